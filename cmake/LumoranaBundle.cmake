@@ -1,0 +1,37 @@
+# lumorana_add_style_bundle(<target> SOURCE_DIR <dir> OUTPUT <file.rcc>)
+#
+# Packs every file below SOURCE_DIR into a binary resource bundle whose tree is the one the module
+# looks up (":/android_rcc_bundle/qml/org/zeq/lumorana.2/..."), as an application package ships it.
+function(lumorana_add_style_bundle target)
+    cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT" "" ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
+    set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc")
+    set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
+    set(deps "")
+    foreach(f IN LISTS files)
+        string(APPEND content "  <file alias=\"${f}\">${ARG_SOURCE_DIR}/${f}</file>\n")
+        list(APPEND deps "${ARG_SOURCE_DIR}/${f}")
+    endforeach()
+    string(APPEND content "</qresource>\n</RCC>\n")
+    file(GENERATE OUTPUT "${qrc}" CONTENT "${content}")
+    add_custom_command(OUTPUT "${ARG_OUTPUT}"
+        COMMAND Qt5::rcc -binary -o "${ARG_OUTPUT}" "${qrc}"
+        DEPENDS ${deps} "${qrc}"
+        COMMENT "Packing style bundle ${target}")
+    add_custom_target(${target} ALL DEPENDS "${ARG_OUTPUT}")
+endfunction()
+
+# lumorana_add_package_dir(<target> BUNDLE <file.rcc> DIR <dir> [DEPENDS ...])
+#
+# Lays out a folder like an application package: <dir>/assets:/android_rcc_bundle.rcc.
+function(lumorana_add_package_dir target)
+    cmake_parse_arguments(ARG "" "BUNDLE;DIR" "DEPENDS" ${ARGN})
+    # Make cannot name a file with a colon as a rule target, so a stamp stands for the copy.
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp")
+    add_custom_command(OUTPUT "${stamp}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${ARG_DIR}/assets:"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${ARG_BUNDLE}" "${ARG_DIR}/assets:/android_rcc_bundle.rcc"
+        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+        DEPENDS "${ARG_BUNDLE}" ${ARG_DEPENDS})
+    add_custom_target(${target} ALL DEPENDS "${stamp}")
+endfunction()

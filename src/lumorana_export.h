@@ -1,0 +1,12 @@
+#ifndef LUMORANA_EXPORT_H
+#define LUMORANA_EXPORT_H
+
+#include <QtGlobal>
+
+#if defined(LUMORANA_BUILD_CORE)
+#define LUMORANA_EXPORT Q_DECL_EXPORT
+#else
+#define LUMORANA_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif

@@ -1,0 +1,3 @@
+#include "loggingcategory.h"
+
+Q_LOGGING_CATEGORY(LumoranaLog, "vx.lumorana", QtWarningMsg)

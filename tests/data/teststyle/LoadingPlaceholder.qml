@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+Item {
+    objectName: "LoadingPlaceholder"
+    property string origin: "root"
+}

@@ -1,0 +1,8 @@
+import QtQuick 2.15
+
+// Separators are visual items anchored to a column edge.
+Rectangle {
+    implicitWidth: 1
+    implicitHeight: 1
+    color: "#888888"
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+Item {
+    objectName: "Heading"
+    property string origin: "org.zeq.desktop"
+}

@@ -1,0 +1,30 @@
+#ifndef LUMORANA_MESSAGECATCHER_H
+#define LUMORANA_MESSAGECATCHER_H
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace LumoranaTest
+{
+// Collects every message of a category while it lives, for tests that must count messages
+// exactly (QTest::ignoreMessage only checks that expected ones came).
+class MessageCatcher
+{
+public:
+    explicit MessageCatcher(const char *category = "vx.lumorana");
+    ~MessageCatcher();
+
+    QStringList messages(QtMsgType type) const;
+    QStringList warnings() const
+    {
+        return messages(QtWarningMsg);
+    }
+    void clear();
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+};
+}
+
+#endif
