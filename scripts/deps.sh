@@ -11,7 +11,7 @@ packages=(
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtqml-models2
   qml-module-qttest qml-module-qtgraphicaleffects
   libqt5opengl5-dev libgl1-mesa-dri libegl-mesa0 libgles2 libegl1 libgl1
-  xvfb xauth fonts-dejavu-core adwaita-icon-theme
+  xvfb xauth fonts-dejavu-core adwaita-icon-theme libqt5svg5
   python3
 )
 

@@ -1,6 +1,7 @@
 #include "lumoranaplugin.h"
 #include "columnview.h"
 #include "copyhelperprivate.h"
+#include "icon.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
 
@@ -97,7 +98,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "Heading.qml", 0, "Heading");
     registerComponent(uri, "Separator.qml", 0, "Separator");
     registerComponent(uri, "PageRow.qml", 0, "PageRow");
-    // qmlRegisterType<Icon>(uri, 2, 0, "Icon");
+    qmlRegisterType<Icon>(uri, 2, 0, "Icon");
     registerComponent(uri, "Label.qml", 0, "Label");
     registerComponent(uri, "OverlaySheet.qml", 0, "OverlaySheet");
     registerComponent(uri, "Page.qml", 0, "Page");
