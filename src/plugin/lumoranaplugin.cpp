@@ -1,7 +1,9 @@
 #include "lumoranaplugin.h"
 #include "copyhelperprivate.h"
+#include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "settings.h"
 
 #include <lumoranapluginfactory.h>
 #include <styleselector.h>
@@ -32,6 +34,18 @@ QObject *unitsProvider(QQmlEngine *engine, QJSEngine *)
                                << "QML Units implementations are no longer supported.";
     }
     return new Lumorana::Units(engine);
+}
+
+// Every engine shares the one instance; none of them may delete it.
+QObject *settingsProvider(QQmlEngine *, QJSEngine *)
+{
+    Settings *settings = Settings::self();
+    if (!settings) {
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
+    settings->setStyle(Lumorana::StyleSelector::style());
+    return settings;
 }
 
 template<typename T>
@@ -70,7 +84,7 @@ void setUpIconTheme()
 // The module's vocabulary, in the order applications have always seen it.
 void registerModuleTable(const char *uri)
 {
-    // qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
+    qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
     // qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
     // qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
@@ -168,7 +182,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "AbstractChip.qml", 19, "AbstractChip");
     registerComponent(uri, "Chip.qml", 19, "Chip");
     registerComponent(uri, "LoadingPlaceholder.qml", 19, "LoadingPlaceholder");
-    // qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
+    qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
     registerComponent(uri, "SelectableLabel.qml", 20, "SelectableLabel");
 }
 }
