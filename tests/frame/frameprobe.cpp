@@ -89,7 +89,8 @@ int main(int argc, char **argv)
     component.setData("import QtQml 2.15\nimport org.zeq.lumorana 2.0\n"
                       "QtObject { property string top: qsTranslate(\"Probe\", \"top\")\n"
                       " property var settings: Settings\n"
-                      " property int mouseWheelScrollLines: Settings.mouseWheelScrollLines }\n",
+                      " property int mouseWheelScrollLines: Settings.mouseWheelScrollLines\n"
+                      " property bool hasPlatformMenuBar: Settings.hasPlatformMenuBar }\n",
                       QUrl(QStringLiteral("probe.qml")));
     QScopedPointer<QObject> root(component.create());
     if (!root) {
@@ -98,6 +99,7 @@ int main(int argc, char **argv)
 
     if (args.contains(QStringLiteral("--settings"))) {
         out[QStringLiteral("mouseWheelScrollLines")] = root ? root->property("mouseWheelScrollLines").toInt() : -1;
+        out[QStringLiteral("hasPlatformMenuBar")] = root && root->property("hasPlatformMenuBar").toBool();
     }
 
     // The engine may load the plugin on its loader thread; the first load then waits for events.

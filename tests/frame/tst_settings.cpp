@@ -1,4 +1,5 @@
 #include "frameprobe.h"
+
 #include <tabletmodewatcher.h>
 #include <testpackage.h>
 
@@ -194,6 +195,18 @@ private Q_SLOTS:
         env << QStringLiteral("XDG_CONFIG_DIRS=") + system;
         const QJsonObject out = runFrameProbe({QStringLiteral("--settings")}, m_package.path(), env);
         QCOMPARE(out.value(QStringLiteral("mouseWheelScrollLines")).toInt(-100), 5);
+    }
+
+    void platformMenuBar()
+    {
+        // A platform theme that can make a native menu bar, as a desktop with a global menu has.
+        const QJsonObject out = runFrameProbe({QStringLiteral("--settings")}, m_package.path(),
+                                              {QStringLiteral("QT_PLUGIN_PATH=" LUMORANA_QPA_PLUGIN_DIR),
+                                               QStringLiteral("QT_QPA_PLATFORMTHEME=lumoranamenubar")});
+        QCOMPARE(out.value(QStringLiteral("hasPlatformMenuBar")), QJsonValue(true));
+        QCOMPARE(out.value(QStringLiteral("messages")), QJsonValue(QJsonArray()));
+        const QJsonObject plain = runFrameProbe({QStringLiteral("--settings")}, m_package.path(), {});
+        QCOMPARE(plain.value(QStringLiteral("hasPlatformMenuBar")), QJsonValue(false));
     }
 
 private:
