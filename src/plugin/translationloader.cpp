@@ -18,7 +18,8 @@ bool loadLanguage(const QString &language)
         return false;
     }
     auto translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(path)) {
+    // Exactly this file: empty delimiters and suffix stop QTranslator from trying similar names.
+    if (!translator->load(path, QString(), QStringLiteral(""), QStringLiteral(""))) {
         delete translator;
         return false;
     }
