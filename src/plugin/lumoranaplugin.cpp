@@ -6,7 +6,9 @@
 #include "loggingcategory.h"
 #include "settings.h"
 
+#include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
+#include <platformtheme.h>
 #include <styleselector.h>
 #include <units.h>
 
@@ -49,6 +51,12 @@ QObject *settingsProvider(QQmlEngine *, QJSEngine *)
     return settings;
 }
 
+QObject *themeSingletonProvider(QQmlEngine *, QJSEngine *)
+{
+    qCWarning(LumoranaLog) << "The Theme singleton is deprecated (since 5.39). Import Lumorana 2.2 or higher and use the attached property instead.";
+    return new Lumorana::BasicThemeDefinition;
+}
+
 template<typename T>
 QObject *parentedProvider(QQmlEngine *engine, QJSEngine *)
 {
@@ -87,7 +95,7 @@ void registerModuleTable(const char *uri)
 {
     qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
     // qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
-    // qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
+    qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
     registerComponent(uri, "Action.qml", 0, "Action");
     registerComponent(uri, "AbstractApplicationHeader.qml", 0, "AbstractApplicationHeader");
@@ -114,7 +122,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ItemViewHeader.qml", 1, "ItemViewHeader");
     registerComponent(uri, "AbstractApplicationItem.qml", 1, "AbstractApplicationItem");
     registerComponent(uri, "ApplicationItem.qml", 1, "ApplicationItem");
-    // qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
+    qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, "FormLayout.qml", 3, "FormLayout");
     // qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
     // qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
@@ -167,7 +175,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
     // qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
     registerComponent(uri, "Hero.qml", 15, "Hero");
-    // qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
+    qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, "swipenavigator/TabViewLayout.qml", 17, "TabViewLayout");
     registerComponent(uri, "swipenavigator/PageTab.qml", 17, "PageTab");
     // qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
