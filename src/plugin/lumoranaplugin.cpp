@@ -2,8 +2,10 @@
 #include "columnview.h"
 #include "copyhelperprivate.h"
 #include "icon.h"
+#include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "settings.h"
 
 #include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
@@ -36,6 +38,18 @@ QObject *unitsProvider(QQmlEngine *engine, QJSEngine *)
                                << "QML Units implementations are no longer supported.";
     }
     return new Lumorana::Units(engine);
+}
+
+// Every engine shares the one instance; none of them may delete it.
+QObject *settingsProvider(QQmlEngine *, QJSEngine *)
+{
+    Settings *settings = Settings::self();
+    if (!settings) {
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
+    settings->setStyle(Lumorana::StyleSelector::style());
+    return settings;
 }
 
 QObject *themeSingletonProvider(QQmlEngine *, QJSEngine *)
@@ -80,7 +94,7 @@ void setUpIconTheme()
 // The module's vocabulary, in the order applications have always seen it.
 void registerModuleTable(const char *uri)
 {
-    // qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
+    qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
     // qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
     qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
@@ -178,7 +192,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "AbstractChip.qml", 19, "AbstractChip");
     registerComponent(uri, "Chip.qml", 19, "Chip");
     registerComponent(uri, "LoadingPlaceholder.qml", 19, "LoadingPlaceholder");
-    // qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
+    qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
     registerComponent(uri, "SelectableLabel.qml", 20, "SelectableLabel");
 }
 }
