@@ -234,6 +234,22 @@ private Q_SLOTS:
         QCOMPARE(themeOf(tree.data())->textColor(), text);
     }
 
+    void themeFileUsesTheme()
+    {
+        LumoranaTest::PackageDir package(bundle("theme-recursive"));
+        QVERIFY(package.isValid());
+        LumoranaTest::MessageCatcher catcher;
+        newEngine();
+        QScopedPointer<QObject> tree(createTree());
+        QVERIFY(tree);
+        QCOMPARE(catcher.warnings(), QStringList());
+        QCOMPARE(themeOf(tree.data())->textColor(), QColor("#123123"));
+        // The file's own item got the built-in colours while the file loaded, then the file's.
+        QCOMPARE(QCoreApplication::organizationName(), builtInText);
+        QCoreApplication::processEvents();
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("#123123"));
+    }
+
     void legacyFile()
     {
         LumoranaTest::PackageDir package(bundle("theme-legacy"));
