@@ -1,5 +1,5 @@
-// Desktop OpenGL 2.1: precision qualifiers mean nothing here, so they compile away.
 #version 120
+// Desktop OpenGL 2.1: precision qualifiers mean nothing here, so they compile away.
 #ifndef lowp
 #define lowp
 #endif
