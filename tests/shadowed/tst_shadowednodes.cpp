@@ -1,3 +1,4 @@
+#include "cornersgroup.h"
 #include "shadowedborderrectanglematerial.h"
 #include "shadowedbordertexturematerial.h"
 #include "shadowedrectanglenode.h"
@@ -152,6 +153,19 @@ class TestShadowedNodes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The order the node and the programs expect: bottom-right, top-right, bottom-left, top-left.
+    void cornersVector()
+    {
+        CornersGroup corners;
+        QCOMPARE(corners.toVector4D(3.0f), QVector4D(3, 3, 3, 3));
+        corners.setTopLeft(1.0);
+        corners.setBottomRight(4.0);
+        QCOMPARE(corners.toVector4D(9.0f), QVector4D(4, 9, 9, 1));
+        corners.setTopRight(0.0);
+        corners.setBottomLeft(-0.5);
+        QCOMPARE(corners.toVector4D(9.0f), QVector4D(4, 0, 9, 1));
+    }
+
     void aspect_data()
     {
         QTest::addColumn<QRectF>("rect");
