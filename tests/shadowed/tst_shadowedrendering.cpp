@@ -470,6 +470,32 @@ private Q_SLOTS:
         QCOMPARE(compare(grab(window.get()), shape), QString());
     }
 
+    // A new size reaches the node through the scene graph's own geometry handling.
+    void resize()
+    {
+        if (!gpu()) {
+            QSKIP("The painted fallback has its own checks");
+        }
+        QString error;
+        auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 100; height: 50; radius: 30; "
+                                          "color: \"#ff8000\"; border { width: 3; color: \"white\" } shadow { size: 6; color: \"blue\" } }"),
+                           &error);
+        QVERIFY2(window, qPrintable(error));
+        Shape shape;
+        shape.rect = QRectF(50, 40, 100, 50);
+        shape.radius(30);
+        shape.fill = QColor(255, 128, 0);
+        shape.border = 3;
+        shape.borderColor = Qt::white;
+        shape.shadow = 6;
+        shape.shadowColor = Qt::blue;
+        shape.lowPower = m_autoLowPower;
+        QCOMPARE(compare(grab(window.get()), shape), QString());
+        window->findChild<QQuickItem *>(QStringLiteral("item"))->setSize(QSizeF(180, 120));
+        shape.rect.setSize(QSizeF(180, 120));
+        QCOMPARE(compare(grab(window.get()), shape), QString());
+    }
+
     void texture_data()
     {
         QTest::addColumn<QString>("properties");
@@ -681,7 +707,8 @@ private Q_SLOTS:
         QString error;
         auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"auto\"; x: 10; y: 10; width: 120; height: 60; %1 }\n"
                                           "ShadowedRectangle { objectName: \"high\"; renderType: ShadowedRectangle.HighQuality; x: 170; y: 10; width: 120; height: 60; %1 }\n"
-                                          "ShadowedTexture { objectName: \"texture\"; x: 10; y: 110; width: 120; height: 60; %1 }")
+                                          "ShadowedTexture { objectName: \"texture\"; x: 10; y: 110; width: 120; height: 60; %1 }\n"
+                                          "ShadowedTexture { renderType: ShadowedRectangle.LowQuality; x: 170; y: 110; width: 120; height: 60; %1 }")
                                .arg(shadow),
                            &error);
         QVERIFY2(window, qPrintable(error));
@@ -701,6 +728,8 @@ private Q_SLOTS:
         QCOMPARE(compare(region(170, 10), shape), QString());
         shape.lowPower = m_textureLowPower;
         QCOMPARE(compare(region(10, 110), shape), QString());
+        // Textures follow the switch alone, whatever their render type says.
+        QCOMPARE(compare(region(170, 110), shape), QString());
     }
 };
 
