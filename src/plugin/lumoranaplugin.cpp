@@ -1,11 +1,16 @@
 #include "lumoranaplugin.h"
+#include "bordergroup.h"
 #include "columnview.h"
 #include "copyhelperprivate.h"
+#include "cornersgroup.h"
 #include "icon.h"
 #include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
 #include "settings.h"
+#include "shadowedrectangle.h"
+#include "shadowedtexture.h"
+#include "shadowgroup.h"
 
 #include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
@@ -152,14 +157,14 @@ void registerModuleTable(const char *uri)
     // qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, "PagePoolAction.qml", 11, "PagePoolAction");
     registerComponent(uri, "SwipeListItem2.qml", 11, "SwipeListItem2");
-    // qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
-    // qmlRegisterType<ShadowedTexture>(uri, 2, 12, "ShadowedTexture");
+    qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
+    qmlRegisterType<ShadowedTexture>(uri, 2, 12, "ShadowedTexture");
     registerComponent(uri, "ShadowedImage.qml", 12, "ShadowedImage");
     registerComponent(uri, "PlaceholderMessage.qml", 12, "PlaceholderMessage");
-    // qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
-    // qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
+    qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
+    qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
     // qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
-    // qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
+    qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
     // qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
     // qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
     // qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
