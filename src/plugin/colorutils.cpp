@@ -99,9 +99,27 @@ int shifted(int component, double percent)
     return int(qBound(0.0, x, 255.0));
 }
 
-double linearised(double v)
+double linearisedValue(double v)
 {
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// Palettes linearise millions of 8-bit channels; the table holds exactly what the formula gives.
+struct LinearTable {
+    double values[256];
+    LinearTable()
+    {
+        for (int i = 0; i < 256; ++i) {
+            values[i] = linearisedValue(i / 255.0);
+        }
+    }
+};
+
+// The sRGB transfer function of one 16-bit channel.
+double linearised(quint16 channel)
+{
+    static const LinearTable table;
+    return channel % 257 == 0 ? table.values[channel / 257] : linearisedValue(channel / 65535.0);
 }
 
 double labF(double t)
@@ -218,9 +236,10 @@ QColor ColorUtils::tintWithAlpha(const QColor &targetColor, const QColor &tintCo
 
 qreal ColorUtils::chroma(const QColor &color)
 {
-    const double r = linearised(color.redF());
-    const double g = linearised(color.greenF());
-    const double b = linearised(color.blueF());
+    const QRgba64 c = color.rgba64();
+    const double r = linearised(c.red());
+    const double g = linearised(c.green());
+    const double b = linearised(c.blue());
     const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
     const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
     const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
@@ -232,5 +251,6 @@ qreal ColorUtils::chroma(const QColor &color)
 
 qreal ColorUtils::luminance(const QColor &color)
 {
-    return 0.2126 * linearised(color.redF()) + 0.7152 * linearised(color.greenF()) + 0.0722 * linearised(color.blueF());
+    const QRgba64 c = color.rgba64();
+    return 0.2126 * linearised(c.red()) + 0.7152 * linearised(c.green()) + 0.0722 * linearised(c.blue());
 }

@@ -26,6 +26,36 @@ int gray(const QColor &color)
     return qGray(color.rgb());
 }
 
+// Images repeat their colours a lot; remembering recent ones spares most chroma computations.
+class ChromaCache
+{
+public:
+    ChromaCache()
+        : m_slots(size)
+    {
+    }
+
+    double chroma(QRgb opaque)
+    {
+        Slot &slot = m_slots[(opaque * 2654435761u) >> (32 - bits)];
+        if (slot.key != opaque) {
+            slot.key = opaque;
+            slot.chroma = ColorUtils::chroma(QColor(opaque));
+        }
+        return slot.chroma;
+    }
+
+private:
+    static constexpr int bits = 14;
+    static constexpr int size = 1 << bits;
+    struct Slot {
+        // Opaque colours only, so zero never matches.
+        QRgb key = 0;
+        double chroma = 0;
+    };
+    QVector<Slot> m_slots;
+};
+
 void assignToCluster(QRgb rgb, QVector<ImageData::Cluster> &clusters)
 {
     for (auto &cluster : clusters) {
@@ -162,16 +192,21 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
     if (sourceImage.isNull() || sourceImage.width() == 0) {
         return data;
     }
-    // One straight-alpha format, so every pixel reads the same way whatever the source format.
-    const QImage image = sourceImage.convertToFormat(QImage::Format_ARGB32);
+    // Samples are taken column by column. Turned and mirrored, each column of the source is a
+    // row in memory: one straight-alpha format, read in order, whatever the source format.
+    const QImage image = sourceImage.convertToFormat(QImage::Format_ARGB32)
+                             .transformed(QTransform().rotate(90))
+                             .mirrored(true, false);
 
+    ChromaCache chromaCache;
     qint64 sumR = 0;
     qint64 sumG = 0;
     qint64 sumB = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            const QRgb pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
-            if (qAlpha(pixel) == 0 || ColorUtils::chroma(QColor(pixel)) < 20) {
+    for (int column = 0; column < image.height(); ++column) {
+        const QRgb *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(column));
+        for (int row = 0; row < image.width(); ++row) {
+            const QRgb pixel = pixels[row];
+            if (qAlpha(pixel) == 0 || chromaCache.chroma(pixel | 0xff000000) < 20) {
                 continue;
             }
             const QRgb rgb = pixel | 0xff000000;
