@@ -1,8 +1,8 @@
 #include "imagecolors.h"
 
-#include <QGuiApplication>
+#include <platformtheme.h>
+
 #include <QIcon>
-#include <QPalette>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -11,6 +11,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+
+using Theme = Lumorana::PlatformTheme;
 
 namespace
 {
@@ -457,8 +459,8 @@ void ImageColors::update()
 void ImageColors::startPaletteJob()
 {
     const QImage image = m_sourceImage;
-    const QColor background = themeColor("backgroundColor");
-    const QColor text = themeColor("textColor");
+    const QColor background = themeColor(&Theme::backgroundColor);
+    const QColor text = themeColor(&Theme::textColor);
     auto watcher = new QFutureWatcher<ImageData>(this);
     m_paletteWatcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
@@ -480,20 +482,15 @@ bool ImageColors::hasPalette() const
     return !m_data.samples.isEmpty();
 }
 
-QColor ImageColors::themeColor(const char *role) const
+Theme *ImageColors::theme() const
 {
-    const QPalette palette = QGuiApplication::palette();
-    const QByteArray name(role);
-    if (name == "textColor") {
-        return palette.color(QPalette::WindowText);
-    }
-    if (name == "backgroundColor") {
-        return palette.color(QPalette::Window);
-    }
-    if (name == "linkColor") {
-        return palette.color(QPalette::Link);
-    }
-    return palette.color(QPalette::Highlight);
+    return qobject_cast<Theme *>(qmlAttachedPropertiesObject<Theme>(const_cast<ImageColors *>(this), true));
+}
+
+QColor ImageColors::themeColor(QColor (Theme::*role)() const) const
+{
+    const Theme *t = theme();
+    return t ? (t->*role)() : QColor();
 }
 
 QColor ImageColors::closestToWhiteRule() const
@@ -524,7 +521,7 @@ QColor ImageColors::average() const
     if (hasPalette()) {
         return m_data.average;
     }
-    return m_fallbackAverage.isValid() ? m_fallbackAverage : themeColor("linkBackgroundColor");
+    return m_fallbackAverage.isValid() ? m_fallbackAverage : themeColor(&Theme::linkBackgroundColor);
 }
 
 QColor ImageColors::dominant() const
@@ -532,7 +529,7 @@ QColor ImageColors::dominant() const
     if (hasPalette()) {
         return m_data.dominant;
     }
-    return m_fallbackDominant.isValid() ? m_fallbackDominant : themeColor("linkBackgroundColor");
+    return m_fallbackDominant.isValid() ? m_fallbackDominant : themeColor(&Theme::linkBackgroundColor);
 }
 
 QColor ImageColors::dominantContrast() const
@@ -540,7 +537,7 @@ QColor ImageColors::dominantContrast() const
     if (hasPalette()) {
         return m_data.dominantContrast;
     }
-    return m_fallbackDominantContrasting.isValid() ? m_fallbackDominantContrasting : themeColor("linkBackgroundColor");
+    return m_fallbackDominantContrasting.isValid() ? m_fallbackDominantContrasting : themeColor(&Theme::linkBackgroundColor);
 }
 
 QColor ImageColors::highlight() const
@@ -548,7 +545,7 @@ QColor ImageColors::highlight() const
     if (hasPalette()) {
         return m_data.highlight;
     }
-    return m_fallbackHighlight.isValid() ? m_fallbackHighlight : themeColor("linkColor");
+    return m_fallbackHighlight.isValid() ? m_fallbackHighlight : themeColor(&Theme::linkColor);
 }
 
 QColor ImageColors::foreground() const
@@ -556,7 +553,7 @@ QColor ImageColors::foreground() const
     if (hasPalette()) {
         return paletteBrightness() == ColorUtils::Light ? closestToBlackRule() : closestToWhiteRule();
     }
-    return m_fallbackForeground.isValid() ? m_fallbackForeground : themeColor("textColor");
+    return m_fallbackForeground.isValid() ? m_fallbackForeground : themeColor(&Theme::textColor);
 }
 
 QColor ImageColors::background() const
@@ -564,7 +561,7 @@ QColor ImageColors::background() const
     if (hasPalette()) {
         return paletteBrightness() == ColorUtils::Light ? closestToWhiteRule() : closestToBlackRule();
     }
-    return m_fallbackBackground.isValid() ? m_fallbackBackground : themeColor("backgroundColor");
+    return m_fallbackBackground.isValid() ? m_fallbackBackground : themeColor(&Theme::backgroundColor);
 }
 
 QColor ImageColors::closestToWhite() const

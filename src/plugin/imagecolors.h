@@ -12,6 +12,10 @@
 #include <QVariant>
 #include <QVector>
 
+namespace Lumorana
+{
+class PlatformTheme;
+}
 class QQuickItem;
 class QQuickItemGrabResult;
 class QWindow;
@@ -125,7 +129,8 @@ private:
     void dropGrab();
     void startPaletteJob();
     bool hasPalette() const;
-    QColor themeColor(const char *role) const;
+    Lumorana::PlatformTheme *theme() const;
+    QColor themeColor(QColor (Lumorana::PlatformTheme::*role)() const) const;
     QColor closestToWhiteRule() const;
     QColor closestToBlackRule() const;
 

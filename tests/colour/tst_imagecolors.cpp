@@ -2,12 +2,13 @@
 
 #include <testpackage.h>
 
+#include <platformtheme.h>
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
-#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -78,21 +79,14 @@ const QRgb blue = qRgb(0, 0, 255);
 const QRgb yellow = qRgb(255, 255, 0);
 const QRgb gray = qRgb(128, 128, 128);
 
+Lumorana::PlatformTheme *themeOf(QObject *object)
+{
+    return qobject_cast<Lumorana::PlatformTheme *>(qmlAttachedPropertiesObject<Lumorana::PlatformTheme>(object, true));
+}
+
 QColor themeColor(ImageColors *colors, const char *role)
 {
-    Q_UNUSED(colors);
-    const QPalette palette = QGuiApplication::palette();
-    const QByteArray name(role);
-    if (name == "textColor") {
-        return palette.color(QPalette::WindowText);
-    }
-    if (name == "backgroundColor") {
-        return palette.color(QPalette::Window);
-    }
-    if (name == "linkColor") {
-        return palette.color(QPalette::Link);
-    }
-    return palette.color(QPalette::Highlight);
+    return themeOf(colors)->property(role).value<QColor>();
 }
 
 ImageData expectedFor(ImageColors *colors, const QImage &image)
@@ -396,6 +390,38 @@ private Q_SLOTS:
         // Without a palette the extremes stay white and black whatever the fallbacks.
         QCOMPARE(colors.closestToWhite(), white);
         QCOMPARE(colors.closestToBlack(), black);
+    }
+
+    void themeColours()
+    {
+        // The fallbacks and the legibility bounds come from the object's own theme.
+        ImageColors colors;
+        Lumorana::PlatformTheme *theme = themeOf(&colors);
+        QVERIFY(theme);
+        QVERIFY(themeColor(&colors, "linkBackgroundColor").isValid());
+        theme->setCustomLinkBackgroundColor(QColor(1, 2, 3));
+        theme->setCustomLinkColor(QColor(4, 5, 6));
+        theme->setCustomTextColor(QColor(20, 20, 20));
+        theme->setCustomBackgroundColor(QColor(150, 150, 150));
+        QCOMPARE(colors.dominant(), QColor(1, 2, 3));
+        QCOMPARE(colors.average(), QColor(1, 2, 3));
+        QCOMPARE(colors.dominantContrast(), QColor(1, 2, 3));
+        QCOMPARE(colors.highlight(), QColor(4, 5, 6));
+        QCOMPARE(colors.foreground(), QColor(20, 20, 20));
+        QCOMPARE(colors.background(), QColor(150, 150, 150));
+
+        QSignalSpy paletteSpy(&colors, &ImageColors::paletteChanged);
+        // Legible on white as it is; a mid-gray background asks for ten lightening steps.
+        const QImage image = columns({{qRgb(0, 150, 0), 4}}, 4);
+        colors.setSource(image);
+        QVERIFY(paletteSpy.wait());
+        const ImageData dark = ImageColors::computePalette(image, QColor(150, 150, 150), QColor(20, 20, 20));
+        const ImageData light = ImageColors::computePalette(image, white, black);
+        QCOMPARE(light.dominant, QColor(0, 150, 0));
+        COMPARE_COLOR(dark.dominant, QColor(48, 255, 48));
+        QCOMPARE(colors.dominant(), dark.dominant);
+        QCOMPARE(colors.highlight(), dark.highlight);
+        QCOMPARE(colors.average(), dark.average);
     }
 
     void imageSource()
