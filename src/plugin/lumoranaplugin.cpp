@@ -1,12 +1,16 @@
 #include "lumoranaplugin.h"
+#include "avatargroup.h"
 #include "bordergroup.h"
+#include "colorutils.h"
 #include "columnview.h"
 #include "copyhelperprivate.h"
 #include "cornersgroup.h"
 #include "icon.h"
+#include "imagecolors.h"
 #include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "nameutils.h"
 #include "settings.h"
 #include "shadowedrectangle.h"
 #include "shadowedtexture.h"
@@ -163,13 +167,13 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "PlaceholderMessage.qml", 12, "PlaceholderMessage");
     qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
     qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
-    // qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
+    qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
     qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
     // qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
     // qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
     // qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
     registerComponent(uri, "RouterWindow.qml", 12, "RouterWindow");
-    // qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
+    qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, "Avatar.qml", 13, "Avatar");
     registerComponent(uri, "swipenavigator/SwipeNavigator.qml", 13, "SwipeNavigator");
     // qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
@@ -177,9 +181,9 @@ void registerModuleTable(const char *uri)
     // qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     // qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
     // qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
-    // qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
+    qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
-    // qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
+    qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
     registerComponent(uri, "Hero.qml", 15, "Hero");
     qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, "swipenavigator/TabViewLayout.qml", 17, "TabViewLayout");
