@@ -495,6 +495,12 @@ void WheelHandler::setScrolling(bool scrolling)
     if (m_filterItem) {
         m_filterItem->setEnabled(scrolling);
     }
+    // A scroll of a single notch must end too, or the filter item would stay over the content.
+    if (scrolling) {
+        m_wheelScrollingTimer.start();
+    } else {
+        m_wheelScrollingTimer.stop();
+    }
 }
 
 void WheelHandler::setScrollBarsInteractive(bool interactive)
