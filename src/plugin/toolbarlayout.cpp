@@ -124,10 +124,8 @@ void ToolBarLayout::Private::clearActions(QQmlListProperty<QObject> *list)
 void ToolBarLayout::Private::actionDestroyed(QObject *action)
 {
     delegates.erase(action);
-    const int index = actions.indexOf(action);
-    if (index >= 0) {
-        actions.remove(index);
-    }
+    // Every occurrence goes: one left behind would be a dangling pointer for the next pass.
+    actions.removeAll(action);
     removedActions.removeAll(action);
     actionsDirty = true;
     // QML must never receive a destroyed object, and the next pass may not rebuild the list

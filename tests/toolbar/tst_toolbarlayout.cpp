@@ -516,6 +516,27 @@ private Q_SLOTS:
         QCOMPARE(hidden().size(), 0);
     }
 
+    void destroyedActionListedTwice()
+    {
+        QQmlListReference list(m_layout, "actions");
+        QObject *b = action('b');
+        list.append(b);
+        QCOMPARE(list.count(), 4);
+        startPass();
+        m_layout->setWidth(500);
+        QVERIFY(waitForPass());
+        // One delegate serves both places; the later placement wins.
+        QCOMPARE(full('b')->x(), 315.0);
+        delete b;
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.at(0), action('a'));
+        QCOMPARE(list.at(1), action('c'));
+        startPass();
+        QVERIFY(waitForPass());
+        QCOMPARE(forms("ac"), QStringList({"full", "full"}));
+        QCOMPARE(full('c')->x(), 105.0);
+    }
+
     void actionDestroyedDuringIncubation()
     {
         QQmlComponent maker(m_view->engine());
