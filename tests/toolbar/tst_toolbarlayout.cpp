@@ -571,6 +571,42 @@ private Q_SLOTS:
         QCOMPARE(forms("abc"), QStringList({"full", "full", "full"}));
     }
 
+    void layoutDestroyedWhileCreating()
+    {
+        QVector<QPointer<QQuickItem>> items;
+        for (QQuickItem *item : m_layout->childItems()) {
+            items << item;
+        }
+        QCOMPARE(items.size(), 7);
+        QQmlComponent maker(m_view->engine());
+        maker.setData("import QtQuick 2.15\nQtObject { property string text: 'late'; property real fullWidth: 40; "
+                      "property real fullHeight: 30 }",
+                      QUrl());
+        std::unique_ptr<QObject> late(maker.create());
+        QQmlComponent button(m_view->engine());
+        button.setData("import QtQuick 2.15\nRectangle { implicitWidth: 30; implicitHeight: 30 }", QUrl());
+        // New items and a new button start being made; the layout goes as soon as the first arrives.
+        QPointer<QQuickItem> layout = m_layout;
+        connect(
+            m_layout, &QQuickItem::childrenChanged, this,
+            [layout]() {
+                if (layout) {
+                    layout->deleteLater();
+                }
+            },
+            Qt::QueuedConnection);
+        QQmlListReference(m_layout, "actions").append(late.get());
+        m_layout->setProperty("moreButton", QVariant::fromValue<QObject *>(&button));
+        QTRY_VERIFY(!layout);
+        m_layout = nullptr;
+        // Everything the layout made went with it.
+        for (const QPointer<QQuickItem> &item : qAsConst(items)) {
+            QVERIFY(!item);
+        }
+        QTest::qWait(100);
+        QCOMPARE(late->property("text").toString(), QStringLiteral("late"));
+    }
+
     void missingComponent()
     {
         LumoranaTest::MessageCatcher catcher;

@@ -376,15 +376,18 @@ private Q_SLOTS:
         QCOMPARE(m_handler->property("target").value<QQuickItem *>(), m_flickable);
         QCOMPARE(targetSpy.count(), 0);
 
-        // The target destroyed: everything behaves as without one.
+        // The target destroyed in the middle of a wheel scroll: everything behaves as without one.
         QPointer<QQuickItem> filter = filterItem();
+        QVERIFY(sendWheel(QPoint(), QPoint(0, -120)));
+        QVERIFY(filter->isEnabled());
         delete m_flickable;
         m_flickable = nullptr;
         QVERIFY(!m_handler->property("target").value<QQuickItem *>());
         QVERIFY(filter);
         QVERIFY(!invoke("scrollDown", 10));
         sendWheel(QPoint(), QPoint(0, -120));
-        QCOMPARE(m_root->property("wheelCount").toInt(), 0);
+        QCOMPARE(m_root->property("wheelCount").toInt(), 1);
+        QTRY_VERIFY(!filter->isEnabled());
 
         m_handler->setProperty("target", QVariant::fromValue<QQuickItem *>(nullptr));
         QCOMPARE(targetSpy.count(), 0);
