@@ -1,4 +1,5 @@
 #include "lumoranaplugin.h"
+#include "columnview.h"
 #include "copyhelperprivate.h"
 #include "enums.h"
 #include "languagechangeeventfilter.h"
@@ -6,7 +7,9 @@
 #include "toolbarlayout.h"
 #include "wheelhandler.h"
 
+#include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
+#include <platformtheme.h>
 #include <styleselector.h>
 #include <units.h>
 
@@ -35,6 +38,12 @@ QObject *unitsProvider(QQmlEngine *engine, QJSEngine *)
                                << "QML Units implementations are no longer supported.";
     }
     return new Lumorana::Units(engine);
+}
+
+QObject *themeSingletonProvider(QQmlEngine *, QJSEngine *)
+{
+    qCWarning(LumoranaLog) << "The Theme singleton is deprecated (since 5.39). Import Lumorana 2.2 or higher and use the attached property instead.";
+    return new Lumorana::BasicThemeDefinition;
 }
 
 template<typename T>
@@ -75,7 +84,7 @@ void registerModuleTable(const char *uri)
 {
     // qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
     qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
-    // qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
+    qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
     registerComponent(uri, "Action.qml", 0, "Action");
     registerComponent(uri, "AbstractApplicationHeader.qml", 0, "AbstractApplicationHeader");
@@ -102,7 +111,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ItemViewHeader.qml", 1, "ItemViewHeader");
     registerComponent(uri, "AbstractApplicationItem.qml", 1, "AbstractApplicationItem");
     registerComponent(uri, "ApplicationItem.qml", 1, "ApplicationItem");
-    // qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
+    qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, "FormLayout.qml", 3, "FormLayout");
     // qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
     // qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
@@ -121,7 +130,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
     qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
-    // qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
+    qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
     registerComponent(uri, "PasswordField.qml", 8, "PasswordField");
@@ -155,7 +164,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
     // qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
     registerComponent(uri, "Hero.qml", 15, "Hero");
-    // qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
+    qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, "swipenavigator/TabViewLayout.qml", 17, "TabViewLayout");
     registerComponent(uri, "swipenavigator/PageTab.qml", 17, "PageTab");
     // qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
@@ -183,9 +192,10 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
     // living on the application thread keeps the relay to every engine's retranslate direct.
     moveToThread(QCoreApplication::instance()->thread());
 
-    // Lives as long as the process, on the application's thread so its signal is emitted there.
+    // Lives as long as the application object, on its thread so its signal is emitted there.
     auto filter = new LanguageChangeEventFilter;
     filter->moveToThread(QCoreApplication::instance()->thread());
+    filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &LumoranaPlugin::languageChangeEvent);
 }
