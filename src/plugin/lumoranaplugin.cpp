@@ -5,6 +5,7 @@
 #include "columnview.h"
 #include "copyhelperprivate.h"
 #include "cornersgroup.h"
+#include "enums.h"
 #include "icon.h"
 #include "imagecolors.h"
 #include "inputmethod.h"
@@ -15,6 +16,8 @@
 #include "shadowedrectangle.h"
 #include "shadowedtexture.h"
 #include "shadowgroup.h"
+#include "toolbarlayout.h"
+#include "wheelhandler.h"
 
 #include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
@@ -104,7 +107,7 @@ void setUpIconTheme()
 void registerModuleTable(const char *uri)
 {
     qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
-    // qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
+    qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
     qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
     registerComponent(uri, "Action.qml", 0, "Action");
@@ -142,7 +145,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "CardsGridView.qml", 4, "CardsGridView");
     registerComponent(uri, "CardsLayout.qml", 4, "CardsLayout");
     registerComponent(uri, "InlineMessage.qml", 4, "InlineMessage");
-    // qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
+    qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
     // qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
     registerComponent(uri, "ListItemDragHandle.qml", 5, "ListItemDragHandle");
     registerComponent(uri, "ActionToolBar.qml", 5, "ActionToolBar");
@@ -155,8 +158,8 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
     registerComponent(uri, "PasswordField.qml", 8, "PasswordField");
-    // qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
-    // qmlRegisterUncreatableType<LumoranaWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
+    qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
+    qmlRegisterUncreatableType<LumoranaWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, "ListSectionHeader.qml", 10, "ListSectionHeader");
     // qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, "PagePoolAction.qml", 11, "PagePoolAction");
@@ -178,8 +181,8 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "swipenavigator/SwipeNavigator.qml", 13, "SwipeNavigator");
     // qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
     registerComponent(uri, "FlexColumn.qml", 14, "FlexColumn");
-    // qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
-    // qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
+    qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
+    qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
     // qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
     qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
