@@ -324,7 +324,7 @@ void MnemonicAttached::releaseSequence()
     m_underlinedLabel.clear();
 }
 
-void MnemonicAttached::assignSequence(const QKeySequence &previous)
+void MnemonicAttached::assignSequence(QKeySequence previous)
 {
     releaseSequence();
     rankCharacters();

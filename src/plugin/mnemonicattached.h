@@ -73,7 +73,7 @@ private:
     void rankCharacters();
     void assignSequence();
     // previous: the sequence held before this assignment, so losing it is announced too.
-    void assignSequence(const QKeySequence &previous);
+    void assignSequence(QKeySequence previous);
     void releaseSequence();
     void setWindow(QQuickWindow *window);
     void filterWindow(bool filter);
