@@ -436,14 +436,12 @@ QObject *DelegateRecycler::trackedModelObject() const
 
 void DelegateRecycler::setModelProperties(QQmlContext *context, QObject *model)
 {
+    // One by one: a batch re-evaluates every binding of the instance, a single write only its dependants.
     const QMetaObject *metaObject = model->metaObject();
-    QVector<QQmlContext::PropertyPair> properties;
-    properties.reserve(metaObject->propertyCount() - metaObject->propertyOffset());
     for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
-        properties.append({QString::fromUtf8(property.name()), property.read(model)});
+        context->setContextProperty(QString::fromUtf8(property.name()), property.read(model));
     }
-    context->setContextProperties(properties);
 }
 
 void DelegateRecycler::watchModel(QObject *model)
