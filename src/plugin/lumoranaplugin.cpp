@@ -1,4 +1,5 @@
 #include "lumoranaplugin.h"
+#include "columnview.h"
 #include "copyhelperprivate.h"
 #include "delegaterecycler.h"
 #include "formlayoutattached.h"
@@ -124,7 +125,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
     qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
-    // qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
+    qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
     registerComponent(uri, "PasswordField.qml", 8, "PasswordField");
@@ -186,9 +187,10 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
     // living on the application thread keeps the relay to every engine's retranslate direct.
     moveToThread(QCoreApplication::instance()->thread());
 
-    // Lives as long as the process, on the application's thread so its signal is emitted there.
+    // Lives as long as the application object, on its thread so its signal is emitted there.
     auto filter = new LanguageChangeEventFilter;
     filter->moveToThread(QCoreApplication::instance()->thread());
+    filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &LumoranaPlugin::languageChangeEvent);
 }
