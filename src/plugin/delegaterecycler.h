@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QtQml>
+#include <qqml.h>
 
 // Signals an instance of a recycled delegate receives when it waits in the pool and when it is shown
 // again. Only looked up, never created, by the recycler: an instance gets them if its QML uses them.

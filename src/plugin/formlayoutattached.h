@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml>
+#include <qqml.h>
 
 // What an item in a form layout tells the layout about itself: its label, section and check state.
 class FormLayoutAttached : public QObject

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QtQml>
+#include <qqml.h>
 
 // Picks a keyboard mnemonic for a control's label, unique across the process: heavier controls
 // (dialog buttons, menu items) win a character over lighter ones, which then choose again.

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml>
+#include <qqml.h>
 
 // An item's position in the window's content coordinates, announced whenever the item or any
 // ancestor moves or is reparented.

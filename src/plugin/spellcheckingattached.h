@@ -2,7 +2,7 @@
 #define SPELLCHECKINGATTACHED_H
 
 #include <QObject>
-#include <QtQml>
+#include <qqml.h>
 
 // The flag text controls of the style read to switch spell checking on; creatable and attachable.
 class SpellCheckingAttached : public QObject
