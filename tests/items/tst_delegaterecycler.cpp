@@ -150,6 +150,9 @@ private Q_SLOTS:
             QQuickItem *recycler = nullptr;
             QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, recycler), Q_ARG(int, 295));
             QCOMPARE(instanceOf(recycler)->property("shownTitle").toString(), QStringLiteral("edited"));
+            // A role that changes its type reaches it too.
+            QMetaObject::invokeMethod(view, "setTitle", Q_ARG(QVariant, 295), Q_ARG(QVariant, 42));
+            QCOMPARE(instanceOf(recycler)->property("shownTitle").toString(), QStringLiteral("42"));
         }
     }
 

@@ -22,6 +22,8 @@ ListView {
 
     ListModel {
         id: listModel
+        // Lets a role change its type, as loosely typed models do.
+        dynamicRoles: true
         Component.onCompleted: {
             for (var i = 0; i < 300; ++i)
                 append({ "title": "row " + i })
@@ -40,7 +42,7 @@ ListView {
             property int serial: 0
             property int reuses: 0
             property int shownIndex: index
-            property string shownTitle: typeof title !== "undefined" ? title : ""
+            property string shownTitle: typeof title !== "undefined" ? String(title) : ""
             property string shownModelTitle: model && model.title !== undefined ? model.title : ""
             property var shownModelData: modelData
             property var recycler: delegateRecycler
