@@ -194,6 +194,7 @@ void MnemonicAttached::setActive(bool active)
         return;
     }
     m_active = active;
+    m_heldActive = active;
     if (active) {
         // Held active from outside: releasing Alt must not hide the underline.
         filterWindow(false);
@@ -415,7 +416,7 @@ void MnemonicAttached::setWindow(QQuickWindow *window)
         }
     }
     m_window = target;
-    if (!m_active) {
+    if (!m_heldActive) {
         filterWindow(true);
     }
 }

@@ -89,6 +89,8 @@ private:
     QKeySequence m_sequence;
     bool m_enabled = true;
     bool m_active = false;
+    // Made active from outside: the window's Alt key is not watched until it is made inactive.
+    bool m_heldActive = false;
     QPointer<QWindow> m_window;
 };
 

@@ -290,9 +290,15 @@ private Q_SLOTS:
         QTest::keyRelease(m_window, Qt::Key_Alt);
         QTest::keyPress(&other, Qt::Key_Alt, Qt::AltModifier);
         QCOMPARE(m->property("active").toBool(), true);
-        QTest::keyRelease(&other, Qt::Key_Alt);
+
+        // Moved back while Alt is held: the window it lands in still hides the underline on release.
+        control(0)->setParentItem(m_window->contentItem());
+        QTest::keyRelease(m_window, Qt::Key_Alt);
         QCOMPARE(m->property("active").toBool(), false);
-        delete control(0);
+        QCOMPARE(m->property("richTextLabel").toString(), QStringLiteral("File"));
+        QTest::keyPress(&other, Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(m->property("active").toBool(), false);
+        QTest::keyRelease(&other, Qt::Key_Alt);
     }
 };
 
