@@ -87,14 +87,38 @@ TestCase {
         compare(spy.count, 1)
     }
 
-    function test_formDataIsNotCreatable() {
+    // Registration
+
+    function errorOf(source) {
         try {
-            createTemporaryQmlObject("import org.zeq.lumorana 2.3; FormData {}", testCase)
-            fail("FormData was created")
+            var object = Qt.createQmlObject(source, testCase)
+            object.destroy()
+            return ""
         } catch (e) {
-            verify(e.qmlErrors[0].message.indexOf("Cannot create objects of type FormData, use it as an attached property") >= 0,
-                   e.qmlErrors[0].message)
+            return e.qmlErrors[0].message
         }
+    }
+
+    function test_registration_data() {
+        return [
+            { tag: "FormData", minor: 3, creatable: false },
+            { tag: "MnemonicData", minor: 3, creatable: false },
+            { tag: "DelegateRecycler", minor: 4, creatable: true },
+            { tag: "ScenePosition", minor: 5, creatable: false },
+            { tag: "SizeGroup", minor: 14, creatable: true },
+            { tag: "SpellChecking", minor: 18, creatable: true },
+        ]
+    }
+
+    function test_registration(data) {
+        var body = "; " + data.tag + " {}"
+        var atVersion = errorOf("import org.zeq.lumorana 2." + data.minor + body)
+        if (data.creatable)
+            compare(atVersion, "")
+        else
+            compare(atVersion, "Cannot create objects of type " + data.tag + ", use it as an attached property")
+        var before = errorOf("import org.zeq.lumorana 2." + (data.minor - 1) + body)
+        verify(before.indexOf(data.tag + " is not a type") >= 0, before)
     }
 
     // ScenePosition
