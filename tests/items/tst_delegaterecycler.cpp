@@ -153,6 +153,11 @@ private Q_SLOTS:
             // A role that changes its type reaches it too.
             QMetaObject::invokeMethod(view, "setTitle", Q_ARG(QVariant, 295), Q_ARG(QVariant, 42));
             QCOMPARE(instanceOf(recycler)->property("shownTitle").toString(), QStringLiteral("42"));
+
+            // A row inserted above moves every shown row down by one index.
+            QMetaObject::invokeMethod(view, "insertFirst", Q_ARG(QVariant, QStringLiteral("new first")));
+            QCOMPARE(instanceOf(recycler)->property("shownIndex").toInt(), 296);
+            QCOMPARE(instanceOf(recycler)->property("shownTitle").toString(), QStringLiteral("42"));
         }
     }
 

@@ -30,6 +30,10 @@ ListView {
         }
     }
 
+    function insertFirst(title) {
+        listModel.insert(0, { "title": title })
+    }
+
     function setTitle(row, title) {
         listModel.setProperty(row, "title", title)
     }
