@@ -5,17 +5,23 @@
 #include "columnview.h"
 #include "copyhelperprivate.h"
 #include "cornersgroup.h"
+#include "delegaterecycler.h"
 #include "enums.h"
+#include "formlayoutattached.h"
 #include "icon.h"
 #include "imagecolors.h"
 #include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "mnemonicattached.h"
 #include "nameutils.h"
+#include "scenepositionattached.h"
 #include "settings.h"
 #include "shadowedrectangle.h"
 #include "shadowedtexture.h"
 #include "shadowgroup.h"
+#include "sizegroup.h"
+#include "spellcheckingattached.h"
 #include "toolbarlayout.h"
 #include "wheelhandler.h"
 
@@ -137,8 +143,8 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ApplicationItem.qml", 1, "ApplicationItem");
     qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, "FormLayout.qml", 3, "FormLayout");
-    // qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
-    // qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
+    qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
+    qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
     registerComponent(uri, "AbstractCard.qml", 4, "AbstractCard");
     registerComponent(uri, "Card.qml", 4, "Card");
     registerComponent(uri, "CardsListView.qml", 4, "CardsListView");
@@ -146,10 +152,10 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "CardsLayout.qml", 4, "CardsLayout");
     registerComponent(uri, "InlineMessage.qml", 4, "InlineMessage");
     qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
-    // qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
+    qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
     registerComponent(uri, "ListItemDragHandle.qml", 5, "ListItemDragHandle");
     registerComponent(uri, "ActionToolBar.qml", 5, "ActionToolBar");
-    // qmlRegisterUncreatableType<ScenePositionAttached>(uri, 2, 5, "ScenePosition", QStringLiteral("Cannot create objects of type ScenePosition, use it as an attached property"));
+    qmlRegisterUncreatableType<ScenePositionAttached>(uri, 2, 5, "ScenePosition", QStringLiteral("Cannot create objects of type ScenePosition, use it as an attached property"));
     registerComponent(uri, "AboutPage.qml", 6, "AboutPage");
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
@@ -183,7 +189,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "FlexColumn.qml", 14, "FlexColumn");
     qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
-    // qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
+    qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
     qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
     qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
@@ -191,7 +197,7 @@ void registerModuleTable(const char *uri)
     qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, "swipenavigator/TabViewLayout.qml", 17, "TabViewLayout");
     registerComponent(uri, "swipenavigator/PageTab.qml", 17, "PageTab");
-    // qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
+    qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
     registerComponent(uri, "settingscomponents/CategorizedSettings.qml", 18, "CategorizedSettings");
     registerComponent(uri, "settingscomponents/GenericSettingsPage.qml", 18, "GenericSettingsPage");
     registerComponent(uri, "settingscomponents/SettingAction.qml", 18, "SettingAction");
