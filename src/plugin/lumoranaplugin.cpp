@@ -2,6 +2,7 @@
 #include "copyhelperprivate.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "pagepool.h"
 
 #include <lumoranapluginfactory.h>
 #include <styleselector.h>
@@ -125,7 +126,7 @@ void registerModuleTable(const char *uri)
     // qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
     // qmlRegisterUncreatableType<LumoranaWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, "ListSectionHeader.qml", 10, "ListSectionHeader");
-    // qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
+    qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, "PagePoolAction.qml", 11, "PagePoolAction");
     registerComponent(uri, "SwipeListItem2.qml", 11, "SwipeListItem2");
     // qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
