@@ -1,4 +1,5 @@
 #include "lumoranaplugin.h"
+#include "columnview.h"
 #include "copyhelperprivate.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
@@ -119,7 +120,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
     qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
-    // qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
+    qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
     registerComponent(uri, "PasswordField.qml", 8, "PasswordField");
