@@ -4,6 +4,10 @@
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
 #include "pagepool.h"
+#include "pageroute.h"
+#include "pagerouter.h"
+#include "pagerouterattached.h"
+#include "preloadroutegroup.h"
 
 #include <lumoranapluginfactory.h>
 #include <styleselector.h>
@@ -138,14 +142,14 @@ void registerModuleTable(const char *uri)
     // qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
     // qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
     // qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
-    // qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
-    // qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
-    // qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
+    qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
+    qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
+    qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
     registerComponent(uri, "RouterWindow.qml", 12, "RouterWindow");
     // qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, "Avatar.qml", 13, "Avatar");
     registerComponent(uri, "swipenavigator/SwipeNavigator.qml", 13, "SwipeNavigator");
-    // qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
+    qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
     registerComponent(uri, "FlexColumn.qml", 14, "FlexColumn");
     // qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     // qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);

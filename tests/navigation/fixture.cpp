@@ -43,6 +43,12 @@ bool Fixture::write(const QString &fileName, const QByteArray &contents)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
 }
 
+bool Fixture::copy(const QString &fileName)
+{
+    QFile source(LumoranaTest::testSourceDir() + QStringLiteral("/navigation/data/") + fileName);
+    return source.open(QIODevice::ReadOnly) && write(fileName, source.readAll());
+}
+
 QString Fixture::load(const QByteArray &mainQml)
 {
     if (!write(QStringLiteral("main.qml"), mainQml)) {
@@ -51,6 +57,30 @@ QString Fixture::load(const QByteArray &mainQml)
     QQmlComponent component(m_engine.data(), url(QStringLiteral("main.qml")));
     m_root.reset(component.create());
     return m_root ? QString() : component.errorString();
+}
+
+QString Fixture::loadRouterApplication()
+{
+    if (!isValid()) {
+        return QStringLiteral("no temporary folder");
+    }
+    for (const char *file : {"PlainPage.qml", "PreloadingPage.qml", "LiteralPreloadPage.qml"}) {
+        if (!copy(QString::fromLatin1(file))) {
+            return QStringLiteral("cannot copy %1").arg(QLatin1String(file));
+        }
+    }
+    QFile main(LumoranaTest::testSourceDir() + QStringLiteral("/navigation/data/main.qml"));
+    return main.open(QIODevice::ReadOnly) ? load(main.readAll()) : QStringLiteral("cannot read main.qml");
+}
+
+QString Fixture::pageNames()
+{
+    return run(QStringLiteral("pageNames()")).toString();
+}
+
+QObject *Fixture::page(int index)
+{
+    return object(QStringLiteral("page(%1)").arg(index));
 }
 
 QQmlEngine *Fixture::engine()

@@ -20,8 +20,15 @@ public:
     QString path() const;
     QUrl url(const QString &fileName) const;
     bool write(const QString &fileName, const QByteArray &contents);
+    // Copies a file of the test's own data folder into the application's folder.
+    bool copy(const QString &fileName);
     // Writes "main.qml" and creates it; empty string on success, else the errors.
     QString load(const QByteArray &mainQml);
+    // The router application of the data folder, its pages beside it.
+    QString loadRouterApplication();
+    // In the router application: the object names of the stack's pages, and one page.
+    QString pageNames();
+    QObject *page(int index);
 
     QQmlEngine *engine();
     QObject *root() const;
