@@ -203,7 +203,13 @@ void PagePool::finishAsynchronousLoad(QQmlComponent *component, const QVariantMa
 
 QQuickItem *PagePool::createFromComponent(QQmlComponent *component, const QVariantMap &properties)
 {
-    QObject *object = component->createWithInitialProperties(properties, qmlContext(this));
+    // createWithInitialProperties() would drop an object that misses required properties
+    // without deleting it; made in steps, the object stays ours to dispose of.
+    QObject *object = component->beginCreate(qmlContext(this));
+    if (object) {
+        component->setInitialProperties(object, properties);
+        component->completeCreate();
+    }
     if (!object || component->isError()) {
         warnAboutErrors(component);
         if (object) {
@@ -233,10 +239,10 @@ void PagePool::cachePage(const QUrl &url, QQuickItem *page)
     Q_EMIT urlsChanged();
 }
 
-void PagePool::forgetPage(QObject *page)
+void PagePool::forgetPage(QQuickItem *page)
 {
-    auto item = static_cast<QQuickItem *>(page);
-    const auto it = m_urlForItem.find(item);
+    // Only a key by now: the page is being destroyed.
+    const auto it = m_urlForItem.find(page);
     if (it == m_urlForItem.end()) {
         return;
     }

@@ -55,7 +55,7 @@ private:
     QQuickItem *createFromComponent(QQmlComponent *component, const QVariantMap &properties);
     void finishAsynchronousLoad(QQmlComponent *component, const QVariantMap &properties, QJSValue callback);
     void cachePage(const QUrl &url, QQuickItem *page);
-    void forgetPage(QObject *page);
+    void forgetPage(QQuickItem *page);
     // Gives cached pages away: shown ones to the QML engine, the others to deletion.
     void releaseCachedPages();
 

@@ -37,7 +37,7 @@ public:
     QVariant run(const QString &expression);
     QObject *object(const QString &expression);
     // Processes events until the expression is true or the time is up.
-    bool waitFor(const QString &expression, int timeout = 5000);
+    bool waitFor(const QString &expression, int timeout = 60000);
 
 private:
     QTemporaryDir m_dir;

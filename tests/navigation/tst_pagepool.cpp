@@ -282,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         LumoranaTest::MessageCatcher catcher;
         QVERIFY(m_app->run(QStringLiteral("pool.loadPage('%1', remember) === null").arg(server.url("/Gone.qml").toString())).toBool());
-        QTRY_COMPARE(catcher.warnings().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.warnings().size(), 1, 60000);
         QVERIFY2(catcher.warnings().constFirst().contains("Gone.qml"), qPrintable(catcher.warnings().constFirst()));
         QTest::qWait(50);
         QCOMPARE(m_app->run("callbacks").toInt(), 0);

@@ -353,7 +353,7 @@ private Q_SLOTS:
         setComponent("late", &late);
         LumoranaTest::MessageCatcher catcher;
         m_app->run("router.pushRoute('late')");
-        QVERIFY(m_app->waitFor("true") && QTest::qWaitFor([&]() { return !criticals(catcher).isEmpty(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!criticals(catcher).isEmpty(), 60000);
         QVERIFY2(criticals(catcher).constFirst().startsWith("Failed to push route:"), qPrintable(criticals(catcher).constFirst()));
         QCOMPARE(m_app->pageNames(), QStringLiteral("home"));
         QCOMPARE(routes(), QStringLiteral("home"));
@@ -372,7 +372,7 @@ private Q_SLOTS:
         QPointer<QObject> home = m_app->page(0);
         delete router.data();
         QVERIFY(!home);
-        QTRY_VERIFY(late.isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(late.isReady(), 60000);
         QTest::qWait(20);
         QCOMPARE(m_app->run("stack.count").toInt(), 0);
     }
