@@ -58,24 +58,32 @@ QQmlListProperty<PageRoute> PageRouter::routes()
                                        &PageRouter::routeAt, &PageRouter::clearRoutes);
 }
 
+namespace
+{
+QList<QPointer<PageRoute>> *routeList(QQmlListProperty<PageRoute> *list)
+{
+    return static_cast<QList<QPointer<PageRoute>> *>(list->data);
+}
+}
+
 void PageRouter::appendRoute(QQmlListProperty<PageRoute> *list, PageRoute *route)
 {
-    static_cast<QList<PageRoute *> *>(list->data)->append(route);
+    routeList(list)->append(route);
 }
 
 int PageRouter::routeCount(QQmlListProperty<PageRoute> *list)
 {
-    return static_cast<QList<PageRoute *> *>(list->data)->count();
+    return routeList(list)->count();
 }
 
 PageRoute *PageRouter::routeAt(QQmlListProperty<PageRoute> *list, int index)
 {
-    return static_cast<QList<PageRoute *> *>(list->data)->value(index);
+    return routeList(list)->value(index);
 }
 
 void PageRouter::clearRoutes(QQmlListProperty<PageRoute> *list)
 {
-    static_cast<QList<PageRoute *> *>(list->data)->clear();
+    routeList(list)->clear();
 }
 
 QJSValue PageRouter::initialRoute() const
@@ -130,6 +138,7 @@ QQmlPropertyMap *PageRouter::params() const
 PageRoute *PageRouter::routeNamed(const QString &name) const
 {
     for (PageRoute *route : m_routes) {
+        // A destroyed route reads as null.
         if (route && route->name() == name) {
             return route;
         }

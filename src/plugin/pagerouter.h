@@ -113,7 +113,8 @@ private:
     void dropRoute(int index);
 
     QSharedPointer<QQmlPropertyMap> m_params;
-    QList<PageRoute *> m_routes;
+    // Routes added from script may be destroyed while listed.
+    QList<QPointer<PageRoute>> m_routes;
     QPointer<ColumnView> m_pageStack;
     QJSValue m_initialRoute;
     QList<ParsedRoute *> m_currentRoutes;

@@ -290,6 +290,22 @@ private Q_SLOTS:
         QCOMPARE(m_app->run("stack.count").toInt(), m_app->run("router.currentRoutes().length").toInt());
     }
 
+    void routeAddedFromScriptAndDestroyed()
+    {
+        m_app->run("other = Qt.createQmlObject(\"import QtQuick 2.15; import org.zeq.lumorana 2.12; PageRoute { name: 'dyn'; Component { Item { objectName: 'dyn' } } }\", router);"
+                   "var all = []; for (var i = 0; i < router.routes.length; ++i) all.push(router.routes[i]);"
+                   "router.routes = all.concat([other])");
+        QCOMPARE(m_app->run("router.routes.length").toInt(), 10);
+        m_app->run("router.pushRoute('dyn')");
+        QCOMPARE(m_app->pageNames(), QStringLiteral("home,dyn"));
+        m_app->run("router.popRoute()");
+        delete m_app->object("other");
+        LumoranaTest::MessageCatcher catcher;
+        m_app->run("router.pushRoute('dyn')");
+        QCOMPARE(criticals(catcher), QStringList{"Route \"dyn\" not defined"});
+        QCOMPARE(m_app->pageNames(), QStringLiteral("home"));
+    }
+
     void componentThatFailsToCompile()
     {
         QVERIFY(m_app->write("Broken.qml", "import QtQuick 2.15\nItem { width: }\n"));
@@ -412,6 +428,33 @@ private Q_SLOTS:
         QCOMPARE(catcher.messages(QtCriticalMsg),
                  QStringList{"PageRouter should be created with a ColumnView. Not doing so is undefined behaviour, and is likely to result in a crash upon further interaction."});
         QCOMPARE(app.run("currentRoutes().length").toInt(), 0);
+    }
+
+    void typesAndVersions_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("PagePool") << QByteArray("import org.zeq.lumorana 2.11\nPagePool {}") << QString();
+        QTest::newRow("PagePool before 2.11") << QByteArray("import org.zeq.lumorana 2.10\nPagePool {}") << "PagePool is not a type";
+        QTest::newRow("PageRouter") << QByteArray("import org.zeq.lumorana 2.12\nPageRouter { PageRoute { name: 'a' } }") << QString();
+        QTest::newRow("PageRoute before 2.12") << QByteArray("import org.zeq.lumorana 2.11\nPageRoute {}") << "PageRoute is not a type";
+        QTest::newRow("PageRouterAttached") << QByteArray("import org.zeq.lumorana 2.12\nPageRouterAttached {}") << "PageRouterAttached cannot be created";
+        QTest::newRow("PreloadRouteGroup") << QByteArray("import org.zeq.lumorana 2.14\nPreloadRouteGroup {}") << "PreloadRouteGroup cannot be created";
+        QTest::newRow("PreloadRouteGroup before 2.14") << QByteArray("import org.zeq.lumorana 2.13\nPreloadRouteGroup {}") << "PreloadRouteGroup is not a type";
+    }
+    void typesAndVersions()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, error);
+        QQmlComponent component(m_app->engine());
+        component.setData(source, QUrl(QStringLiteral("types.qml")));
+        QScopedPointer<QObject> object(component.create());
+        if (error.isEmpty()) {
+            QVERIFY2(object, qPrintable(component.errorString()));
+        } else {
+            QVERIFY(!object);
+            QVERIFY2(component.errorString().contains(error), qPrintable(component.errorString()));
+        }
     }
 
     void currentIndexFollowsTheStack()
