@@ -63,8 +63,3 @@ bool ParsedRoute::sameRoute(const ParsedRoute *other) const
 {
     return other && name == other->name && data == other->data;
 }
-
-bool ParsedRoute::operator==(const ParsedRoute &other) const
-{
-    return sameRoute(&other) && cache == other.cache;
-}

@@ -32,7 +32,6 @@ public:
     Key key() const;
     // Name and data, the identity a route is pushed, cached and preloaded by.
     bool sameRoute(const ParsedRoute *other) const;
-    bool operator==(const ParsedRoute &other) const;
 
     QString name;
     QVariant data;

@@ -186,6 +186,16 @@ private Q_SLOTS:
         QCOMPARE(m_app->run("createdB").toInt(), 2);
     }
 
+    void pageDestroyedWhilePreloaded()
+    {
+        m_app->run("router.pushRoute('preloading'); page(1).preloadRoute = 'b'; page(1).preloadWhen = true");
+        delete m_app->object("lastB");
+        m_app->run("router.pushRoute('b')");
+        QCOMPARE(m_app->run("createdB").toInt(), 2);
+        QCOMPARE(m_app->page(2), m_app->object("lastB"));
+        QCOMPARE(m_app->pageNames(), QStringLiteral("home,preloading,b"));
+    }
+
     void preloadGoesWithItsPage()
     {
         m_app->run("router.pushRoute('preloading'); page(1).preloadRoute = 'b'; page(1).preloadWhen = true");
