@@ -15,6 +15,11 @@
 #include "loggingcategory.h"
 #include "mnemonicattached.h"
 #include "nameutils.h"
+#include "pagepool.h"
+#include "pageroute.h"
+#include "pagerouter.h"
+#include "pagerouterattached.h"
+#include "preloadroutegroup.h"
 #include "scenepositionattached.h"
 #include "settings.h"
 #include "shadowedrectangle.h"
@@ -167,7 +172,7 @@ void registerModuleTable(const char *uri)
     qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
     qmlRegisterUncreatableType<LumoranaWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, "ListSectionHeader.qml", 10, "ListSectionHeader");
-    // qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
+    qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, "PagePoolAction.qml", 11, "PagePoolAction");
     registerComponent(uri, "SwipeListItem2.qml", 11, "SwipeListItem2");
     qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
@@ -178,14 +183,14 @@ void registerModuleTable(const char *uri)
     qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
     qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
     qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
-    // qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
-    // qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
-    // qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
+    qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
+    qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
+    qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
     registerComponent(uri, "RouterWindow.qml", 12, "RouterWindow");
     qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, "Avatar.qml", 13, "Avatar");
     registerComponent(uri, "swipenavigator/SwipeNavigator.qml", 13, "SwipeNavigator");
-    // qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
+    qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
     registerComponent(uri, "FlexColumn.qml", 14, "FlexColumn");
     qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
