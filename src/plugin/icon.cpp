@@ -6,7 +6,9 @@
 #include <platformtheme.h>
 
 #include <QBitmap>
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -491,15 +493,33 @@ void Icon::onNetworkReplyFinished(QNetworkReply *reply)
     // The verdicts so far were about the placeholder, not about what arrived.
     m_monochromeHeuristics.clear();
     m_loadedImage = QImage();
-    const QString fileName = reply->url().fileName();
-    const int dot = fileName.indexOf(QLatin1Char('.'));
-    const QByteArray format = dot >= 0 ? fileName.mid(dot + 1).toLatin1() : QByteArray();
-    if (!m_loadedImage.loadFromData(reply->readAll(), format.isEmpty() ? nullptr : format.constData())) {
+    m_loadedImage = decodeDownload(reply->readAll(), reply->url().fileName());
+    if (m_loadedImage.isNull()) {
         failDownload("received broken image", reply->url());
         return;
     }
     m_loadFailed = false;
     polish();
+}
+
+QImage Icon::decodeDownload(const QByteArray &bytes, const QString &fileName)
+{
+    const int dot = fileName.indexOf(QLatin1Char('.'));
+    const QByteArray format = dot >= 0 ? fileName.mid(dot + 1).toLatin1() : QByteArray();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // The header's size is known before any pixel is allocated.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maximumDownloadPixels) {
+        if (!reader.supportsOption(QImageIOHandler::ScaledSize)) {
+            return QImage();
+        }
+        const double factor = std::sqrt(double(maximumDownloadPixels) / (double(size.width()) * size.height()));
+        reader.setScaledSize(QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor))));
+    }
+    return reader.read();
 }
 
 void Icon::failDownload(const char *why, const QUrl &url)

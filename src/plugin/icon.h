@@ -80,6 +80,12 @@ public:
     // Redirect chains longer than this end with a warning, so two URLs pointing at each other
     // cannot keep an icon loading forever.
     static constexpr int maximumRedirects = 20;
+    // A download holding more pixels than this is no icon; decoded, it could exhaust the memory
+    // of a phone. Scalable formats are rendered down to fit instead.
+    static constexpr qint64 maximumDownloadPixels = 4096 * 4096;
+
+    // The image a download's bytes hold, its format guessed from the file name, or a null image.
+    static QImage decodeDownload(const QByteArray &bytes, const QString &fileName);
 
 Q_SIGNALS:
     void sourceChanged();
