@@ -14,6 +14,7 @@ packages=(
   xvfb xauth fonts-dejavu-core adwaita-icon-theme libqt5svg5
   python3
   gnome-backgrounds qt5-image-formats-plugins
+  clang libclang-rt-14-dev
 )
 
 missing=()

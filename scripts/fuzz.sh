@@ -2,6 +2,7 @@
 # Builds the fuzz targets with clang and libFuzzer (plus the address and undefined-behaviour
 # sanitizers) and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 600] [build directory, default build-fuzz]
+# FUZZ_ONLY="fuzz_icon fuzz_mnemonic" limits the run to those targets. CI can run a short pass: scripts/fuzz.sh 60
 # A crash, a hang (over 10 s for one input), a sanitizer report or more than 2 GB of memory fails.
 set -euo pipefail
 
@@ -23,20 +24,36 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppres
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
-failed=0
-while IFS='|' read -r target corpus; do
-    [ -n "$target" ] || continue
-    work="$build/fuzz-work/$target"
+# Every target runs at once, each on its own core; the logs stay apart.
+run_target() {
+    local target="$1" corpus="$2"
+    local work="$build/fuzz-work/$target"
     mkdir -p "$work/corpus" "$work/artifacts"
     cp -n "$corpus"/* "$work/corpus/" 2>/dev/null || true
+    local exe
     exe=$(find "$build" -type f -name "$target" -perm -u+x | head -n1)
-    echo "== $target for ${seconds}s"
     if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/corpus" 2>"$work/log.txt"; then
         echo "FAILED: $target (see $work/log.txt and $work/artifacts/)"
         tail -n 40 "$work/log.txt"
-        failed=1
+        return 1
     fi
-    grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$work/log.txt" | tail -n 2 || true
+    echo "== $target: $(grep -E "stat::number_of_executed_units" "$work/log.txt" | tail -n 1 | tr -s ' ')"
+}
+
+echo "== fuzzing $(grep -c . "$build/fuzz-targets.txt") targets for ${seconds}s each"
+pids=()
+while IFS='|' read -r target corpus; do
+    [ -n "$target" ] || continue
+    if [ -n "${FUZZ_ONLY:-}" ] && ! grep -qw "$target" <<<"$FUZZ_ONLY"; then
+        continue
+    fi
+    run_target "$target" "$corpus" &
+    pids+=($!)
 done < "$build/fuzz-targets.txt"
+
+failed=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+done
 exit $failed

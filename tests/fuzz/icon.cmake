@@ -1,0 +1,2 @@
+lumorana_add_fuzz_target(icon SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/icon/fuzz_icon.cpp
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/icon/corpus LIBS LumoranaPluginCode LumoranaFuzzSupport)
