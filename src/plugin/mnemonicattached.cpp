@@ -72,6 +72,28 @@ int weightOf(MnemonicAttached::ControlType type)
     }
 }
 
+// A lone "&" before a space is a literal ampersand ("Save & Quit"), written "&&" in mnemonic
+// syntax; an ampersand already written as "&&" stays as it is, or it would show doubled.
+QString withLiteralSpacedAmpersands(const QString &label)
+{
+    QString text;
+    text.reserve(label.size() + 2);
+    for (int i = 0; i < label.size(); ++i) {
+        const QChar c = label.at(i);
+        text += c;
+        if (c != QLatin1Char('&')) {
+            continue;
+        }
+        if (i + 1 < label.size() && label.at(i + 1) == QLatin1Char('&')) {
+            text += QLatin1Char('&');
+            ++i;
+        } else if (i + 1 < label.size() && label.at(i + 1) == QLatin1Char(' ')) {
+            text += QLatin1Char('&');
+        }
+    }
+    return text;
+}
+
 // T in Qt's mnemonic syntax: single markers dropped, literal "&&" kept, "&" before the chosen character.
 QString markedLabel(const QString &text, QChar chosen)
 {
@@ -330,8 +352,7 @@ void MnemonicAttached::assignSequence(QKeySequence previous)
     releaseSequence();
     rankCharacters();
 
-    QString text = m_label;
-    text.replace(QLatin1String("& "), QLatin1String("&& "));
+    const QString text = withLiteralSpacedAmpersands(m_label);
 
     QPointer<MnemonicAttached> guard(this);
     if (!m_enabled) {
