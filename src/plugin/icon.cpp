@@ -511,15 +511,27 @@ QImage Icon::decodeDownload(const QByteArray &bytes, const QString &fileName)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     // The header's size is known before any pixel is allocated.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maximumDownloadPixels) {
+    QSize size = reader.size();
+    if (bytes.startsWith("GIF8") && bytes.size() >= 10) {
+        // Qt's GIF reader reports the first frame's size but allocates the whole logical screen.
+        const auto at = [&bytes](int i) {
+            return int(uchar(bytes.at(i)));
+        };
+        size = size.expandedTo(QSize(at(6) | (at(7) << 8), at(8) | (at(9) << 8)));
+    }
+    const auto tooLarge = [](const QSize &s) {
+        return qint64(s.width()) * s.height() > maximumDownloadPixels;
+    };
+    if (size.isValid() && tooLarge(size)) {
         if (!reader.supportsOption(QImageIOHandler::ScaledSize)) {
             return QImage();
         }
         const double factor = std::sqrt(double(maximumDownloadPixels) / (double(size.width()) * size.height()));
         reader.setScaledSize(QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor))));
     }
-    return reader.read();
+    const QImage image = reader.read();
+    // A format whose header gave no size is still held to the same bound.
+    return tooLarge(image.size()) ? QImage() : image;
 }
 
 void Icon::failDownload(const char *why, const QUrl &url)

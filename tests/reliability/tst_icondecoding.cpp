@@ -61,6 +61,14 @@ QByteArray encoded(const QSize &size, const char *format)
     return bytes;
 }
 
+// A one-pixel red GIF, both colours of its table red (Qt writes no GIF, so the bytes are spelled out).
+QByteArray encodedGif()
+{
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\xff\x00\x00"
+                      "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
+                      "\x00\x02\x02D\x01\x00;", 43);
+}
+
 QByteArray svg(int width, int height)
 {
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
@@ -91,6 +99,12 @@ private Q_SLOTS:
         // A scalable image is rendered down to fit, its aspect kept.
         QTest::newRow("svg claiming 60000 by 60000") << svg(60000, 60000) << "icon.svg" << QSize(4096, 4096);
         QTest::newRow("svg claiming 80000 by 20000") << svg(80000, 20000) << "icon.svg" << QSize(8192, 2048);
+        // A GIF's first frame may be tiny while its logical screen, which is what gets allocated, is huge.
+        QTest::newRow("gif with a huge screen") << QByteArray("GIF89a\x3c\x21\x2d\x2d\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                                              "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
+                                                              "\x00\x02\x02D\x01\x00;", 43)
+                                                << "icon.gif" << QSize();
+        QTest::newRow("gif") << encodedGif() << "icon.gif" << QSize(1, 1);
         QTest::newRow("garbage") << QByteArray("\xff\xd8\xff not an image") << "icon.jpg" << QSize();
         QTest::newRow("nothing") << QByteArray() << "icon.png" << QSize();
     }
