@@ -10,12 +10,6 @@
 
 namespace
 {
-QJSEngine *engine()
-{
-    static QJSEngine *e = new QJSEngine;
-    return e;
-}
-
 void checkChannels(const QColor &color)
 {
     if (!color.isValid()) {
@@ -45,7 +39,6 @@ bool hasRgb(const QJSValue &adjustments)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::ensureApplication();
-    engine();
     return 0;
 }
 
@@ -56,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QColor other(input.byte(), input.byte(), input.byte(), input.byte());
     const QString json = QString::fromUtf8(input.rest());
 
-    QJSEngine *e = engine();
+    // An engine of its own for every input: the script heap is gone with it, so what is left
+    // after an input is what the code under test kept.
+    QJSEngine engine;
+    QJSEngine *e = &engine;
     QJSValue parse = e->globalObject().property(QStringLiteral("JSON")).property(QStringLiteral("parse"));
     QJSValue adjustments = parse.call({json});
     if (adjustments.isError()) {
@@ -86,10 +82,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(std::isfinite(ColorUtils::chroma(adjusted)));
     const double gray = ColorUtils::grayForColor(scaled);
     FUZZ_CHECK(gray >= 0 && gray <= 1);
-
-    static int runs = 0;
-    if (++runs % 1000 == 0) {
-        e->collectGarbage();
-    }
     return 0;
 }

@@ -8,12 +8,6 @@
 
 namespace
 {
-QQmlEngine *engine()
-{
-    static QQmlEngine *e = new QQmlEngine;
-    return e;
-}
-
 void checkParsed(const QJSValue &value, const QList<ParsedRoute *> &routes)
 {
     if (!value.isArray()) {
@@ -35,13 +29,15 @@ void checkParsed(const QJSValue &value, const QList<ParsedRoute *> &routes)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::ensureApplication();
-    engine();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QQmlEngine *e = engine();
+    // An engine of its own for every input: the script heap is gone with it, so what is left
+    // after an input is what the router kept.
+    QQmlEngine engine;
+    QQmlEngine *e = &engine;
     const QString json = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     QJSValue parse = e->globalObject().property(QStringLiteral("JSON")).property(QStringLiteral("parse"));
     QJSValue value = parse.call({json});
@@ -79,10 +75,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(current.isArray());
     FUZZ_CHECK(current.property(QStringLiteral("length")).toInt() == 0);
     FUZZ_CHECK(!router.routeActive(QJSValue(QStringLiteral("anything"))));
-
-    static int runs = 0;
-    if (++runs % 1000 == 0) {
-        e->collectGarbage();
-    }
     return 0;
 }
