@@ -163,11 +163,12 @@ private Q_SLOTS:
         QSignalSpy spy(item.get(), SIGNAL(sourceChanged()));
 
         // An item without a parent item is adopted; one with a parent keeps it.
-        auto orphan = new QQuickItem;
-        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan)));
+        // Adopted as a child item only: the source is not owned, so the test deletes it.
+        std::unique_ptr<QQuickItem> orphan(new QQuickItem);
+        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan.get())));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(orphan->parentItem(), item.get());
-        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan)));
+        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan.get())));
         QCOMPARE(spy.count(), 1);
 
         QQuickItem elsewhere;
