@@ -33,11 +33,13 @@ bool containsLetterOrNumber(const QString &text, int from, int to)
 }
 
 // Drops a marker written as "(X)" at the start or end of a label, where translations put it.
-void dropBracketMarker(QString &text, int p)
+// Returns where a search through the text goes on: just after the marker's character, or, when
+// text was removed, where the removal began, so that what moved there is not skipped.
+int dropBracketMarker(QString &text, int p)
 {
     if (p < 1 || p + 1 >= text.size() || text.at(p - 1) != QLatin1Char('(') || text.at(p + 1) != QLatin1Char(')')
         || !isLetterOrNumber(text.at(p))) {
-        return;
+        return p + 1;
     }
     const int open = p - 1;
     const int close = p + 1;
@@ -47,13 +49,17 @@ void dropBracketMarker(QString &text, int p)
             ++end;
         }
         text.remove(open, end - open);
-    } else if (!containsLetterOrNumber(text, close + 1, text.size())) {
+        return open;
+    }
+    if (!containsLetterOrNumber(text, close + 1, text.size())) {
         int start = open;
         while (start > 0 && !isLetterOrNumber(text.at(start - 1))) {
             --start;
         }
         text.remove(start, close + 1 - start);
+        return start;
     }
+    return p + 1;
 }
 
 int weightOf(MnemonicAttached::ControlType type)
@@ -252,7 +258,7 @@ QString MnemonicAttached::stripMarkers(const QString &text)
         const QChar next = result.at(p + 1);
         if (isLetterOrNumber(next)) {
             result.remove(p, 1);
-            dropBracketMarker(result, p);
+            p = dropBracketMarker(result, p) - 1;
             found = true;
         } else if (next == QLatin1Char('&')) {
             result.remove(p, 1);
@@ -264,7 +270,7 @@ QString MnemonicAttached::stripMarkers(const QString &text)
             return c.unicode() >= 0x2E00;
         })) {
         for (int q = result.indexOf(QLatin1Char('(')); q >= 0; q = result.indexOf(QLatin1Char('('), q + 1)) {
-            dropBracketMarker(result, q + 1);
+            q = qMin(q, dropBracketMarker(result, q + 1) - 1);
         }
     }
     return result;

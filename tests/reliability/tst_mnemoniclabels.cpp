@@ -19,6 +19,9 @@ private Q_SLOTS:
         QTest::newRow("escaped ampersand and a marker") << "&Fish && Chips" << "Fish & Chips";
         QTest::newRow("three ampersands before a space") << "A&&& B" << "A&& B";
         QTest::newRow("escaped ampersand at the end") << "Rock &&" << "Rock &";
+        // The bracketed marker goes, and the text moved into its place is still looked through.
+        QTest::newRow("escaped ampersand after a bracketed marker") << "Open (&O)&& " << "Open& ";
+        QTest::newRow("marker after a bracketed marker") << "(&O) &Open" << "Open";
     }
 
     void plainLabel()
