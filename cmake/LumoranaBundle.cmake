@@ -35,3 +35,30 @@ function(lumorana_add_package_dir target)
         DEPENDS "${ARG_BUNDLE}" ${ARG_DEPENDS})
     add_custom_target(${target} ALL DEPENDS "${stamp}")
 endfunction()
+
+# lumorana_embed_style_bundle(<target> SOURCE_DIR <dir>)
+#
+# Compiles every file below SOURCE_DIR into <target> as the resource tree the module looks up
+# (":/android_rcc_bundle/qml/org/zeq/lumorana.2/..."), so a desktop application gets the style's
+# components without a package. A packaged application ships the same folder as
+# "assets:/android_rcc_bundle.rcc" instead (lumorana_add_style_bundle).
+function(lumorana_embed_style_bundle target)
+    cmake_parse_arguments(ARG "" "SOURCE_DIR" "" ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
+    set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.qrc")
+    set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
+    foreach(f IN LISTS files)
+        string(APPEND content "  <file alias=\"${f}\">${ARG_SOURCE_DIR}/${f}</file>\n")
+    endforeach()
+    string(APPEND content "</qresource>\n</RCC>\n")
+    file(GENERATE OUTPUT "${qrc}" CONTENT "${content}")
+    set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.cpp")
+    add_custom_command(OUTPUT "${cpp}"
+        COMMAND Qt5::rcc --name ${target}_style_bundle -o "${cpp}" "${qrc}"
+        DEPENDS "${qrc}"
+        COMMENT "Embedding style bundle into ${target}")
+    foreach(f IN LISTS files)
+        set_property(SOURCE "${cpp}" APPEND PROPERTY OBJECT_DEPENDS "${ARG_SOURCE_DIR}/${f}")
+    endforeach()
+    target_sources(${target} PRIVATE "${cpp}")
+endfunction()

@@ -1,14 +1,20 @@
 #include "lumoranaplugin.h"
 #include "bordergroup.h"
+#include "columnview.h"
 #include "copyhelperprivate.h"
 #include "cornersgroup.h"
+#include "icon.h"
+#include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "settings.h"
 #include "shadowedrectangle.h"
 #include "shadowedtexture.h"
 #include "shadowgroup.h"
 
+#include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
+#include <platformtheme.h>
 #include <styleselector.h>
 #include <units.h>
 
@@ -37,6 +43,24 @@ QObject *unitsProvider(QQmlEngine *engine, QJSEngine *)
                                << "QML Units implementations are no longer supported.";
     }
     return new Lumorana::Units(engine);
+}
+
+// Every engine shares the one instance; none of them may delete it.
+QObject *settingsProvider(QQmlEngine *, QJSEngine *)
+{
+    Settings *settings = Settings::self();
+    if (!settings) {
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
+    settings->setStyle(Lumorana::StyleSelector::style());
+    return settings;
+}
+
+QObject *themeSingletonProvider(QQmlEngine *, QJSEngine *)
+{
+    qCWarning(LumoranaLog) << "The Theme singleton is deprecated (since 5.39). Import Lumorana 2.2 or higher and use the attached property instead.";
+    return new Lumorana::BasicThemeDefinition;
 }
 
 template<typename T>
@@ -75,9 +99,9 @@ void setUpIconTheme()
 // The module's vocabulary, in the order applications have always seen it.
 void registerModuleTable(const char *uri)
 {
-    // qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
+    qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
     // qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
-    // qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
+    qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
     registerComponent(uri, "Action.qml", 0, "Action");
     registerComponent(uri, "AbstractApplicationHeader.qml", 0, "AbstractApplicationHeader");
@@ -93,7 +117,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "Heading.qml", 0, "Heading");
     registerComponent(uri, "Separator.qml", 0, "Separator");
     registerComponent(uri, "PageRow.qml", 0, "PageRow");
-    // qmlRegisterType<Icon>(uri, 2, 0, "Icon");
+    qmlRegisterType<Icon>(uri, 2, 0, "Icon");
     registerComponent(uri, "Label.qml", 0, "Label");
     registerComponent(uri, "OverlaySheet.qml", 0, "OverlaySheet");
     registerComponent(uri, "Page.qml", 0, "Page");
@@ -104,7 +128,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ItemViewHeader.qml", 1, "ItemViewHeader");
     registerComponent(uri, "AbstractApplicationItem.qml", 1, "AbstractApplicationItem");
     registerComponent(uri, "ApplicationItem.qml", 1, "ApplicationItem");
-    // qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
+    qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, "FormLayout.qml", 3, "FormLayout");
     // qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
     // qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
@@ -123,7 +147,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
     qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
-    // qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
+    qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
     registerComponent(uri, "PasswordField.qml", 8, "PasswordField");
@@ -157,7 +181,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
     // qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
     registerComponent(uri, "Hero.qml", 15, "Hero");
-    // qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
+    qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, "swipenavigator/TabViewLayout.qml", 17, "TabViewLayout");
     registerComponent(uri, "swipenavigator/PageTab.qml", 17, "PageTab");
     // qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
@@ -173,7 +197,7 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "AbstractChip.qml", 19, "AbstractChip");
     registerComponent(uri, "Chip.qml", 19, "Chip");
     registerComponent(uri, "LoadingPlaceholder.qml", 19, "LoadingPlaceholder");
-    // qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
+    qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
     registerComponent(uri, "SelectableLabel.qml", 20, "SelectableLabel");
 }
 }
@@ -185,9 +209,10 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
     // living on the application thread keeps the relay to every engine's retranslate direct.
     moveToThread(QCoreApplication::instance()->thread());
 
-    // Lives as long as the process, on the application's thread so its signal is emitted there.
+    // Lives as long as the application object, on its thread so its signal is emitted there.
     auto filter = new LanguageChangeEventFilter;
     filter->moveToThread(QCoreApplication::instance()->thread());
+    filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &LumoranaPlugin::languageChangeEvent);
 }

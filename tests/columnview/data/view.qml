@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.7
+
+// An empty view of 800 x 600 with 200 wide columns; pages come from createPage().
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    property alias view: view
+
+    function createPage(name, implicitW) {
+        return pageComponent.createObject(null, {objectName: name, implicitWidth: implicitW === undefined ? 0 : implicitW})
+    }
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            implicitHeight: 50
+            color: "white"
+        }
+    }
+
+    ColumnView {
+        id: view
+        anchors.fill: parent
+        separatorVisible: false
+        columnWidth: 200
+        scrollDuration: 0
+    }
+}
