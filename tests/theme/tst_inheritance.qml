@@ -5,7 +5,6 @@ import org.zeq.lumorana 2.16 as Lumo
 TestCase {
     id: testCase
     name: "ThemeInheritance"
-    when: windowShown
 
     Component {
         id: treeComponent
