@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQmlProperty>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -508,6 +510,76 @@ private Q_SLOTS:
             QCOMPARE(poolsOf(&second).count(), 1);
             QVERIFY(poolsOf(&second).first() != poolsOf(&first).first());
         }
+    }
+
+    void separatorsAlongColumnEdges()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        const QList<QQuickItem *> pages = scene.push(3);
+        QTRY_COMPARE(pages.at(2)->width(), 600.0);
+        for (QQuickItem *page : pages) {
+            QCOMPARE(page->childItems().count(), 1);
+            QQuickItem *separator = page->childItems().first();
+            QCOMPARE(separator->parent(), scene.row());
+            QCOMPARE(separator->z(), 9999.0);
+            QCOMPARE(separator->property("column").value<QQuickItem *>(), page);
+            QCOMPARE(separator->x(), 0.0);
+            QCOMPARE(separator->height(), page->height());
+        }
+        // The first column's separator would lie on the view's edge: it hides.
+        QTRY_VERIFY(!pages.at(0)->childItems().first()->isVisible());
+        QVERIFY(pages.at(1)->childItems().first()->isVisible());
+
+        // Pixels: the separator line at the second column's left edge, none at the first one's.
+        QImage image;
+        QTRY_VERIFY((image = scene.window.grabWindow()).pixelColor(200, 300) == QColor(0x88, 0x88, 0x88));
+        QCOMPARE(image.pixelColor(201, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(0, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(400, 300), QColor(0x88, 0x88, 0x88));
+
+        // A pinned column gets a trailing separator and grows by its width.
+        scene.attached(pages.at(0))->setProperty("pinned", true);
+        QTRY_COMPARE(pages.at(0)->childItems().count(), 2);
+        QCOMPARE(pages.at(0)->width(), 201.0);
+        QQuickItem *trailing = pages.at(0)->childItems().at(1);
+        QCOMPARE(trailing->x(), 200.0);
+        QPointer<QQuickItem> trailingGuard(trailing);
+        scene.attached(pages.at(0))->setProperty("pinned", false);
+        QTRY_VERIFY(!trailingGuard);
+        QCOMPARE(pages.at(0)->width(), 200.0);
+
+        // Hidden separators stay hidden while the row scrolls.
+        scene.view->setProperty("separatorVisible", false);
+        scene.view->setProperty("contentX", 150);
+        QTest::qWait(20);
+        for (QQuickItem *page : pages) {
+            QVERIFY(!page->childItems().first()->isVisible());
+        }
+        scene.view->setProperty("separatorVisible", true);
+        QTRY_VERIFY(pages.at(1)->childItems().first()->isVisible());
+        QVERIFY(!pages.at(0)->childItems().first()->isVisible());
+
+        // A removed column takes its separators along.
+        QPointer<QQuickItem> leading(pages.at(1)->childItems().first());
+        scene.view->setProperty("currentIndex", 0);
+        scene.removeItem(QVariant::fromValue(pages.at(1)));
+        QTRY_VERIFY(!leading);
+    }
+
+    void mirroredSeparators()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        QQmlProperty(scene.view, QStringLiteral("LayoutMirroring.enabled"), qmlContext(scene.view)).write(true);
+        QQmlProperty(scene.view, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(scene.view)).write(true);
+        const QList<QQuickItem *> pages = scene.push(2);
+        QTRY_COMPARE(pages.at(1)->width(), 600.0);
+        // Mirrored, a separator shows while its column ends before the view's right edge.
+        QTRY_VERIFY(pages.at(0)->childItems().first()->isVisible());
+        QVERIFY(!pages.at(1)->childItems().first()->isVisible());
     }
 
     void separatorsOffAndOn()
