@@ -85,7 +85,7 @@ void Icon::setSource(const QVariant &source)
         m_networkReply = nullptr;
     }
     m_redirects = 0;
-    m_downloadFailed = false;
+    m_loadFailed = false;
 
     m_loadedImage = QImage();
     setStatus(Loading);
@@ -375,7 +375,7 @@ QImage Icon::resolveIconImage(const QSize &size)
         }
         case QQmlImageProviderBase::ImageResponse: {
             if (!m_loadedImage.isNull()) {
-                setStatus(Ready);
+                setStatus(m_loadFailed ? Error : Ready);
                 return scaledLoadedImage(size);
             }
             auto p = dynamic_cast<QQuickAsyncImageProvider *>(provider);
@@ -395,7 +395,7 @@ QImage Icon::resolveIconImage(const QSize &size)
 
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
         if (!m_loadedImage.isNull()) {
-            setStatus(m_downloadFailed ? Error : Ready);
+            setStatus(m_loadFailed ? Error : Ready);
             return scaledLoadedImage(size);
         }
         const QUrl url(source);
@@ -488,6 +488,8 @@ void Icon::onNetworkReplyFinished(QNetworkReply *reply)
         return;
     }
 
+    // The verdicts so far were about the placeholder, not about what arrived.
+    m_monochromeHeuristics.clear();
     m_loadedImage = QImage();
     const QString fileName = reply->url().fileName();
     const int dot = fileName.indexOf(QLatin1Char('.'));
@@ -496,7 +498,7 @@ void Icon::onNetworkReplyFinished(QNetworkReply *reply)
         failDownload("received broken image", reply->url());
         return;
     }
-    m_downloadFailed = false;
+    m_loadFailed = false;
     polish();
 }
 
@@ -505,18 +507,21 @@ void Icon::failDownload(const char *why, const QUrl &url)
     // The fallback icon is shown and the next polish reports the failure as an error.
     qCWarning(LumoranaLog) << why << url;
     m_loadedImage = themeIconImage(m_fallback, QSize(qRound(width()), qRound(height())));
-    m_downloadFailed = true;
+    m_loadFailed = true;
     polish();
 }
 
 void Icon::onImageResponseFinished(QQuickImageResponse *response)
 {
     if (response->errorString().isEmpty()) {
+        m_monochromeHeuristics.clear();
         if (QQuickTextureFactory *factory = response->textureFactory()) {
             m_loadedImage = factory->image();
             delete factory;
         }
-        if (m_loadedImage.isNull()) {
+        // A response without an image keeps reporting the error while its fallback is shown.
+        m_loadFailed = m_loadedImage.isNull();
+        if (m_loadFailed) {
             m_loadedImage = themeIconImage(m_fallback, QSize(int(width()), int(height())));
             setStatus(Error);
         } else {
