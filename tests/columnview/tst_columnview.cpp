@@ -582,6 +582,24 @@ private Q_SLOTS:
         QVERIFY(!pages.at(1)->childItems().first()->isVisible());
     }
 
+    void pagesMadeByJavaScriptOutliveGarbageCollection()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QList<QPointer<QQuickItem>> pages;
+        for (QQuickItem *page : scene.push(5)) {
+            pages << page;
+        }
+        for (int i = 0; i < 3; ++i) {
+            scene.window.engine()->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        for (const QPointer<QQuickItem> &page : pages) {
+            QVERIFY(page);
+        }
+        QCOMPARE(scene.count(), 5);
+    }
+
     void separatorsOffAndOn()
     {
         Scene scene("view.qml");
