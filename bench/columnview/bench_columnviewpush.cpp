@@ -18,6 +18,7 @@ Item {
     width: 1200
     height: 600
     ColumnView { id: columns; anchors.fill: parent; scrollDuration: 0 }
+    ColumnView { id: bare; anchors.fill: parent; scrollDuration: 0; separatorVisible: false }
     StackView { id: stack; anchors.fill: parent }
     Component { id: page; Item { Rectangle { anchors.fill: parent; color: "white" } } }
     function pushColumns(n) {
@@ -29,11 +30,13 @@ Item {
     }
     function clearColumns() { columns.clear() }
     function pushBare(n) {
-        columns.separatorVisible = false
-        var count = pushColumns(n)
-        columns.separatorVisible = true
-        return count
+        for (var i = 0; i < n; ++i) {
+            bare.addItem(page.createObject(null))
+            bare.currentIndex = bare.count - 1
+        }
+        return bare.count
     }
+    function clearBare() { bare.clear() }
     function pushStack(n) {
         for (var i = 0; i < n; ++i)
             stack.push(page, {}, StackView.Immediate)
@@ -106,7 +109,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("push");
         QTest::addColumn<QString>("clear");
         QTest::newRow("ColumnView") << QStringLiteral("pushColumns(%1)").arg(pages) << QStringLiteral("clearColumns()");
-        QTest::newRow("ColumnView without separators") << QStringLiteral("pushBare(%1)").arg(pages) << QStringLiteral("clearColumns()");
+        QTest::newRow("ColumnView without separators") << QStringLiteral("pushBare(%1)").arg(pages) << QStringLiteral("clearBare()");
         QTest::newRow("StackView") << QStringLiteral("pushStack(%1)").arg(pages) << QStringLiteral("clearStack()");
     }
 
@@ -122,10 +125,12 @@ private Q_SLOTS:
     void ratio()
     {
         const qint64 columns = median(QStringLiteral("pushColumns(%1)").arg(pages), QStringLiteral("clearColumns()"));
+        const qint64 bare = median(QStringLiteral("pushBare(%1)").arg(pages), QStringLiteral("clearBare()"));
         const qint64 stack = median(QStringLiteral("pushStack(%1)").arg(pages), QStringLiteral("clearStack()"));
-        qInfo("%d pages: ColumnView %.2f ms, StackView %.2f ms, ratio ColumnView/StackView %.2f", pages, columns / 1e6, stack / 1e6,
-              double(columns) / double(stack));
-        QVERIFY(columns > 0 && stack > 0);
+        qInfo("%d pages: ColumnView %.2f ms, without separators %.2f ms, StackView %.2f ms", pages, columns / 1e6, bare / 1e6,
+              stack / 1e6);
+        qInfo("ratio ColumnView/StackView %.2f, without separators %.2f", double(columns) / double(stack), double(bare) / double(stack));
+        QVERIFY(columns > 0 && bare > 0 && stack > 0);
     }
 };
 

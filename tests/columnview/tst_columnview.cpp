@@ -657,6 +657,14 @@ private Q_SLOTS:
         QCOMPARE(scene.attached(pages.at(2))->property("view").value<QObject *>(), scene.view);
         QVERIFY(scene.containsItem(pages.at(1)));
         QVERIFY(!scene.containsItem(nullptr));
+        // itemAt works in the row's own coordinates.
+        for (const auto &probe : {std::make_pair(QPointF(250, 10), pages.at(1)), std::make_pair(QPointF(999, 599), pages.at(2)),
+                                  std::make_pair(QPointF(1000, 10), static_cast<QQuickItem *>(nullptr))}) {
+            QQuickItem *found = nullptr;
+            QMetaObject::invokeMethod(scene.view, "itemAt", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(qreal, probe.first.x()),
+                                      Q_ARG(qreal, probe.first.y()));
+            QCOMPARE(found, probe.second);
+        }
     }
 
     void currentIndexMovesTheRow()
