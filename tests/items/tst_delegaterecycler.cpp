@@ -48,6 +48,7 @@ class TestDelegateRecycler : public QObject
     {
         auto component = qvariant_cast<QQmlComponent *>(m_root->property(which));
         auto recycler = qobject_cast<QQuickItem *>(component->beginCreate(qmlContext(m_root)));
+        recycler->setParent(m_root);
         recycler->setParentItem(root());
         component->completeCreate();
         return recycler;
@@ -320,6 +321,7 @@ private Q_SLOTS:
         QObject *root = window.rootObject();
         auto component = qvariant_cast<QQmlComponent *>(root->property("recycler"));
         auto recycler = qobject_cast<QQuickItem *>(component->create(qmlContext(root)));
+        recycler->setParent(root);
         recycler->setParentItem(window.rootObject());
         QQuickItem *instance = instanceOf(recycler);
         recycler->forceActiveFocus(Qt::FocusReason(reason));
