@@ -1,0 +1,155 @@
+#include "basictheme_p.h"
+#include "basicthemedefinition.h"
+#include "basicthemeinstance_p.h"
+#include "platformthemeevents.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+namespace Lumorana
+{
+namespace
+{
+using Member = BasicThemeDefinition::ColorMember;
+using Setter = void (PlatformTheme::*)(const QColor &);
+
+// The five colours that depend on the colour set, in the order they are applied.
+const Setter colorSetSetters[] = {
+    &PlatformTheme::setTextColor,
+    &PlatformTheme::setBackgroundColor,
+    &PlatformTheme::setAlternateBackgroundColor,
+    &PlatformTheme::setHoverColor,
+    &PlatformTheme::setFocusColor,
+};
+
+// The definition's five colours of each colour set, indexed by PlatformTheme::ColorSet.
+const Member colorSetColors[PlatformTheme::ColorSetCount][5] = {
+    {&BasicThemeDefinition::viewTextColor, &BasicThemeDefinition::viewBackgroundColor,
+     &BasicThemeDefinition::viewAlternateBackgroundColor, &BasicThemeDefinition::viewHoverColor,
+     &BasicThemeDefinition::viewFocusColor},
+    {&BasicThemeDefinition::textColor, &BasicThemeDefinition::backgroundColor,
+     &BasicThemeDefinition::alternateBackgroundColor, &BasicThemeDefinition::hoverColor,
+     &BasicThemeDefinition::focusColor},
+    {&BasicThemeDefinition::buttonTextColor, &BasicThemeDefinition::buttonBackgroundColor,
+     &BasicThemeDefinition::buttonAlternateBackgroundColor, &BasicThemeDefinition::buttonHoverColor,
+     &BasicThemeDefinition::buttonFocusColor},
+    {&BasicThemeDefinition::selectionTextColor, &BasicThemeDefinition::selectionBackgroundColor,
+     &BasicThemeDefinition::selectionAlternateBackgroundColor, &BasicThemeDefinition::selectionHoverColor,
+     &BasicThemeDefinition::selectionFocusColor},
+    {&BasicThemeDefinition::tooltipTextColor, &BasicThemeDefinition::tooltipBackgroundColor,
+     &BasicThemeDefinition::tooltipAlternateBackgroundColor, &BasicThemeDefinition::tooltipHoverColor,
+     &BasicThemeDefinition::tooltipFocusColor},
+    {&BasicThemeDefinition::complementaryTextColor, &BasicThemeDefinition::complementaryBackgroundColor,
+     &BasicThemeDefinition::complementaryAlternateBackgroundColor, &BasicThemeDefinition::complementaryHoverColor,
+     &BasicThemeDefinition::complementaryFocusColor},
+    {&BasicThemeDefinition::headerTextColor, &BasicThemeDefinition::headerBackgroundColor,
+     &BasicThemeDefinition::headerAlternateBackgroundColor, &BasicThemeDefinition::headerHoverColor,
+     &BasicThemeDefinition::headerFocusColor},
+};
+
+// The colours that are the same in every colour set, in the order they are applied.
+const struct {
+    Setter setter;
+    Member color;
+} fixedColors[] = {
+    {&PlatformTheme::setDisabledTextColor, &BasicThemeDefinition::disabledTextColor},
+    {&PlatformTheme::setHighlightColor, &BasicThemeDefinition::highlightColor},
+    {&PlatformTheme::setHighlightedTextColor, &BasicThemeDefinition::highlightedTextColor},
+    {&PlatformTheme::setActiveTextColor, &BasicThemeDefinition::activeTextColor},
+    {&PlatformTheme::setActiveBackgroundColor, &BasicThemeDefinition::activeBackgroundColor},
+    {&PlatformTheme::setLinkColor, &BasicThemeDefinition::linkColor},
+    {&PlatformTheme::setLinkBackgroundColor, &BasicThemeDefinition::linkBackgroundColor},
+    {&PlatformTheme::setVisitedLinkColor, &BasicThemeDefinition::visitedLinkColor},
+    {&PlatformTheme::setVisitedLinkBackgroundColor, &BasicThemeDefinition::visitedLinkBackgroundColor},
+    {&PlatformTheme::setNegativeTextColor, &BasicThemeDefinition::negativeTextColor},
+    {&PlatformTheme::setNegativeBackgroundColor, &BasicThemeDefinition::negativeBackgroundColor},
+    {&PlatformTheme::setNeutralTextColor, &BasicThemeDefinition::neutralTextColor},
+    {&PlatformTheme::setNeutralBackgroundColor, &BasicThemeDefinition::neutralBackgroundColor},
+    {&PlatformTheme::setPositiveTextColor, &BasicThemeDefinition::positiveTextColor},
+    {&PlatformTheme::setPositiveBackgroundColor, &BasicThemeDefinition::positiveBackgroundColor},
+};
+
+BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
+{
+    return BasicThemeInstance::self()->themeDefinition(qmlEngine(theme->parent()));
+}
+}
+
+BasicTheme::BasicTheme(QObject *parent)
+    : PlatformTheme(parent)
+{
+    BasicThemeInstance::self()->addWatcher(this);
+    applyDefinition();
+}
+
+BasicTheme::~BasicTheme()
+{
+    BasicThemeInstance::self()->removeWatcher(this);
+}
+
+void BasicTheme::applyDefinition()
+{
+    BasicThemeDefinition *definition = definitionFor(this);
+    const int set = colorSet();
+    const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
+
+    // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
+    QPointer<BasicTheme> guard(this);
+    for (int i = 0; i < 5 && guard; ++i) {
+        (this->*colorSetSetters[i])(tintedColor(definition->*setColors[i]));
+    }
+    for (const auto &fixed : fixedColors) {
+        if (!guard) {
+            return;
+        }
+        (this->*fixed.setter)(tintedColor(definition->*fixed.color));
+    }
+    if (guard) {
+        setDefaultFont(definition->defaultFont);
+    }
+    if (guard) {
+        setSmallFont(definition->smallFont);
+    }
+}
+
+QColor BasicTheme::tintedColor(const QColor &color) const
+{
+    if (!color.isValid()) {
+        return color;
+    }
+    switch (colorGroup()) {
+    case Disabled:
+        return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF() * 0.8, 1.0);
+    case Inactive:
+        return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF(), 1.0);
+    default:
+        return color;
+    }
+}
+
+bool BasicTheme::event(QEvent *event)
+{
+    using namespace PlatformThemeEvents;
+    const QEvent::Type type = event->type();
+    QPointer<BasicTheme> guard(this);
+    if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
+        applyDefinition();
+    } else if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {
+        if (type == ColorChangedEvent::type) {
+            auto changed = static_cast<ColorChangedEvent *>(event);
+            // A colour QML reset on the owner comes back as transparent; the definition's
+            // colour takes its place again (the style setters skip colours QML still sets).
+            if (changed->sender == this && changed->newValue == QColor(Qt::transparent)) {
+                applyDefinition();
+            }
+        }
+        if (guard) {
+            definitionFor(this)->syncToQml(this);
+        }
+    }
+    if (!guard) {
+        return true;
+    }
+    return PlatformTheme::event(event);
+}
+}

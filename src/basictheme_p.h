@@ -1,0 +1,29 @@
+#ifndef LUMORANA_BASICTHEME_P_H
+#define LUMORANA_BASICTHEME_P_H
+
+#include "platformtheme.h"
+
+namespace Lumorana
+{
+/**
+ * The theme every object gets when no style plugin supplies one: its colours come from the
+ * process-wide theme definition, chosen by colour set and tinted by colour group.
+ */
+class BasicTheme : public PlatformTheme
+{
+    Q_OBJECT
+
+public:
+    explicit BasicTheme(QObject *parent = nullptr);
+    ~BasicTheme() override;
+
+    // Sets this theme's colours and fonts from the definition (effective only for an owner).
+    void applyDefinition();
+    QColor tintedColor(const QColor &color) const;
+
+protected:
+    bool event(QEvent *event) override;
+};
+}
+
+#endif

@@ -1,0 +1,60 @@
+#include "basicthemedefinition.h"
+#include "platformtheme.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+namespace Lumorana
+{
+namespace
+{
+struct NamedColor {
+    const char *name;
+    BasicThemeDefinition::ColorMember member;
+};
+
+const NamedColor namedColors[] = {
+#define LUMORANA_THEME_DEFINITION_ENTRY(name, initial) {#name, &BasicThemeDefinition::name},
+    LUMORANA_THEME_DEFINITION_COLORS(LUMORANA_THEME_DEFINITION_ENTRY)
+#undef LUMORANA_THEME_DEFINITION_ENTRY
+};
+}
+
+BasicThemeDefinition::BasicThemeDefinition(QObject *parent)
+    : QObject(parent)
+#define LUMORANA_THEME_DEFINITION_INIT(name, initial) , name(QStringLiteral(initial))
+    LUMORANA_THEME_DEFINITION_COLORS(LUMORANA_THEME_DEFINITION_INIT)
+#undef LUMORANA_THEME_DEFINITION_INIT
+    , defaultFont(QGuiApplication::font())
+    , smallFont(QGuiApplication::font())
+{
+    // A font sized in pixels has no point size to reduce; it stays as it is.
+    const int pointSize = smallFont.pointSize();
+    if (pointSize > 2) {
+        smallFont.setPointSize(pointSize - 2);
+    }
+}
+
+BasicThemeDefinition::~BasicThemeDefinition() = default;
+
+BasicThemeDefinition::ColorMember BasicThemeDefinition::colorMember(const char *name)
+{
+    for (const NamedColor &entry : namedColors) {
+        if (qstrcmp(entry.name, name) == 0) {
+            return entry.member;
+        }
+    }
+    return nullptr;
+}
+
+void BasicThemeDefinition::syncToQml(PlatformTheme *object)
+{
+    if (!object) {
+        return;
+    }
+    auto item = qobject_cast<QQuickItem *>(object->parent());
+    if (item && PlatformTheme::findAttached(item) == object) {
+        Q_EMIT sync(item);
+    }
+}
+}

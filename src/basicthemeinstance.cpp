@@ -1,0 +1,136 @@
+#include "basicthemeinstance_p.h"
+#include "basictheme_p.h"
+#include "basicthemedefinition.h"
+#include "compatibilitythemedefinition_p.h"
+#include "loggingcategory_p.h"
+#include "styleselector.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace Lumorana
+{
+Q_GLOBAL_STATIC(BasicThemeInstance, s_instance)
+
+BasicThemeInstance::BasicThemeInstance() = default;
+
+BasicThemeInstance::~BasicThemeInstance()
+{
+    delete m_definition;
+    delete m_builtIn;
+}
+
+BasicThemeInstance *BasicThemeInstance::self()
+{
+    return s_instance();
+}
+
+void BasicThemeInstance::addWatcher(BasicTheme *theme)
+{
+    m_watchers.append(theme);
+}
+
+void BasicThemeInstance::removeWatcher(BasicTheme *theme)
+{
+    m_watchers.removeOne(theme);
+}
+
+BasicThemeDefinition *BasicThemeInstance::builtInDefinition()
+{
+    if (!m_builtIn) {
+        m_builtIn = new BasicThemeDefinition;
+    }
+    m_builtInUsed = true;
+    return m_builtIn;
+}
+
+BasicThemeDefinition *BasicThemeInstance::themeDefinition(QQmlEngine *engine)
+{
+    if (m_definition) {
+        return m_definition;
+    }
+    // An item of the theme file asking for its Theme while the file is being created.
+    if (m_loading) {
+        return builtInDefinition();
+    }
+    BasicThemeDefinition *definition = loadDefinition(engine);
+    if (!definition) {
+        return builtInDefinition();
+    }
+    m_definition = definition;
+    connect(m_definition, &BasicThemeDefinition::changed, this, &BasicThemeInstance::applyToWatchers);
+    // Themes that got the built-in colours in the meantime move over to the real definition.
+    if (m_builtInUsed) {
+        applyToWatchers();
+    }
+    return m_definition;
+}
+
+BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
+{
+    const QUrl url = StyleSelector::componentUrl(QStringLiteral("Theme.qml"));
+    QString path = url.toLocalFile();
+    if (path.isEmpty() && url.scheme() == QLatin1String("qrc")) {
+        path = QLatin1Char(':') + url.path();
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(LumoranaLog) << "No Theme file found, using default Basic theme";
+        return new BasicThemeDefinition;
+    }
+    // The file cannot be compiled without an engine; ask again once a theme has one.
+    if (!engine) {
+        return nullptr;
+    }
+
+    // Theme files written as singletons still load; the pragma line becomes an empty line so that
+    // error messages keep their line numbers.
+    QByteArray source = file.readAll();
+    const QByteArray pragma("pragma Singleton\n");
+    if (source.startsWith(pragma)) {
+        source.replace(0, pragma.size(), "\n");
+    }
+    source.replace("\n" + pragma, "\n\n");
+
+    m_loading = true;
+    QQmlComponent component(engine);
+    component.setData(source, url);
+    QObject *object = component.create();
+    m_loading = false;
+
+    if (auto definition = qobject_cast<BasicThemeDefinition *>(object)) {
+        return definition;
+    }
+    if (object) {
+        qCWarning(LumoranaLog) << "Warning: Theme implementations should use Lumorana.BasicThemeDefinition for its root item";
+        auto definition = new CompatibilityThemeDefinition(object);
+        // The legacy object lives as long as its wrapper.
+        object->setParent(definition);
+        return definition;
+    }
+    const auto errors = component.errors();
+    for (const QQmlError &error : errors) {
+        qCWarning(LumoranaLog).noquote() << error.toString();
+    }
+    qCWarning(LumoranaLog) << "Invalid Theme file, using default Basic theme.";
+    return new BasicThemeDefinition;
+}
+
+void BasicThemeInstance::applyToWatchers()
+{
+    // Guarded copies: applying colours runs handlers that may destroy themes.
+    QVector<QPointer<BasicTheme>> themes;
+    themes.reserve(m_watchers.size());
+    for (BasicTheme *theme : qAsConst(m_watchers)) {
+        themes.append(theme);
+    }
+    for (const QPointer<BasicTheme> &theme : qAsConst(themes)) {
+        if (theme) {
+            theme->applyDefinition();
+        }
+    }
+}
+}

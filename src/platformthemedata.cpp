@@ -1,0 +1,126 @@
+#include "platformthemedata.h"
+#include "platformthemeevents.h"
+
+#include <QCoreApplication>
+
+namespace Lumorana
+{
+namespace
+{
+// The palette roles each theme colour stands for; roles without an entry leave the palette alone.
+struct PaletteMapping {
+    PlatformThemeData::ColorRole role;
+    std::initializer_list<QPalette::ColorRole> paletteRoles;
+};
+
+const PaletteMapping paletteMappings[] = {
+    {PlatformThemeData::TextColor, {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}},
+    {PlatformThemeData::HighlightedTextColor, {QPalette::HighlightedText}},
+    {PlatformThemeData::LinkColor, {QPalette::Link}},
+    {PlatformThemeData::VisitedLinkColor, {QPalette::LinkVisited}},
+    {PlatformThemeData::BackgroundColor, {QPalette::Window, QPalette::Base, QPalette::Button}},
+    {PlatformThemeData::AlternateBackgroundColor, {QPalette::AlternateBase}},
+    {PlatformThemeData::HighlightColor, {QPalette::Highlight}},
+};
+}
+
+PlatformThemeData::PlatformThemeData() = default;
+
+PlatformThemeData::~PlatformThemeData() = default;
+
+void PlatformThemeData::applyToPalette(QPalette &palette, ColorRole role, const QColor &color)
+{
+    for (const PaletteMapping &mapping : paletteMappings) {
+        if (mapping.role == role) {
+            for (QPalette::ColorRole paletteRole : mapping.paletteRoles) {
+                palette.setBrush(QPalette::All, paletteRole, QBrush(color));
+            }
+            return;
+        }
+    }
+}
+
+template<typename Event, typename T>
+void PlatformThemeData::notifyWatchers(PlatformTheme *sender, const T &oldValue, const T &newValue)
+{
+    // A watcher's handlers may run QML that destroys other watchers or drops this record.
+    const auto keepAlive = shared_from_this();
+    QVector<QPointer<PlatformTheme>> targets;
+    targets.reserve(watchers.size());
+    for (PlatformTheme *watcher : qAsConst(watchers)) {
+        targets.append(watcher);
+    }
+    for (const QPointer<PlatformTheme> &watcher : qAsConst(targets)) {
+        if (watcher) {
+            Event event(sender, oldValue, newValue);
+            QCoreApplication::sendEvent(watcher, &event);
+        }
+    }
+}
+
+void PlatformThemeData::setColorSet(PlatformTheme *sender, PlatformTheme::ColorSet set)
+{
+    if (sender != owner || colorSet == set) {
+        return;
+    }
+    const auto old = PlatformTheme::ColorSet(colorSet);
+    colorSet = set;
+    notifyWatchers<PlatformThemeEvents::ColorSetChangedEvent>(sender, old, set);
+}
+
+void PlatformThemeData::setColorGroup(PlatformTheme *sender, PlatformTheme::ColorGroup group)
+{
+    if (sender != owner || colorGroup == group) {
+        return;
+    }
+    const auto old = PlatformTheme::ColorGroup(colorGroup);
+    colorGroup = group;
+    palette.setCurrentColorGroup(QPalette::ColorGroup(group));
+    notifyWatchers<PlatformThemeEvents::ColorGroupChangedEvent>(sender, old, group);
+}
+
+void PlatformThemeData::setColor(PlatformTheme *sender, ColorRole role, const QColor &color)
+{
+    if (sender != owner || role < 0 || role >= ColorRoleCount || colors[role] == color) {
+        return;
+    }
+    const QColor old = colors[role];
+    colors[role] = color;
+    // The mapped palette roles of different colour roles never overlap, so updating the changed
+    // role's entries gives the same palette as rebuilding it from all twenty colours.
+    applyToPalette(palette, role, color);
+    notifyWatchers<PlatformThemeEvents::ColorChangedEvent>(sender, old, color);
+}
+
+void PlatformThemeData::setDefaultFont(PlatformTheme *sender, const QFont &font)
+{
+    setFont(sender, &PlatformThemeData::defaultFont, font);
+}
+
+void PlatformThemeData::setSmallFont(PlatformTheme *sender, const QFont &font)
+{
+    setFont(sender, &PlatformThemeData::smallFont, font);
+}
+
+void PlatformThemeData::setFont(PlatformTheme *sender, QFont PlatformThemeData::*member, const QFont &font)
+{
+    if (sender != owner || this->*member == font) {
+        return;
+    }
+    const QFont old = this->*member;
+    this->*member = font;
+    notifyWatchers<PlatformThemeEvents::FontChangedEvent>(sender, old, font);
+}
+
+void PlatformThemeData::addWatcher(PlatformTheme *theme)
+{
+    if (!watchers.contains(theme)) {
+        watchers.append(theme);
+    }
+}
+
+void PlatformThemeData::removeWatcher(PlatformTheme *theme)
+{
+    watchers.removeOne(theme);
+}
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.16 as Lumo
+
+Lumo.BasicThemeDefinition {
+    textColor: "#ff0000"
+    this is not a property
+}

@@ -1,0 +1,8 @@
+// A theme written as a singleton, as older styles did.
+pragma Singleton
+import QtQuick 2.15
+import org.zeq.lumorana 2.16 as Lumo
+
+Lumo.BasicThemeDefinition {
+    textColor: "#0000ff"
+}
