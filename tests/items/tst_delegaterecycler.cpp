@@ -364,6 +364,34 @@ private Q_SLOTS:
         delete recycler;
     }
 
+    void instanceWhoseContextDiedIsNotReused()
+    {
+        // A component made in C++ has no creation context: the instance's context belongs to the
+        // nearest ancestor with one, here a holder that goes away while the instance waits.
+        QQmlComponent component(m_engine);
+        component.setData("import QtQuick 2.15\nItem {}", QUrl(QStringLiteral("contextless.qml")));
+        QQuickItem *keepAlive = makeRecycler("emptyRecycler");
+        keepAlive->setProperty("sourceComponent", QVariant::fromValue(&component));
+
+        auto holder = qobject_cast<QQuickItem *>(makeRecycler("holder"));
+        QQuickItem *recycler = makeRecycler("emptyRecycler");
+        recycler->setParentItem(holder);
+        recycler->setProperty("sourceComponent", QVariant::fromValue(&component));
+        QPointer<QQuickItem> waiting = instanceOf(recycler);
+        QVERIFY(waiting);
+        delete recycler;
+        QVERIFY(waiting);
+        delete holder;
+
+        QQuickItem *next = makeRecycler("emptyRecycler");
+        next->setProperty("sourceComponent", QVariant::fromValue(&component));
+        QVERIFY(instanceOf(next));
+        QVERIFY(!waiting);
+        delete next;
+        delete keepAlive;
+        flushDeletes();
+    }
+
     void destroyedComponentDropsItsPool()
     {
         QQmlComponent *component = new QQmlComponent(m_engine);
