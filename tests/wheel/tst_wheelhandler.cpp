@@ -474,6 +474,35 @@ private Q_SLOTS:
         QVERIFY(sendWheel(QPoint(), QPoint(0, -120)));
         QCOMPARE(contentPosition(), QPointF(0, 120));
     }
+
+    void rebindWhenMovedIntoAScrollView()
+    {
+        QVERIFY(load("rebind.qml"));
+        QQuickItem *bar = m_root->property("verticalBar").value<QQuickItem *>();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible() && bar->width() > 0);
+        const QPointF onBar = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
+        QVERIFY(onBar.x() > 150);
+        auto wheelOverBar = [&]() {
+            QWheelEvent event(onBar, m_view->mapToGlobal(onBar.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(m_view.get(), &event);
+        };
+
+        // Outside the view, the view's bar is none of the handler's business.
+        wheelOverBar();
+        QCOMPARE(contentPosition(), QPointF(0, 0));
+
+        // Moved into the view, the flickable gets the view's bars.
+        m_flickable->setParentItem(m_root->property("view").value<QQuickItem *>());
+        wheelOverBar();
+        QCOMPARE(contentPosition(), QPointF(0, 60));
+
+        // And loses them again when it leaves.
+        m_flickable->setParentItem(m_root);
+        wheelOverBar();
+        QCOMPARE(contentPosition(), QPointF(0, 60));
+    }
 };
 
 QTEST_MAIN(TestWheelHandler)
