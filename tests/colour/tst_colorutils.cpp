@@ -6,7 +6,6 @@
 #include <QJSEngine>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ColorUtils::Brightness)
 
 namespace
 {

@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ColorUtils::Brightness)
 
 namespace
 {
