@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
-  qttools5-dev-tools qtbase5-dev-tools
+  qttools5-dev-tools qtbase5-dev-tools qtbase5-private-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtqml-models2
   qml-module-qttest qml-module-qtgraphicaleffects
   libqt5opengl5-dev libgl1-mesa-dri libegl-mesa0 libgles2 libegl1 libgl1
-  xvfb xauth fonts-dejavu-core adwaita-icon-theme
+  xvfb xauth fonts-dejavu-core adwaita-icon-theme libqt5svg5
   python3
   gnome-backgrounds qt5-image-formats-plugins
 )

@@ -1,0 +1,107 @@
+// Frame cost of 1,000 shadowed rectangles beside what a user would pick instead: plain
+// rectangles with radius and border (no shadow), and rectangles each with a DropShadow effect.
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMap>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+const int count = 1000;
+
+QByteArray sceneOf(const QByteArray &delegate, const QByteArray &imports)
+{
+    return "import QtQuick 2.15\nimport QtQuick.Window 2.15\n" + imports
+        + "\nWindow { width: 1000; height: 640; color: \"black\"; visible: true\n"
+          "  Grid { x: 10; y: 10; columns: 40; spacing: 4\n"
+          "    Repeater { model: "
+        + QByteArray::number(count) + "\n      Item { width: 20; height: 20\n" + delegate + "\n      }\n    }\n  }\n}\n";
+}
+}
+
+class BenchShadowedRectangle : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine m_engine;
+    // Milliseconds per frame of each scene, for the ratios at the end.
+    QMap<QString, double> m_frameMs;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
+    }
+
+    void frame_data()
+    {
+        QTest::addColumn<QByteArray>("scene");
+        QTest::newRow("ShadowedRectangle")
+            << sceneOf("ShadowedRectangle { anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } "
+                       "shadow { size: 4; yOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) } }",
+                       "import org.zeq.lumorana 2.12");
+        QTest::newRow("Rectangle")
+            << sceneOf("Rectangle { anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }", QByteArray());
+        QTest::newRow("Rectangle with DropShadow")
+            << sceneOf("Rectangle { id: r; anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }\n"
+                       "DropShadow { anchors.fill: r; source: r; radius: 4; samples: 9; verticalOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) }",
+                       "import QtGraphicalEffects 1.15");
+    }
+    void frame()
+    {
+        QFETCH(QByteArray, scene);
+        QQmlComponent component(&m_engine);
+        component.setData(scene, QUrl(QStringLiteral("bench.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
+        // Settle: the first frames build the batches and compile the programs.
+        for (int i = 0; i < 3; ++i) {
+            window->update();
+            QVERIFY(swapped.wait());
+        }
+
+        qint64 elapsed = 0;
+        int frames = 0;
+        QElapsedTimer timer;
+        QBENCHMARK {
+            timer.start();
+            window->update();
+            QVERIFY(swapped.wait());
+            elapsed += timer.nsecsElapsed();
+            ++frames;
+        }
+        m_frameMs.insert(QString::fromUtf8(QTest::currentDataTag()), elapsed / 1e6 / frames);
+    }
+
+    void cleanupTestCase()
+    {
+        const double shadowed = m_frameMs.value(QStringLiteral("ShadowedRectangle"));
+        if (shadowed <= 0.0) {
+            return;
+        }
+        for (auto it = m_frameMs.cbegin(); it != m_frameMs.cend(); ++it) {
+            qInfo("%-28s %8.3f ms per frame, %5.2f x ShadowedRectangle", qPrintable(it.key()), it.value(), it.value() / shadowed);
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Frames rendered on this thread, so that each update is one measured frame.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    BenchShadowedRectangle bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_shadowedrectangle.moc"

@@ -1,0 +1,653 @@
+#include "icon.h"
+#include "loggingcategory.h"
+#include "scenegraph/imagetexturescache.h"
+#include "scenegraph/managedtexturenode.h"
+
+#include <platformtheme.h>
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <cmath>
+
+namespace
+{
+bool hasSymbolicSuffix(const QString &name)
+{
+    return name.endsWith(QLatin1String("-symbolic")) || name.endsWith(QLatin1String("-symbolic-rtl"))
+        || name.endsWith(QLatin1String("-symbolic-ltr"));
+}
+
+QImage transparentImage(const QSize &size)
+{
+    QImage image(size, QImage::Format_Alpha8);
+    image.fill(Qt::transparent);
+    return image;
+}
+}
+
+Icon::Icon(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    setImplicitSize(32, 32);
+    connect(qGuiApp, &QGuiApplication::paletteChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::enabledChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::polish);
+}
+
+Icon::~Icon()
+{
+    // A pending download must not call back into a destroyed item, nor be left running.
+    if (m_networkReply) {
+        m_networkReply->disconnect(this);
+        m_networkReply->abort();
+        m_networkReply->deleteLater();
+    }
+}
+
+QVariant Icon::source() const
+{
+    return m_source;
+}
+
+void Icon::setSource(const QVariant &source)
+{
+    if (m_source == source) {
+        return;
+    }
+    m_source = source;
+    m_monochromeHeuristics.clear();
+
+    if (!m_theme) {
+        m_theme = static_cast<Lumorana::PlatformTheme *>(qmlAttachedPropertiesObject<Lumorana::PlatformTheme>(this, true));
+        if (m_theme) {
+            connect(m_theme, &Lumorana::PlatformTheme::colorsChanged, this, &QQuickItem::polish);
+        }
+    }
+
+    if (source.type() == QVariant::String) {
+        m_isMaskHeuristic = hasSymbolicSuffix(source.toString());
+        Q_EMIT isMaskChanged();
+    }
+
+    if (m_networkReply) {
+        m_networkReply->disconnect(this);
+        m_networkReply->abort();
+        m_networkReply->deleteLater();
+        m_networkReply = nullptr;
+    }
+    m_redirects = 0;
+    m_loadFailed = false;
+
+    m_loadedImage = QImage();
+    setStatus(Loading);
+    polish();
+    Q_EMIT sourceChanged();
+    Q_EMIT validChanged();
+}
+
+QString Icon::fallback() const
+{
+    return m_fallback;
+}
+
+void Icon::setFallback(const QString &fallback)
+{
+    if (m_fallback == fallback) {
+        return;
+    }
+    m_fallback = fallback;
+    Q_EMIT fallbackChanged(fallback);
+}
+
+QString Icon::placeholder() const
+{
+    return m_placeholder;
+}
+
+void Icon::setPlaceholder(const QString &placeholder)
+{
+    if (m_placeholder == placeholder) {
+        return;
+    }
+    m_placeholder = placeholder;
+    Q_EMIT placeholderChanged(placeholder);
+}
+
+bool Icon::active() const
+{
+    return m_active;
+}
+
+void Icon::setActive(bool active)
+{
+    if (m_active == active) {
+        return;
+    }
+    m_active = active;
+    polish();
+    Q_EMIT activeChanged();
+}
+
+bool Icon::valid() const
+{
+    if (m_source.canConvert<QUrl>() && m_source.toUrl().isEmpty()) {
+        return false;
+    }
+    return !m_source.isNull();
+}
+
+bool Icon::selected() const
+{
+    return m_selected;
+}
+
+void Icon::setSelected(bool selected)
+{
+    if (m_selected == selected) {
+        return;
+    }
+    m_selected = selected;
+    polish();
+    Q_EMIT selectedChanged();
+}
+
+bool Icon::isMask() const
+{
+    return m_isMask || m_isMaskHeuristic;
+}
+
+void Icon::setIsMask(bool mask)
+{
+    if (m_isMask == mask) {
+        return;
+    }
+    m_isMask = mask;
+    m_isMaskHeuristic = mask;
+    polish();
+    Q_EMIT isMaskChanged();
+}
+
+QColor Icon::color() const
+{
+    return m_color;
+}
+
+void Icon::setColor(const QColor &color)
+{
+    if (m_color == color) {
+        return;
+    }
+    m_color = color;
+    polish();
+    Q_EMIT colorChanged();
+}
+
+Icon::Status Icon::status() const
+{
+    return m_status;
+}
+
+qreal Icon::paintedWidth() const
+{
+    return m_paintedWidth;
+}
+
+qreal Icon::paintedHeight() const
+{
+    return m_paintedHeight;
+}
+
+void Icon::setStatus(Status status)
+{
+    if (m_status == status) {
+        return;
+    }
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+QIcon::Mode Icon::iconMode() const
+{
+    if (!isEnabled()) {
+        return QIcon::Disabled;
+    }
+    if (m_selected) {
+        return QIcon::Selected;
+    }
+    if (m_active) {
+        return QIcon::Active;
+    }
+    return QIcon::Normal;
+}
+
+qreal Icon::devicePixelRatio() const
+{
+    return window() ? window()->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
+}
+
+QWindow *Icon::renderWindow() const
+{
+    return window();
+}
+
+void Icon::updatePolish()
+{
+    QQuickItem::updatePolish();
+
+    if (m_source.isNull()) {
+        setStatus(Ready);
+        updatePaintedSize();
+        update();
+        return;
+    }
+
+    const QSize itemSize{int(width()), int(height())};
+    if (itemSize.width() != 0 && itemSize.height() != 0) {
+        QSize size = itemSize;
+        if (!QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
+            const qreal ratio = devicePixelRatio();
+            size = QSize(qRound(itemSize.width() * ratio), qRound(itemSize.height() * ratio));
+        }
+
+        switch (m_source.type()) {
+        case QVariant::Pixmap:
+            m_icon = m_source.value<QPixmap>().toImage();
+            break;
+        case QVariant::Brush:
+        case QVariant::Color:
+            // Only the colour's alpha survives in a mask image.
+            m_icon = QImage(size, QImage::Format_Alpha8);
+            m_icon.fill(m_source.value<QColor>());
+            break;
+        case QVariant::Icon: {
+            const QIcon icon = m_source.value<QIcon>();
+            m_icon = icon.pixmap(renderWindow(), icon.actualSize(itemSize, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
+            break;
+        }
+        case QVariant::Image:
+            m_icon = m_source.value<QImage>();
+            break;
+        case QVariant::Bitmap:
+            m_icon = m_source.value<QBitmap>().toImage();
+            break;
+        case QVariant::String:
+        case QVariant::Url:
+            m_icon = resolveIconImage(size);
+            break;
+        default:
+            // Anything else keeps what is shown.
+            break;
+        }
+
+        if (m_icon.isNull()) {
+            m_icon = transparentImage(size);
+        }
+
+        QColor tint = m_color;
+        if (!tint.isValid() || tint == Qt::transparent) {
+            if (m_theme) {
+                tint = m_selected ? m_theme->highlightedTextColor() : m_theme->textColor();
+            }
+        }
+        if (tint.alpha() > 0 && (isMask() || looksMonochrome(m_icon))) {
+            if (m_icon.format() == QImage::Format_Alpha8 || m_icon.format() == QImage::Format_Indexed8
+                || m_icon.format() == QImage::Format_Mono || m_icon.format() == QImage::Format_MonoLSB) {
+                m_icon = m_icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            }
+            QPainter painter(&m_icon);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(m_icon.rect(), tint);
+        }
+    }
+
+    m_changed = true;
+    updatePaintedSize();
+    update();
+}
+
+QImage Icon::themeIconImage(const QString &name, const QSize &size)
+{
+    const QIcon icon = m_theme ? m_theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
+    return icon.pixmap(renderWindow(), icon.actualSize(size, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
+}
+
+QImage Icon::scaledLoadedImage(const QSize &size) const
+{
+    return m_loadedImage.scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+}
+
+QImage Icon::resolveIconImage(const QSize &size)
+{
+    QString source = m_source.toString();
+    if (m_source.type() == QVariant::Url) {
+        source = m_source.toUrl().toString();
+    }
+    const QSize itemSize{int(width()), int(height())};
+
+    if (source.startsWith(QLatin1String("image://"))) {
+        const QUrl url(source);
+        const QString id = url.path().mid(1);
+        QSize requested = size;
+        if (QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
+            const qreal ratio = devicePixelRatio();
+            requested = QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+        }
+        QQmlEngine *engine = qmlEngine(this);
+        auto provider = engine ? dynamic_cast<QQuickImageProvider *>(engine->imageProvider(url.host())) : nullptr;
+        if (!provider) {
+            return QImage();
+        }
+        QImage result;
+        switch (provider->imageType()) {
+        case QQmlImageProviderBase::Image:
+            result = provider->requestImage(id, nullptr, requested);
+            if (!result.isNull()) {
+                setStatus(Ready);
+            }
+            return result;
+        case QQmlImageProviderBase::Pixmap:
+            result = provider->requestPixmap(id, nullptr, requested).toImage();
+            if (!result.isNull()) {
+                setStatus(Ready);
+            }
+            return result;
+        case QQmlImageProviderBase::Texture: {
+            if (QQuickTextureFactory *factory = provider->requestTexture(id, nullptr, requested)) {
+                result = factory->image();
+                delete factory;
+            }
+            if (result.isNull()) {
+                result = themeIconImage(m_fallback, itemSize);
+                setStatus(Error);
+            } else {
+                setStatus(Ready);
+            }
+            return result;
+        }
+        case QQmlImageProviderBase::ImageResponse: {
+            if (!m_loadedImage.isNull()) {
+                setStatus(m_loadFailed ? Error : Ready);
+                return scaledLoadedImage(size);
+            }
+            auto p = dynamic_cast<QQuickAsyncImageProvider *>(provider);
+            if (QQuickImageResponse *response = p ? p->requestImageResponse(id, requested) : nullptr) {
+                connect(response, &QQuickImageResponse::finished, this, [this, response]() {
+                    onImageResponseFinished(response);
+                });
+            }
+            return themeIconImage(m_placeholder, size);
+        }
+        case QQmlImageProviderBase::Invalid:
+        default:
+            setStatus(Error);
+            return result;
+        }
+    }
+
+    if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
+        if (!m_loadedImage.isNull()) {
+            setStatus(m_loadFailed ? Error : Ready);
+            return scaledLoadedImage(size);
+        }
+        const QUrl url(source);
+        if (!m_networkReply || m_networkReply->url() != url) {
+            requestDownload(url, 0);
+        }
+        return themeIconImage(m_placeholder, size);
+    }
+
+    if (source.startsWith(QLatin1String("qrc:/"))) {
+        source.remove(0, 3);
+    } else if (source.startsWith(QLatin1String("file:/"))) {
+        source = QUrl(source).path();
+    }
+
+    QImage result;
+    if (source.contains(QLatin1Char('/'))) {
+        const QIcon icon(source);
+        if (!icon.isNull()) {
+            result = icon.pixmap(renderWindow(), icon.actualSize(renderWindow(), size, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
+        }
+    } else {
+        const QIcon icon = m_theme ? m_theme->iconFromTheme(source, m_color) : QIcon::fromTheme(source);
+        if (m_isMaskHeuristic && icon.name() != source) {
+            // A fallback was chosen: its own name decides whether it is symbolic.
+            m_isMaskHeuristic = hasSymbolicSuffix(icon.name());
+            if (!m_isMaskHeuristic) {
+                Q_EMIT isMaskChanged();
+            }
+        }
+        if (!icon.isNull()) {
+            result = icon.pixmap(renderWindow(), icon.actualSize(renderWindow(), size, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
+        }
+    }
+    if (!result.isNull()) {
+        setStatus(Ready);
+    }
+
+    if (!source.isEmpty() && result.isNull()) {
+        setStatus(Error);
+        result = themeIconImage(m_fallback, size);
+    }
+    return result;
+}
+
+void Icon::requestDownload(const QUrl &url, int redirects)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    QNetworkAccessManager *manager = engine ? engine->networkAccessManager() : nullptr;
+    if (!manager) {
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    // Redirects are followed here, where the chain can be bounded.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = manager->get(request);
+    m_networkReply = reply;
+    m_redirects = redirects;
+    connect(reply, &QNetworkReply::finished, this, [this, reply]() {
+        if (reply == m_networkReply) {
+            onNetworkReplyFinished(reply);
+        } else {
+            reply->deleteLater();
+        }
+    });
+}
+
+void Icon::onNetworkReplyFinished(QNetworkReply *reply)
+{
+    if (!reply) {
+        return;
+    }
+    reply->deleteLater();
+    m_networkReply = nullptr;
+
+    const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    if (redirect.isValid()) {
+        const QUrl target = redirect.toUrl();
+        const QUrl resolved = reply->url().resolved(target);
+        if (reply->error() != QNetworkReply::NoError || target.isEmpty() || resolved == reply->url()) {
+            failDownload("redirect leads nowhere while loading", reply->url());
+            return;
+        }
+        if (m_redirects >= maximumRedirects) {
+            failDownload("too many redirects while loading", reply->url());
+            return;
+        }
+        requestDownload(resolved, m_redirects + 1);
+        return;
+    }
+
+    // The verdicts so far were about the placeholder, not about what arrived.
+    m_monochromeHeuristics.clear();
+    m_loadedImage = QImage();
+    const QString fileName = reply->url().fileName();
+    const int dot = fileName.indexOf(QLatin1Char('.'));
+    const QByteArray format = dot >= 0 ? fileName.mid(dot + 1).toLatin1() : QByteArray();
+    if (!m_loadedImage.loadFromData(reply->readAll(), format.isEmpty() ? nullptr : format.constData())) {
+        failDownload("received broken image", reply->url());
+        return;
+    }
+    m_loadFailed = false;
+    polish();
+}
+
+void Icon::failDownload(const char *why, const QUrl &url)
+{
+    // The fallback icon is shown and the next polish reports the failure as an error.
+    qCWarning(LumoranaLog) << why << url;
+    m_loadedImage = themeIconImage(m_fallback, QSize(qRound(width()), qRound(height())));
+    m_loadFailed = true;
+    polish();
+}
+
+void Icon::onImageResponseFinished(QQuickImageResponse *response)
+{
+    if (response->errorString().isEmpty()) {
+        m_monochromeHeuristics.clear();
+        if (QQuickTextureFactory *factory = response->textureFactory()) {
+            m_loadedImage = factory->image();
+            delete factory;
+        }
+        // A response without an image keeps reporting the error while its fallback is shown.
+        m_loadFailed = m_loadedImage.isNull();
+        if (m_loadFailed) {
+            m_loadedImage = themeIconImage(m_fallback, QSize(int(width()), int(height())));
+            setStatus(Error);
+        } else {
+            setStatus(Ready);
+        }
+        polish();
+    }
+    response->deleteLater();
+}
+
+bool Icon::looksMonochrome(const QImage &image)
+{
+    if (image.width() >= 256 || (m_theme && m_theme->supportsIconColoring())) {
+        return false;
+    }
+
+    int standardSize = 128;
+    for (int s : {16, 22, 24, 32, 48, 64}) {
+        if (s >= image.width()) {
+            standardSize = s;
+            break;
+        }
+    }
+    auto cached = m_monochromeHeuristics.constFind(standardSize);
+    if (cached != m_monochromeHeuristics.constEnd()) {
+        return cached.value();
+    }
+
+    QHash<int, int> grays;
+    int transparent = 0;
+    int saturated = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor color = QColor::fromRgba(qUnpremultiply(image.pixel(x, y)));
+            if (color.alpha() < 100) {
+                ++transparent;
+                continue;
+            }
+            if (color.saturation() > 84) {
+                ++saturated;
+            }
+            grays[qGray(color.rgb())]++;
+        }
+    }
+
+    const int total = image.width() * image.height() - transparent;
+    double entropy = 0;
+    for (int count : qAsConst(grays)) {
+        const double p = double(count) / total;
+        entropy -= p * std::log(p) / std::log(255.0);
+    }
+    const bool verdict = saturated <= 0.3 * total && entropy <= 0.3;
+    m_monochromeHeuristics.insert(standardSize, verdict);
+    return verdict;
+}
+
+void Icon::updatePaintedSize()
+{
+    qreal width = 0;
+    qreal height = 0;
+    if (m_icon.width() > 0 && m_icon.height() > 0) {
+        const qreal w = widthValid() ? this->width() : m_icon.width();
+        const qreal h = heightValid() ? this->height() : m_icon.height();
+        const qreal sw = w / m_icon.width();
+        const qreal sh = h / m_icon.height();
+        if (sw <= sh) {
+            width = w;
+            height = sw * m_icon.height();
+        } else {
+            width = sh * m_icon.width();
+            height = h;
+        }
+    }
+    if (width != m_paintedWidth || height != m_paintedHeight) {
+        m_paintedWidth = width;
+        m_paintedHeight = height;
+        Q_EMIT paintedAreaChanged();
+    }
+}
+
+QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (m_source.isNull() || qFuzzyIsNull(width()) || qFuzzyIsNull(height())) {
+        delete node;
+        return nullptr;
+    }
+    if (node && !m_changed) {
+        return node;
+    }
+
+    auto mNode = dynamic_cast<ManagedTextureNode *>(node);
+    if (!mNode) {
+        delete node;
+        mNode = new ManagedTextureNode;
+    }
+
+    const QRect itemRect(0, 0, int(width()), int(height()));
+    QRect targetRect = itemRect;
+    if (itemRect.width() != 0 && itemRect.height() != 0 && !m_icon.isNull()) {
+        mNode->setTexture(ImageTexturesCache::instance()->loadTexture(window(), m_icon, QQuickWindow::TextureCanUseAtlas));
+        if (m_icon.size() != itemRect.size()) {
+            const QSize fitted = m_icon.size().scaled(itemRect.size(), Qt::KeepAspectRatio);
+            targetRect = QRect(QPoint(0, 0), fitted);
+            targetRect.moveCenter(itemRect.center());
+        }
+    }
+    mNode->setRect(targetRect);
+    if (smooth()) {
+        mNode->setFiltering(QSGTexture::Linear);
+    }
+    m_changed = false;
+    return mNode;
+}
+
+void Icon::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (!qFuzzyCompare(newGeometry.width(), oldGeometry.width()) || !qFuzzyCompare(newGeometry.height(), oldGeometry.height())) {
+        polish();
+    }
+}
+
+void Icon::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemDevicePixelRatioHasChanged) {
+        polish();
+    }
+    QQuickItem::itemChange(change, value);
+}

@@ -1,0 +1,11 @@
+#include "managedtexturenode.h"
+
+ManagedTextureNode::ManagedTextureNode() = default;
+
+ManagedTextureNode::~ManagedTextureNode() = default;
+
+void ManagedTextureNode::setTexture(const QSharedPointer<QSGTexture> &texture)
+{
+    m_texture = texture;
+    QSGSimpleTextureNode::setTexture(texture.data());
+}

@@ -1,0 +1,20 @@
+#ifndef MANAGEDTEXTURENODE_H
+#define MANAGEDTEXTURENODE_H
+
+#include <QSGSimpleTextureNode>
+#include <QSharedPointer>
+
+// A texture node that keeps its (possibly shared) texture alive for as long as it shows it.
+class ManagedTextureNode : public QSGSimpleTextureNode
+{
+public:
+    ManagedTextureNode();
+    ~ManagedTextureNode() override;
+
+    void setTexture(const QSharedPointer<QSGTexture> &texture);
+
+private:
+    QSharedPointer<QSGTexture> m_texture;
+};
+
+#endif

@@ -1,0 +1,45 @@
+// Fills a rounded rectangle with a border inside its outline, the texture blended over the fill inside the inner outline; no shadow, the quad is the item itself.
+uniform lowp float opacity;
+uniform lowp float size;
+uniform lowp vec4 radius;
+uniform lowp vec4 color;
+uniform lowp vec4 shadowColor;
+uniform lowp vec2 offset;
+uniform lowp vec2 aspect;
+uniform lowp float borderWidth;
+uniform lowp vec4 borderColor;
+uniform sampler2D textureSource;
+
+#ifdef CORE_PROFILE
+in mediump vec2 uv;
+out lowp vec4 out_color;
+#else
+varying mediump vec2 uv;
+#endif
+
+void main()
+{
+    lowp vec4 col = vec4(0.0);
+
+    lowp float outer = sdf_rounded_rectangle(uv, aspect, radius);
+    col = sdf_render(outer, col, borderColor);
+    // The border lies inside the outline: move inwards by its width.
+    lowp float inner = outer + borderWidth * 2.0;
+    col = sdf_render(inner, col, color);
+
+    // The texture covers the item's rectangle, not the shadow.
+    mediump vec2 texture_uv = (uv / aspect + 1.0) / 2.0;
+
+#ifdef CORE_PROFILE
+    lowp vec4 texel = texture(textureSource, texture_uv);
+#else
+    lowp vec4 texel = texture2D(textureSource, texture_uv);
+#endif
+    col = sdf_render(inner, col, texel, texel.a, sdf_default_smoothing);
+
+#ifdef CORE_PROFILE
+    out_color = col * opacity;
+#else
+    gl_FragColor = col * opacity;
+#endif
+}

@@ -1,0 +1,29 @@
+// Fills a rounded rectangle; no shadow, the quad is the item itself.
+uniform lowp float opacity;
+uniform lowp float size;
+uniform lowp vec4 radius;
+uniform lowp vec4 color;
+uniform lowp vec4 shadowColor;
+uniform lowp vec2 offset;
+uniform lowp vec2 aspect;
+
+#ifdef CORE_PROFILE
+in mediump vec2 uv;
+out lowp vec4 out_color;
+#else
+varying mediump vec2 uv;
+#endif
+
+void main()
+{
+    lowp vec4 col = vec4(0.0);
+
+    lowp float rect = sdf_rounded_rectangle(uv, aspect, radius);
+    col = sdf_render(rect, col, color);
+
+#ifdef CORE_PROFILE
+    out_color = col * opacity;
+#else
+    gl_FragColor = col * opacity;
+#endif
+}

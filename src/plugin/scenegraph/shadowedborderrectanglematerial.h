@@ -1,0 +1,22 @@
+#ifndef SHADOWEDBORDERRECTANGLEMATERIAL_H
+#define SHADOWEDBORDERRECTANGLEMATERIAL_H
+
+#include "shadowedrectanglematerial.h"
+
+// Material of a shadowed rectangle with a border inside its outline.
+class ShadowedBorderRectangleMaterial : public ShadowedRectangleMaterial
+{
+public:
+    QSGMaterialShader *createShader() const override;
+    QSGMaterialType *type() const override;
+    int compare(const QSGMaterial *other) const override;
+
+
+    float borderWidth = 0.0;
+    QColor borderColor = Qt::black;
+
+protected:
+    bool equalValues(const ShadowedBorderRectangleMaterial *other) const;
+};
+
+#endif

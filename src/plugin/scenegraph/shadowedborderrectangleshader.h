@@ -1,0 +1,20 @@
+#ifndef SHADOWEDBORDERRECTANGLESHADER_H
+#define SHADOWEDBORDERRECTANGLESHADER_H
+
+#include "shadowedrectangleshader.h"
+
+// Runs the "shadowedborderrectangle" programs.
+class ShadowedBorderRectangleShader : public ShadowedRectangleShader
+{
+public:
+    explicit ShadowedBorderRectangleShader(ShaderType shaderType);
+
+    void initialize() override;
+    void updateState(const RenderState &state, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
+
+private:
+    int m_borderWidthLocation = -1;
+    int m_borderColorLocation = -1;
+};
+
+#endif

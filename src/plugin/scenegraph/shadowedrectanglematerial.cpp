@@ -1,0 +1,33 @@
+#include "shadowedrectanglematerial.h"
+#include "shadowedrectangleshader.h"
+
+ShadowedRectangleMaterial::ShadowedRectangleMaterial()
+{
+    setFlag(QSGMaterial::Blending, true);
+}
+
+QSGMaterialShader *ShadowedRectangleMaterial::createShader() const
+{
+    return new ShadowedRectangleShader{shaderType};
+}
+
+QSGMaterialType *ShadowedRectangleMaterial::type() const
+{
+    return materialTypeOf<ShadowedRectangleMaterial>(shaderType);
+}
+
+bool ShadowedRectangleMaterial::equalValues(const ShadowedRectangleMaterial *other) const
+{
+    return color == other->color && shadowColor == other->shadowColor && offset == other->offset
+        && aspect == other->aspect && qFuzzyCompare(size, other->size) && qFuzzyCompare(radius.x(), other->radius.x())
+        && qFuzzyCompare(radius.y(), other->radius.y()) && qFuzzyCompare(radius.z(), other->radius.z())
+        && qFuzzyCompare(radius.w(), other->radius.w());
+}
+
+int ShadowedRectangleMaterial::compare(const QSGMaterial *other) const
+{
+    if (equalValues(static_cast<const ShadowedRectangleMaterial *>(other))) {
+        return 0;
+    }
+    return QSGMaterial::compare(other);
+}

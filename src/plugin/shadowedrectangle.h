@@ -1,0 +1,85 @@
+#ifndef SHADOWEDRECTANGLE_H
+#define SHADOWEDRECTANGLE_H
+
+#include <QColor>
+#include <QQuickItem>
+
+#include <memory>
+
+class BorderGroup;
+class CornersGroup;
+class PaintedRectangleItem;
+class ShadowedRectangleNode;
+class ShadowGroup;
+
+// A rectangle with individually rounded corners, a border and a drop shadow, drawn by one
+// distance-field quad; painted with QPainter on the software back end.
+class ShadowedRectangle : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(BorderGroup *border READ border CONSTANT)
+    Q_PROPERTY(ShadowGroup *shadow READ shadow CONSTANT)
+    Q_PROPERTY(CornersGroup *corners READ corners CONSTANT)
+    Q_PROPERTY(RenderType renderType READ renderType WRITE setRenderType NOTIFY renderTypeChanged)
+    Q_PROPERTY(bool softwareRendering READ isSoftwareRendering NOTIFY softwareRenderingChanged)
+
+public:
+    enum RenderType {
+        Auto,
+        HighQuality,
+        LowQuality,
+        Software,
+    };
+    Q_ENUM(RenderType)
+
+    explicit ShadowedRectangle(QQuickItem *parent = nullptr);
+    ~ShadowedRectangle() override;
+
+    BorderGroup *border() const;
+    ShadowGroup *shadow() const;
+    CornersGroup *corners() const;
+
+    qreal radius() const;
+    void setRadius(qreal newRadius);
+
+    QColor color() const;
+    void setColor(const QColor &newColor);
+
+    RenderType renderType() const;
+    void setRenderType(RenderType renderType);
+
+    bool isSoftwareRendering() const;
+
+    // Whether "LUMORANA_LOWPOWER_HARDWARE" asks for the cheaper programs; read once per process.
+    static bool isLowPowerHardware();
+
+Q_SIGNALS:
+    void radiusChanged();
+    void colorChanged();
+    void renderTypeChanged();
+    void softwareRenderingChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
+    QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override;
+
+    // Hands the item's state to a node, as every frame needs it.
+    void updateShadowedNode(ShadowedRectangleNode *node);
+
+private:
+    void checkSoftwareItem();
+    void updateSoftwareItem();
+
+    const std::unique_ptr<BorderGroup> m_border;
+    const std::unique_ptr<ShadowGroup> m_shadow;
+    const std::unique_ptr<CornersGroup> m_corners;
+    qreal m_radius = 0.0;
+    QColor m_color = Qt::white;
+    RenderType m_renderType = RenderType::Auto;
+    PaintedRectangleItem *m_softwareItem = nullptr;
+};
+
+#endif
