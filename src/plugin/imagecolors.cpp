@@ -275,6 +275,11 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
         data.palette.append(entry);
     }
 
+    // The member lists have served their purpose; a full-size photograph would keep them as
+    // large as the samples for the object's lifetime.
+    for (auto &cluster : data.clusters) {
+        cluster.colors = {};
+    }
     adjustForTheme(data, themeBackground, themeText);
     return data;
 }

@@ -721,6 +721,25 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(paletteSpy.count() > before);
 
+        // The item follows into another window, and that window's visibility now counts.
+        QQuickView other;
+        other.resize(100, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        root->setParentItem(other.contentItem());
+        QTest::qWait(100);
+        const int afterMove = paletteSpy.count();
+        view.hide();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(100);
+        QCOMPARE(paletteSpy.count(), afterMove);
+        other.hide();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTRY_VERIFY(paletteSpy.count() > afterMove);
+        QCOMPARE(colors.palette().size(), 2);
+
         // A destroyed item does not linger as a dangling source.
         root.reset();
         QCOMPARE(sourceSpy.count(), 2);
