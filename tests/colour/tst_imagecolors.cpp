@@ -594,6 +594,20 @@ private Q_SLOTS:
         QCOMPARE(colors.closestToWhite(), white);
     }
 
+    void deletedByHandler()
+    {
+        // A handler of the reset palette may delete the object while it is still being set.
+        const QString missing = m_dir.filePath(QStringLiteral("nothing-here.png"));
+        for (const QVariant &source : {QVariant(QImage()), QVariant(missing)}) {
+            QPointer<ImageColors> colors = new ImageColors;
+            connect(colors.data(), &ImageColors::paletteChanged, colors.data(), [&colors]() {
+                delete colors.data();
+            });
+            colors->setSource(source);
+            QTRY_VERIFY(!colors);
+        }
+    }
+
     void ignoredSources_data()
     {
         QTest::addColumn<QVariant>("source");
