@@ -6,14 +6,14 @@ namespace PlatformThemeEvents
 {
 // Registered at library load, in this order: record, colour set, colour group, colour, font.
 template<>
-QEvent::Type DataChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+LUMORANA_EXPORT QEvent::Type DataChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 template<>
-QEvent::Type ColorSetChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+LUMORANA_EXPORT QEvent::Type ColorSetChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 template<>
-QEvent::Type ColorGroupChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+LUMORANA_EXPORT QEvent::Type ColorGroupChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 template<>
-QEvent::Type ColorChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+LUMORANA_EXPORT QEvent::Type ColorChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 template<>
-QEvent::Type FontChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+LUMORANA_EXPORT QEvent::Type FontChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 }
 }

@@ -46,15 +46,15 @@ using ColorChangedEvent = PropertyChangedEvent<QColor>;
 using FontChangedEvent = PropertyChangedEvent<QFont>;
 
 template<>
-QEvent::Type DataChangedEvent::type;
+LUMORANA_EXPORT QEvent::Type DataChangedEvent::type;
 template<>
-QEvent::Type ColorSetChangedEvent::type;
+LUMORANA_EXPORT QEvent::Type ColorSetChangedEvent::type;
 template<>
-QEvent::Type ColorGroupChangedEvent::type;
+LUMORANA_EXPORT QEvent::Type ColorGroupChangedEvent::type;
 template<>
-QEvent::Type ColorChangedEvent::type;
+LUMORANA_EXPORT QEvent::Type ColorChangedEvent::type;
 template<>
-QEvent::Type FontChangedEvent::type;
+LUMORANA_EXPORT QEvent::Type FontChangedEvent::type;
 }
 }
 

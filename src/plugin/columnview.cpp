@@ -316,7 +316,9 @@ ContentItem::ContentItem(ColumnView *parent)
     m_slideAnimation = new QPropertyAnimation(this, "x", this);
     m_slideAnimation->setDuration(0);
     m_slideAnimation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideFinished);
+    // Queued: a slide of no duration ends inside the call that started it, and the handler
+    // would otherwise judge the position while that caller (a release ending a drag) is midway.
+    connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideFinished, Qt::QueuedConnection);
 }
 
 ContentItem::~ContentItem() = default;
@@ -390,6 +392,8 @@ void ContentItem::layoutColumns()
         // row's own position is what the pinned placement is relative to.
         const qreal rowX = x();
         ColumnViewAttached *attached = ColumnView::attachedOf(column, true);
+        // The index goes first: it decides the automatic fillWidth, which the width rule reads.
+        attached->setIndex(reversed ? count - 1 - visit : visit);
         if (column->isVisible()) {
             if (attached->pinned() && m_columnResizeMode != ColumnView::SingleColumn) {
                 const int separator = separatorWidth(column);
@@ -413,7 +417,6 @@ void ContentItem::layoutColumns()
                 partialWidth += column->width();
             }
         }
-        attached->setIndex(reversed ? count - 1 - visit : visit);
         implicitWidthSum += column->implicitWidth();
         implicitHeightMax = qMax(implicitHeightMax, column->implicitHeight());
         ++visit;
@@ -692,7 +695,6 @@ void ContentItem::forgetColumn(QQuickItem *column)
 
 void ContentItem::slideFinished()
 {
-    QPointer<ContentItem> guard(this);
     if (QQuickItem *current = m_view->m_currentItem) {
         const QRectF mapped = current->mapRectToItem(m_view, QRectF(QPointF(0, 0), current->size()));
         if (!mapped.intersects(QRectF(QPointF(0, 0), m_view->size()))) {
@@ -700,9 +702,6 @@ void ContentItem::slideFinished()
         }
     } else {
         m_view->setCurrentIndex(m_columnList.indexOf(m_anchorColumn));
-    }
-    if (guard) {
-        m_view->setMoving(false);
     }
 }
 
@@ -802,9 +801,8 @@ ColumnView::ColumnView(QQuickItem *parent)
         }
     });
 
-    if (ColumnViewAttached *attached = attachedOf(this, true)) {
-        attached->setView(this);
-    }
+    // The view's own attached object waits for classBegin: the engine gives a view it creates
+    // its declarative data after construction, and data made here would be lost.
     if (ColumnViewAttached *attached = attachedOf(m_contentItem, true)) {
         attached->setView(this);
     }
@@ -1143,8 +1141,14 @@ void ColumnView::joinColumn(QQuickItem *item, int pos, bool requireCompleted)
     m_contentItem->watchDestruction(item);
     ColumnViewAttached *attached = attachedOf(item, true);
     attached->setPreviousParent(item->parentItem());
-    attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
-                                      && (!requireCompleted || m_completed));
+    const bool deleteOnRemove = !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
+        && (!requireCompleted || m_completed);
+    attached->setShouldDeleteOnRemove(deleteOnRemove);
+    if (deleteOnRemove && !item->parent()) {
+        // The view disposes of such a page; until then nothing else refers to it, and without
+        // an owner the JavaScript garbage collector would destroy a page still on show.
+        item->setParent(m_contentItem);
+    }
     item->setParentItem(m_contentItem);
 }
 
@@ -1455,6 +1459,9 @@ QQmlListProperty<QObject> ColumnView::contentData()
 void ColumnView::classBegin()
 {
     QQuickItem::classBegin();
+    if (ColumnViewAttached *attached = attachedOf(this, true)) {
+        attached->setView(this);
+    }
     QmlComponentsPool *pool = QmlComponentsPool::separatorPool(qmlEngine(this));
     Lumorana::Units *units = pool ? pool->units() : nullptr;
     if (!units) {
@@ -1540,7 +1547,8 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (!m_interactive) {
+    // A mouse that stopped being accepted in the middle of a drag moves nothing any more.
+    if (!m_interactive || (!m_acceptsMouse && !isSynthesized(event))) {
         return;
     }
     QPointer<ColumnView> guard(this);

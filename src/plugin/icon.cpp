@@ -25,6 +25,28 @@ bool hasSymbolicSuffix(const QString &name)
         || name.endsWith(QLatin1String("-symbolic-ltr"));
 }
 
+// Icons that draw the same pixels share one image, and with it one texture in the cache, which
+// is keyed by image data. Only icon-sized images are kept, and not many of them.
+QImage sharedImage(const QImage &image)
+{
+    static QMultiHash<uint, QImage> images;
+    if (image.isNull() || image.width() > 128 || image.height() > 128) {
+        return image;
+    }
+    const uint key = qHash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())))
+        ^ qHash(image.width()) ^ (qHash(int(image.format())) << 8);
+    for (auto it = images.constFind(key); it != images.constEnd() && it.key() == key; ++it) {
+        if (*it == image) {
+            return *it;
+        }
+    }
+    if (images.size() >= 512) {
+        images.clear();
+    }
+    images.insert(key, image);
+    return image;
+}
+
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_Alpha8);
@@ -85,7 +107,7 @@ void Icon::setSource(const QVariant &source)
         m_networkReply = nullptr;
     }
     m_redirects = 0;
-    m_downloadFailed = false;
+    m_loadFailed = false;
 
     m_loadedImage = QImage();
     setStatus(Loading);
@@ -309,6 +331,7 @@ void Icon::updatePolish()
         }
     }
 
+    m_icon = sharedImage(m_icon);
     m_changed = true;
     updatePaintedSize();
     update();
@@ -375,7 +398,7 @@ QImage Icon::resolveIconImage(const QSize &size)
         }
         case QQmlImageProviderBase::ImageResponse: {
             if (!m_loadedImage.isNull()) {
-                setStatus(Ready);
+                setStatus(m_loadFailed ? Error : Ready);
                 return scaledLoadedImage(size);
             }
             auto p = dynamic_cast<QQuickAsyncImageProvider *>(provider);
@@ -395,7 +418,7 @@ QImage Icon::resolveIconImage(const QSize &size)
 
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
         if (!m_loadedImage.isNull()) {
-            setStatus(m_downloadFailed ? Error : Ready);
+            setStatus(m_loadFailed ? Error : Ready);
             return scaledLoadedImage(size);
         }
         const QUrl url(source);
@@ -488,6 +511,8 @@ void Icon::onNetworkReplyFinished(QNetworkReply *reply)
         return;
     }
 
+    // The verdicts so far were about the placeholder, not about what arrived.
+    m_monochromeHeuristics.clear();
     m_loadedImage = QImage();
     const QString fileName = reply->url().fileName();
     const int dot = fileName.indexOf(QLatin1Char('.'));
@@ -496,7 +521,7 @@ void Icon::onNetworkReplyFinished(QNetworkReply *reply)
         failDownload("received broken image", reply->url());
         return;
     }
-    m_downloadFailed = false;
+    m_loadFailed = false;
     polish();
 }
 
@@ -505,18 +530,21 @@ void Icon::failDownload(const char *why, const QUrl &url)
     // The fallback icon is shown and the next polish reports the failure as an error.
     qCWarning(LumoranaLog) << why << url;
     m_loadedImage = themeIconImage(m_fallback, QSize(qRound(width()), qRound(height())));
-    m_downloadFailed = true;
+    m_loadFailed = true;
     polish();
 }
 
 void Icon::onImageResponseFinished(QQuickImageResponse *response)
 {
     if (response->errorString().isEmpty()) {
+        m_monochromeHeuristics.clear();
         if (QQuickTextureFactory *factory = response->textureFactory()) {
             m_loadedImage = factory->image();
             delete factory;
         }
-        if (m_loadedImage.isNull()) {
+        // A response without an image keeps reporting the error while its fallback is shown.
+        m_loadFailed = m_loadedImage.isNull();
+        if (m_loadFailed) {
             m_loadedImage = themeIconImage(m_fallback, QSize(int(width()), int(height())));
             setStatus(Error);
         } else {

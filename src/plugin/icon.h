@@ -133,7 +133,7 @@ private:
     qreal m_paintedHeight = 0;
     QImage m_icon;
     int m_redirects = 0;
-    bool m_downloadFailed = false;
+    bool m_loadFailed = false;
 };
 
 #endif

@@ -1,16 +1,34 @@
 #include "lumoranaplugin.h"
+#include "avatargroup.h"
 #include "bordergroup.h"
+#include "colorutils.h"
 #include "columnview.h"
 #include "copyhelperprivate.h"
 #include "cornersgroup.h"
+#include "delegaterecycler.h"
+#include "enums.h"
+#include "formlayoutattached.h"
 #include "icon.h"
+#include "imagecolors.h"
 #include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "mnemonicattached.h"
+#include "nameutils.h"
+#include "pagepool.h"
+#include "pageroute.h"
+#include "pagerouter.h"
+#include "pagerouterattached.h"
+#include "preloadroutegroup.h"
+#include "scenepositionattached.h"
 #include "settings.h"
 #include "shadowedrectangle.h"
 #include "shadowedtexture.h"
 #include "shadowgroup.h"
+#include "sizegroup.h"
+#include "spellcheckingattached.h"
+#include "toolbarlayout.h"
+#include "wheelhandler.h"
 
 #include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
@@ -100,7 +118,7 @@ void setUpIconTheme()
 void registerModuleTable(const char *uri)
 {
     qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsProvider);
-    // qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
+    qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle", QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
     qmlRegisterSingletonType<Lumorana::BasicThemeDefinition>(uri, 2, 0, "Theme", themeSingletonProvider);
     qmlRegisterSingletonType<Lumorana::Units>(uri, 2, 0, "Units", unitsProvider);
     registerComponent(uri, "Action.qml", 0, "Action");
@@ -130,19 +148,19 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ApplicationItem.qml", 1, "ApplicationItem");
     qmlRegisterUncreatableType<Lumorana::PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, "FormLayout.qml", 3, "FormLayout");
-    // qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
-    // qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
+    qmlRegisterUncreatableType<FormLayoutAttached>(uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
+    qmlRegisterUncreatableType<MnemonicAttached>(uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
     registerComponent(uri, "AbstractCard.qml", 4, "AbstractCard");
     registerComponent(uri, "Card.qml", 4, "Card");
     registerComponent(uri, "CardsListView.qml", 4, "CardsListView");
     registerComponent(uri, "CardsGridView.qml", 4, "CardsGridView");
     registerComponent(uri, "CardsLayout.qml", 4, "CardsLayout");
     registerComponent(uri, "InlineMessage.qml", 4, "InlineMessage");
-    // qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
-    // qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
+    qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
+    qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
     registerComponent(uri, "ListItemDragHandle.qml", 5, "ListItemDragHandle");
     registerComponent(uri, "ActionToolBar.qml", 5, "ActionToolBar");
-    // qmlRegisterUncreatableType<ScenePositionAttached>(uri, 2, 5, "ScenePosition", QStringLiteral("Cannot create objects of type ScenePosition, use it as an attached property"));
+    qmlRegisterUncreatableType<ScenePositionAttached>(uri, 2, 5, "ScenePosition", QStringLiteral("Cannot create objects of type ScenePosition, use it as an attached property"));
     registerComponent(uri, "AboutPage.qml", 6, "AboutPage");
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
@@ -151,10 +169,10 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
     registerComponent(uri, "PasswordField.qml", 8, "PasswordField");
-    // qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
-    // qmlRegisterUncreatableType<LumoranaWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
+    qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
+    qmlRegisterUncreatableType<LumoranaWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, "ListSectionHeader.qml", 10, "ListSectionHeader");
-    // qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
+    qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, "PagePoolAction.qml", 11, "PagePoolAction");
     registerComponent(uri, "SwipeListItem2.qml", 11, "SwipeListItem2");
     qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
@@ -163,28 +181,28 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "PlaceholderMessage.qml", 12, "PlaceholderMessage");
     qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
     qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
-    // qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
+    qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", parentedProvider<ColorUtils>);
     qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
-    // qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
-    // qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
-    // qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
+    qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
+    qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
+    qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached", QStringLiteral("PageRouterAttached cannot be created"));
     registerComponent(uri, "RouterWindow.qml", 12, "RouterWindow");
-    // qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
+    qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, "Avatar.qml", 13, "Avatar");
     registerComponent(uri, "swipenavigator/SwipeNavigator.qml", 13, "SwipeNavigator");
-    // qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
+    qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
     registerComponent(uri, "FlexColumn.qml", 14, "FlexColumn");
-    // qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
-    // qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
-    // qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
-    // qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
+    qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
+    qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
+    qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
+    qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
-    // qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
+    qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
     registerComponent(uri, "Hero.qml", 15, "Hero");
     qmlRegisterType<Lumorana::BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, "swipenavigator/TabViewLayout.qml", 17, "TabViewLayout");
     registerComponent(uri, "swipenavigator/PageTab.qml", 17, "PageTab");
-    // qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
+    qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
     registerComponent(uri, "settingscomponents/CategorizedSettings.qml", 18, "CategorizedSettings");
     registerComponent(uri, "settingscomponents/GenericSettingsPage.qml", 18, "GenericSettingsPage");
     registerComponent(uri, "settingscomponents/SettingAction.qml", 18, "SettingAction");

@@ -3,168 +3,624 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQmlContext>
 #include <QQmlExpression>
+#include <QQmlProperty>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-namespace
-{
-QUrl fixture(const char *name)
-{
-    return QUrl::fromLocalFile(LumoranaTest::testSourceDir() + QStringLiteral("/columnview/data/") + QLatin1String(name));
-}
-
-// A shown window holding one of the fixtures, with helpers to drive its ColumnView.
-class Scene
-{
-public:
-    explicit Scene(const char *name)
-    {
-        window.engine()->addImportPath(LumoranaTest::importPath());
-        window.setSource(fixture(name));
-        if (window.status() != QQuickView::Ready) {
-            qWarning() << window.errors();
-            return;
-        }
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
-        view = window.rootObject()->property("view").value<QQuickItem *>();
-    }
-
-    bool isValid() const
-    {
-        return exposed && view;
-    }
-
-    QQuickItem *createPage(const QString &name, qreal implicitWidth = 0)
-    {
-        QVariant page;
-        QMetaObject::invokeMethod(window.rootObject(), "createPage", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name),
-                                  Q_ARG(QVariant, implicitWidth));
-        return page.value<QQuickItem *>();
-    }
-
-    // The item's ColumnView attached object, without creating one.
-    QObject *attached(QObject *item)
-    {
-        const QMetaObject *meta = view->metaObject();
-        while (meta && qstrcmp(meta->className(), "ColumnView") != 0) {
-            meta = meta->superClass();
-        }
-        return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, meta), false);
-    }
-
-    void addItem(QQuickItem *item)
-    {
-        QMetaObject::invokeMethod(view, "addItem", Q_ARG(QQuickItem *, item));
-    }
-    void insertItem(int pos, QQuickItem *item)
-    {
-        QMetaObject::invokeMethod(view, "insertItem", Q_ARG(int, pos), Q_ARG(QQuickItem *, item));
-    }
-    void replaceItem(int pos, QQuickItem *item)
-    {
-        QMetaObject::invokeMethod(view, "replaceItem", Q_ARG(int, pos), Q_ARG(QQuickItem *, item));
-    }
-    void moveItem(int from, int to)
-    {
-        QMetaObject::invokeMethod(view, "moveItem", Q_ARG(int, from), Q_ARG(int, to));
-    }
-    QQuickItem *removeItem(const QVariant &item)
-    {
-        QQuickItem *result = nullptr;
-        QMetaObject::invokeMethod(view, "removeItem", Q_RETURN_ARG(QQuickItem *, result), Q_ARG(QVariant, item));
-        return result;
-    }
-    QQuickItem *pop(QQuickItem *item)
-    {
-        QQuickItem *result = nullptr;
-        QMetaObject::invokeMethod(view, "pop", Q_RETURN_ARG(QQuickItem *, result), Q_ARG(QQuickItem *, item));
-        return result;
-    }
-    void clear()
-    {
-        QMetaObject::invokeMethod(view, "clear");
-    }
-    bool containsItem(QQuickItem *item)
-    {
-        bool result = false;
-        QMetaObject::invokeMethod(view, "containsItem", Q_RETURN_ARG(bool, result), Q_ARG(QQuickItem *, item));
-        return result;
-    }
-
-    // Pages named "p0", "p1", ... pushed in order.
-    QList<QQuickItem *> push(int count)
-    {
-        QList<QQuickItem *> pages;
-        for (int i = 0; i < count; ++i) {
-            pages << createPage(QStringLiteral("p%1").arg(i));
-            addItem(pages.last());
-        }
-        return pages;
-    }
-
-    int count() const
-    {
-        return view->property("count").toInt();
-    }
-    int currentIndex() const
-    {
-        return view->property("currentIndex").toInt();
-    }
-    void setCurrentIndex(int index)
-    {
-        view->setProperty("currentIndex", index);
-    }
-    QQuickItem *currentItem() const
-    {
-        return view->property("currentItem").value<QQuickItem *>();
-    }
-    QQuickItem *row() const
-    {
-        return view->property("contentItem").value<QQuickItem *>();
-    }
-    QList<QQuickItem *> columns() const
-    {
-        QList<QQuickItem *> list;
-        QQmlListReference children(view, "contentChildren");
-        for (int i = 0; i < children.count(); ++i) {
-            list << qobject_cast<QQuickItem *>(children.at(i));
-        }
-        return list;
-    }
-    QStringList names() const
-    {
-        QStringList list;
-        for (QQuickItem *column : columns()) {
-            list << (column ? column->objectName() : QStringLiteral("<null>"));
-        }
-        return list;
-    }
-    QQuickView window;
-    QQuickItem *view = nullptr;
-    bool exposed = false;
-
-};
-
-QStringList names(const QList<QQuickItem *> &items)
-{
-    QStringList list;
-    for (QQuickItem *item : items) {
-        list << (item ? item->objectName() : QStringLiteral("<null>"));
-    }
-    return list;
-}
-}
+#include "scene.h"
 
 class TestColumnView : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup()
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void columnWidths_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qreal>("viewWidth");
+        QTest::addColumn<qreal>("columnWidth");
+        QTest::addColumn<QVariantList>("implicitWidths");
+        QTest::addColumn<QVariantList>("widths");
+        QTest::addColumn<QVariantList>("positions");
+
+        QTest::newRow("fixed") << 0 << 800.0 << 200.0 << QVariantList{0, 0, 0} << QVariantList{200, 200, 600} << QVariantList{0, 200, 400};
+        QTest::newRow("fixed, view narrower than a column")
+            << 0 << 150.0 << 200.0 << QVariantList{0, 0} << QVariantList{150, 200} << QVariantList{0, 150};
+        QTest::newRow("dynamic") << 1 << 800.0 << 200.0 << QVariantList{0, 300, 900, 50} << QVariantList{200, 300, 800, 600}
+                                 << QVariantList{0, 200, 500, 1300};
+        QTest::newRow("single") << 2 << 800.0 << 200.0 << QVariantList{0, 0, 0} << QVariantList{800, 800, 800}
+                                << QVariantList{0, 800, 1600};
+        QTest::newRow("rounded halves") << 0 << 800.0 << 100.5 << QVariantList{0, 0, 0} << QVariantList{101, 101, 700}
+                                        << QVariantList{0, 101, 202};
+    }
+
+    void columnWidths()
+    {
+        QFETCH(int, mode);
+        QFETCH(qreal, viewWidth);
+        QFETCH(qreal, columnWidth);
+        QFETCH(QVariantList, implicitWidths);
+        QFETCH(QVariantList, widths);
+        QFETCH(QVariantList, positions);
+
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.window.rootObject()->setWidth(viewWidth);
+        scene.view->setProperty("columnResizeMode", mode);
+        scene.view->setProperty("columnWidth", columnWidth);
+        QList<QQuickItem *> pages;
+        for (const QVariant &implicitWidth : implicitWidths) {
+            pages << scene.createPage(QStringLiteral("p%1").arg(pages.count()), implicitWidth.toReal());
+            scene.addItem(pages.last());
+        }
+        qreal contentWidth = 0;
+        for (int i = 0; i < pages.count(); ++i) {
+            QTRY_COMPARE(pages.at(i)->width(), widths.at(i).toReal());
+            QCOMPARE(pages.at(i)->x(), positions.at(i).toReal());
+            QCOMPARE(scene.attached(pages.at(i))->property("index").toInt(), i);
+            contentWidth += widths.at(i).toReal();
+        }
+        QCOMPARE(scene.view->property("contentWidth").toReal(), contentWidth);
+    }
+
+    void fillWidthWithLargeReservedSpace()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(2);
+        QTRY_COMPARE(pages.at(1)->width(), 600.0);
+        scene.attached(pages.at(1))->setProperty("reservedSpace", 1000);
+        QTRY_COMPARE(pages.at(1)->width(), 200.0);
+        // Explicitly not filling, although it is the last column.
+        scene.attached(pages.at(1))->setProperty("reservedSpace", 100);
+        QTRY_COMPARE(pages.at(1)->width(), 700.0);
+        scene.attached(pages.at(1))->setProperty("fillWidth", false);
+        QTRY_COMPARE(pages.at(1)->width(), 200.0);
+        QQuickItem *third = scene.createPage(QStringLiteral("third"));
+        scene.addItem(third);
+        QTRY_COMPARE(third->width(), 600.0);
+        QVERIFY(!scene.attached(pages.at(1))->property("fillWidth").toBool());
+    }
+
+    void emptyViewAndPaddings()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("topPadding", 10);
+        scene.view->setProperty("bottomPadding", 20);
+        QTRY_COMPARE(scene.view->implicitHeight(), 30.0);
+        QCOMPARE(scene.row()->width(), 0.0);
+        QCOMPARE(scene.row()->x(), 0.0);
+        QCOMPARE(scene.row()->y(), 10.0);
+        QCOMPARE(scene.row()->height(), 570.0);
+
+        QQuickItem *wide = scene.createPage(QStringLiteral("wide"), 120);
+        QQuickItem *narrow = scene.createPage(QStringLiteral("narrow"), 30);
+        narrow->setImplicitHeight(90);
+        scene.addItem(wide);
+        scene.addItem(narrow);
+        QTRY_COMPARE(scene.view->implicitHeight(), 120.0);
+        QCOMPARE(scene.view->implicitWidth(), 150.0);
+        QCOMPARE(wide->height(), 570.0);
+    }
+
+    void invisibleColumnTakesNoRoom()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        for (QQuickItem *page : pages) {
+            page->setImplicitWidth(10);
+        }
+        QTRY_COMPARE(pages.at(2)->x(), 400.0);
+        pages.at(1)->setVisible(false);
+        QTRY_COMPARE(pages.at(2)->x(), 200.0);
+        QCOMPARE(pages.at(1)->x(), 200.0);
+        QCOMPARE(pages.at(1)->width(), 200.0);
+        QCOMPARE(scene.view->property("contentWidth").toReal(), 800.0);
+        QCOMPARE(scene.attached(pages.at(1))->property("index").toInt(), 1);
+        QCOMPARE(scene.attached(pages.at(2))->property("index").toInt(), 2);
+        QCOMPARE(scene.view->implicitWidth(), 30.0);
+        QCOMPARE(scene.view->property("visibleItems").value<QList<QObject *>>(), (QList<QObject *>{pages.at(0), pages.at(2)}));
+    }
+
+    void rightToLeft()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        QTRY_COMPARE(pages.at(2)->width(), 600.0);
+        QCOMPARE(pages.at(2)->x(), 0.0);
+        QCOMPARE(pages.at(1)->x(), 600.0);
+        QCOMPARE(pages.at(0)->x(), 800.0);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(scene.attached(pages.at(i))->property("index").toInt(), i);
+        }
+    }
+
+    void pinnedColumnsStayInView()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(5);
+        scene.attached(pages.at(4))->setProperty("fillWidth", false);
+        scene.attached(pages.at(0))->setProperty("pinned", true);
+        scene.attached(pages.at(4))->setProperty("pinned", true);
+        QTRY_COMPARE(pages.at(4)->x(), 600.0);
+        QCOMPARE(pages.at(4)->width(), 200.0);
+        QCOMPARE(pages.at(0)->x(), 0.0);
+        QCOMPARE(pages.at(0)->z(), 1.0);
+        QCOMPARE(pages.at(1)->z(), 0.0);
+        QCOMPARE(scene.view->property("contentWidth").toReal(), 1000.0);
+
+        // Scrolled to the end: the first column stays at the left edge, the last one is home.
+        scene.view->setProperty("contentX", 200);
+        QCOMPARE(pages.at(0)->x(), 200.0);
+        QCOMPARE(pages.at(1)->x(), 200.0);
+        QCOMPARE(pages.at(4)->x(), 800.0);
+
+        // Making a column current that hides under the pinned one slides it out from under.
+        scene.setCurrentIndex(1);
+        QTRY_COMPARE(scene.view->property("contentX").toReal(), 0.0);
+
+        // One column per view ignores pinning.
+        scene.view->setProperty("columnResizeMode", 2);
+        QTRY_COMPARE(pages.at(4)->x(), 3200.0);
+        QCOMPARE(pages.at(0)->z(), 0.0);
+        scene.view->setProperty("contentX", 800);
+        QCOMPARE(pages.at(0)->x(), 0.0);
+    }
+
+    void contentXIsRoundedNotBounded()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.push(3);
+        scene.view->setProperty("contentX", 100.5);
+        QCOMPARE(scene.row()->x(), -100.0);
+        scene.view->setProperty("contentX", 5000);
+        QCOMPARE(scene.view->property("contentX").toReal(), 5000.0);
+    }
+
+    void visibleItemsSignals()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        QTRY_COMPARE(scene.view->property("visibleItems").value<QList<QObject *>>().count(), 3);
+        QCOMPARE(scene.view->property("firstVisibleItem").value<QQuickItem *>(), pages.at(0));
+        QCOMPARE(scene.view->property("lastVisibleItem").value<QQuickItem *>(), pages.at(2));
+        QVERIFY(scene.attached(pages.at(0))->property("inViewport").toBool());
+
+        QSignalSpy items(scene.view, SIGNAL(visibleItemsChanged()));
+        QSignalSpy first(scene.view, SIGNAL(firstVisibleItemChanged()));
+        QSignalSpy last(scene.view, SIGNAL(lastVisibleItemChanged()));
+        QSignalSpy inViewport(scene.attached(pages.at(0)), SIGNAL(inViewportChanged()));
+
+        // The first column's right edge touches the view's left edge: out.
+        scene.view->setProperty("contentX", 200);
+        QCOMPARE(scene.view->property("visibleItems").value<QList<QObject *>>(), (QList<QObject *>{pages.at(1), pages.at(2)}));
+        QCOMPARE(items.count(), 1);
+        QCOMPARE(first.count(), 1);
+        QCOMPARE(last.count(), 0);
+        QCOMPARE(inViewport.count(), 1);
+        QVERIFY(!scene.attached(pages.at(0))->property("inViewport").toBool());
+
+        // The same list again announces nothing.
+        scene.view->setProperty("contentX", 150);
+        scene.view->setProperty("contentX", 200);
+        QCOMPARE(items.count(), 3);
+        scene.view->setProperty("contentX", 210);
+        QCOMPARE(items.count(), 3);
+
+        // Everything out of sight: the list changes, first and last stay unannounced.
+        first.clear();
+        last.clear();
+        scene.view->setProperty("contentX", 5000);
+        QCOMPARE(items.count(), 4);
+        QCOMPARE(first.count(), 0);
+        QCOMPARE(last.count(), 0);
+        QCOMPARE(scene.view->property("firstVisibleItem").value<QQuickItem *>(), nullptr);
+        QCOMPARE(scene.view->property("lastVisibleItem").value<QQuickItem *>(), nullptr);
+    }
+
+    void automaticFillWidth()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        QObject *third = scene.attached(pages.at(2));
+        QTRY_VERIFY(third->property("fillWidth").toBool());
+        QVERIFY(!scene.attached(pages.at(1))->property("fillWidth").toBool());
+        QSignalSpy thirdFill(third, SIGNAL(fillWidthChanged()));
+
+        QQuickItem *fourth = scene.createPage(QStringLiteral("fourth"));
+        QObject *fourthAttached = scene.attached(fourth, true);
+        QSignalSpy fourthFill(fourthAttached, SIGNAL(fillWidthChanged()));
+        scene.addItem(fourth);
+        QTRY_VERIFY(fourthAttached->property("fillWidth").toBool());
+        QVERIFY(!third->property("fillWidth").toBool());
+        QVERIFY(thirdFill.count() >= 1);
+        QVERIFY(fourthFill.count() >= 1);
+        QTRY_COMPARE(pages.at(2)->width(), 200.0);
+
+        // Removed: no view, no index.
+        scene.removeItem(QVariant::fromValue(pages.at(0)));
+        QCOMPARE(scene.attached(pages.at(0))->property("index").toInt(), -1);
+        QCOMPARE(scene.attached(pages.at(0))->property("view").value<QObject *>(), nullptr);
+    }
+
+    void reservedSpaceFollowsColumnWidth()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(2);
+        QObject *attached = scene.attached(pages.at(1));
+        QCOMPARE(attached->property("reservedSpace").toReal(), 200.0);
+        QSignalSpy reserved(attached, SIGNAL(reservedSpaceChanged()));
+        scene.view->setProperty("columnWidth", 250);
+        QCOMPARE(attached->property("reservedSpace").toReal(), 250.0);
+        scene.view->setProperty("columnWidth", 260);
+        QCOMPARE(reserved.count(), 2);
+
+        attached->setProperty("reservedSpace", 100.0);
+        QCOMPARE(reserved.count(), 3);
+        // A difference in the thirteenth significant digit is no change.
+        attached->setProperty("reservedSpace", 100.00000000001);
+        QCOMPARE(reserved.count(), 3);
+        scene.view->setProperty("columnWidth", 300);
+        QCOMPARE(attached->property("reservedSpace").toReal(), 100.0);
+        QCOMPARE(reserved.count(), 3);
+    }
+
+    void defaultsFollowTheUnits()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QQuickItem *follower = scene.window.rootObject()->property("follower").value<QQuickItem *>();
+        QQmlContext *context = qmlContext(scene.window.rootObject());
+        QQmlExpression grid(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit"));
+        const int gridUnit = grid.evaluate().toInt();
+        QVERIFY(gridUnit > 0);
+        QCOMPARE(follower->property("columnWidth").toReal(), 20.0 * gridUnit);
+        QCOMPARE(follower->property("scrollDuration").toInt(), 200);
+
+        QSignalSpy width(follower, SIGNAL(columnWidthChanged()));
+        QSignalSpy duration(follower, SIGNAL(scrollDurationChanged()));
+        QQmlExpression(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit = 30; Units.longDuration = 300")).evaluate();
+        QCOMPARE(follower->property("columnWidth").toReal(), 600.0);
+        QCOMPARE(follower->property("scrollDuration").toInt(), 300);
+        QCOMPARE(width.count(), 1);
+        QCOMPARE(duration.count(), 1);
+
+        // Once written, they keep the written values.
+        follower->setProperty("columnWidth", 123);
+        follower->setProperty("scrollDuration", 45);
+        QQmlExpression(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit = 31; Units.longDuration = 301")).evaluate();
+        QCOMPARE(follower->property("columnWidth").toReal(), 123.0);
+        QCOMPARE(follower->property("scrollDuration").toInt(), 45);
+        QCOMPARE(scene.view->property("columnWidth").toReal(), 200.0);
+    }
+
+    void replaceItem_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("expectedIndex");
+
+        QTest::newRow("current last of three") << 3 << 2 << 2 << QStringList{"p0", "p1", "new"} << 1;
+        QTest::newRow("current first of two") << 2 << 0 << 0 << QStringList{"new", "p1"} << -1;
+        // The current page moves one to the left, as on removal.
+        QTest::newRow("before the current one") << 3 << 2 << 0 << QStringList{"new", "p1", "p2"} << 1;
+        QTest::newRow("after the current one") << 3 << 0 << 1 << QStringList{"p0", "new", "p2"} << 0;
+    }
+
+    void replaceItem()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, current);
+        QFETCH(int, position);
+        QFETCH(QStringList, order);
+        QFETCH(int, expectedIndex);
+
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> list = scene.push(pages);
+        scene.setCurrentIndex(current);
+        QPointer<QQuickItem> old(list.at(position));
+        QSignalSpy removed(scene.view, SIGNAL(itemRemoved(QQuickItem *)));
+        QSignalSpy inserted(scene.view, SIGNAL(itemInserted(int, QQuickItem *)));
+        QQuickItem *page = scene.createPage(QStringLiteral("new"));
+
+        scene.replaceItem(position, page);
+        QCOMPARE(scene.names(), order);
+        QCOMPARE(scene.currentIndex(), expectedIndex);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(0).toInt(), position);
+        QCOMPARE(page->x(), list.value(position - 1) ? 200.0 * position : 0.0);
+        // The replaced page was made by JavaScript: it goes.
+        QTRY_VERIFY(!old);
+    }
+
+    void replaceWithAColumnAndBadArguments()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.replaceItem(0, pages.at(2));
+        QCOMPARE(scene.names(), QStringList({"p1", "p2"}));
+
+        LumoranaTest::MessageCatcher catcher;
+        QSignalSpy removed(scene.view, SIGNAL(itemRemoved(QQuickItem *)));
+        scene.replaceItem(2, scene.createPage(QStringLiteral("late")));
+        scene.replaceItem(-1, pages.at(1));
+        scene.replaceItem(0, nullptr);
+        QCOMPARE(catcher.warnings(),
+                 QStringList({"Position 2 passed to ColumnView::replaceItem is out of range.",
+                              "Position -1 passed to ColumnView::replaceItem is out of range.", "Null item passed to ColumnView::replaceItem."}));
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(scene.names(), QStringList({"p1", "p2"}));
+    }
+
+    void moveItem_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("expectedIndex");
+
+        QTest::newRow("first to last, last current") << 0 << 2 << 2 << QStringList{"p1", "p2", "p0"} << 1;
+        QTest::newRow("last to first, first current") << 2 << 0 << 0 << QStringList{"p2", "p0", "p1"} << 1;
+        QTest::newRow("the current one") << 1 << 2 << 1 << QStringList{"p0", "p2", "p1"} << 2;
+        QTest::newRow("unrelated") << 1 << 2 << 0 << QStringList{"p0", "p2", "p1"} << 0;
+        QTest::newRow("out of range") << 0 << 3 << 0 << QStringList{"p0", "p1", "p2"} << 0;
+        QTest::newRow("negative") << -1 << 0 << 0 << QStringList{"p0", "p1", "p2"} << 0;
+    }
+
+    void moveItem()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, current);
+        QFETCH(QStringList, order);
+        QFETCH(int, expectedIndex);
+
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.setCurrentIndex(current);
+        QQuickItem *currentPage = scene.currentItem();
+        QSignalSpy index(scene.view, SIGNAL(currentIndexChanged()));
+        scene.moveItem(from, to);
+        QCOMPARE(scene.names(), order);
+        QCOMPARE(scene.currentIndex(), expectedIndex);
+        QCOMPARE(index.count(), expectedIndex == current ? 0 : 1);
+        QCOMPARE(scene.currentItem(), currentPage);
+        const QList<QQuickItem *> columns = scene.columns();
+        QTRY_COMPARE(columns.at(2)->x(), 400.0);
+        QCOMPARE(columns.at(1)->x(), 200.0);
+        QCOMPARE(scene.attached(columns.at(0))->property("index").toInt(), 0);
+    }
+
+    void repeaterDelegatesBecomeColumns()
+    {
+        Scene scene("repeater.qml");
+        QVERIFY(scene.isValid());
+        QCOMPARE(scene.names(), QStringList({"a", "b", "c", "d"}));
+        QTRY_COMPARE(scene.columns().at(3)->x(), 600.0);
+        QObject *model = scene.window.rootObject()->property("model").value<QObject *>();
+
+        // The model's order is the columns' order.
+        QMetaObject::invokeMethod(model, "move", Q_ARG(int, 3), Q_ARG(int, 0), Q_ARG(int, 1));
+        QCOMPARE(scene.names(), QStringList({"d", "a", "b", "c"}));
+        QCOMPARE(scene.columns().at(0)->x(), 0.0);
+        QCOMPARE(scene.attached(scene.columns().at(0))->property("index").toInt(), 0);
+
+        // New rows append columns; a removed delegate does not come back.
+        QQmlExpression(qmlContext(scene.window.rootObject()), scene.window.rootObject(), QStringLiteral("model.append({name: 'e'})")).evaluate();
+        QCOMPARE(scene.names(), QStringList({"d", "a", "b", "c", "e"}));
+        QQuickItem *a = scene.columns().at(1);
+        QCOMPARE(scene.removeItem(QVariant::fromValue(a)), a);
+        QCOMPARE(scene.names(), QStringList({"d", "b", "c", "e"}));
+        QCOMPARE(a->parentItem(), nullptr);
+        QQmlExpression(qmlContext(scene.window.rootObject()), scene.window.rootObject(), QStringLiteral("model.remove(0, 1)")).evaluate();
+        QCOMPARE(scene.names(), QStringList({"b", "c", "e"}));
+    }
+
+    void repeaterModelBoundLater()
+    {
+        Scene scene("dynamic.qml");
+        QVERIFY(scene.isValid());
+        QCOMPARE(scene.count(), 0);
+        QObject *repeater = scene.window.rootObject()->property("repeater").value<QObject *>();
+        QObject *model = scene.window.rootObject()->property("model").value<QObject *>();
+        repeater->setProperty("model", QVariant::fromValue(model));
+        QCOMPARE(scene.names(), QStringList({"a", "b", "c"}));
+        QMetaObject::invokeMethod(model, "move", Q_ARG(int, 2), Q_ARG(int, 0), Q_ARG(int, 1));
+        QCOMPARE(scene.names(), QStringList({"c", "a", "b"}));
+
+        // A number as model: columns, but no order to follow.
+        repeater->setProperty("model", 2);
+        QCOMPARE(scene.count(), 2);
+    }
+
+    void destroyedDuringSlide()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QList<QQuickItem *> pages = scene.push(4);
+        scene.view->setProperty("scrollDuration", 300);
+        QSignalSpy index(scene.view, SIGNAL(currentIndexChanged()));
+        scene.setCurrentIndex(3);
+        QCOMPARE(scene.row()->property("x").toReal(), 0.0);
+        QTRY_VERIFY(scene.row()->x() < 0);
+        delete pages.takeAt(3);
+        QCOMPARE(scene.currentIndex(), 2);
+        QTRY_COMPARE(scene.view->property("contentX").toReal(), 0.0);
+        QCOMPARE(scene.currentItem(), pages.at(2));
+        QCOMPARE(scene.names(), QStringList({"p0", "p1", "p2"}));
+    }
+
+    void onePoolPerEngine()
+    {
+        auto poolsOf = [](QQmlEngine *engine) {
+            QList<QObject *> pools;
+            for (QObject *child : engine->children()) {
+                if (qstrcmp(child->metaObject()->className(), "QmlComponentsPool") == 0) {
+                    pools << child;
+                }
+            }
+            return pools;
+        };
+        const QByteArray twoViews = "import QtQuick 2.15\nimport org.zeq.lumorana 2.7\nItem { ColumnView {} ColumnView {} }";
+        // Engines come and go; a new engine never meets the pool of a gone one.
+        for (int round = 0; round < 3; ++round) {
+            QQmlEngine first;
+            first.addImportPath(LumoranaTest::importPath());
+            QQmlComponent component(&first);
+            component.setData(twoViews, QUrl(QStringLiteral("twoviews.qml")));
+            std::unique_ptr<QObject> object(component.create());
+            QVERIFY2(object, qPrintable(component.errorString()));
+            QCOMPARE(poolsOf(&first).count(), 1);
+
+            QQmlEngine second;
+            second.addImportPath(LumoranaTest::importPath());
+            QQmlComponent other(&second);
+            other.setData(twoViews, QUrl(QStringLiteral("twoviews.qml")));
+            std::unique_ptr<QObject> otherObject(other.create());
+            QVERIFY(otherObject);
+            QCOMPARE(poolsOf(&second).count(), 1);
+            QVERIFY(poolsOf(&second).first() != poolsOf(&first).first());
+        }
+    }
+
+    void separatorsAlongColumnEdges()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        const QList<QQuickItem *> pages = scene.push(3);
+        QTRY_COMPARE(pages.at(2)->width(), 600.0);
+        for (QQuickItem *page : pages) {
+            QCOMPARE(page->childItems().count(), 1);
+            QQuickItem *separator = page->childItems().first();
+            QCOMPARE(separator->parent(), scene.row());
+            QCOMPARE(separator->z(), 9999.0);
+            QCOMPARE(separator->property("column").value<QQuickItem *>(), page);
+            QCOMPARE(separator->x(), 0.0);
+            QCOMPARE(separator->height(), page->height());
+        }
+        // The first column's separator would lie on the view's edge: it hides.
+        QTRY_VERIFY(!pages.at(0)->childItems().first()->isVisible());
+        QVERIFY(pages.at(1)->childItems().first()->isVisible());
+
+        // Pixels: the separator line at the second column's left edge, none at the first one's.
+        QImage image;
+        QTRY_VERIFY((image = scene.window.grabWindow()).pixelColor(200, 300) == QColor(0x88, 0x88, 0x88));
+        QCOMPARE(image.pixelColor(201, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(0, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(400, 300), QColor(0x88, 0x88, 0x88));
+
+        // A pinned column gets a trailing separator and grows by its width.
+        scene.attached(pages.at(0))->setProperty("pinned", true);
+        QTRY_COMPARE(pages.at(0)->childItems().count(), 2);
+        QCOMPARE(pages.at(0)->width(), 201.0);
+        QQuickItem *trailing = pages.at(0)->childItems().at(1);
+        QCOMPARE(trailing->x(), 200.0);
+        QPointer<QQuickItem> trailingGuard(trailing);
+        scene.attached(pages.at(0))->setProperty("pinned", false);
+        QTRY_VERIFY(!trailingGuard);
+        QCOMPARE(pages.at(0)->width(), 200.0);
+
+        // Hidden separators stay hidden while the row scrolls.
+        scene.view->setProperty("separatorVisible", false);
+        scene.view->setProperty("contentX", 150);
+        QTest::qWait(20);
+        for (QQuickItem *page : pages) {
+            QVERIFY(!page->childItems().first()->isVisible());
+        }
+        scene.view->setProperty("separatorVisible", true);
+        QTRY_VERIFY(pages.at(1)->childItems().first()->isVisible());
+        QVERIFY(!pages.at(0)->childItems().first()->isVisible());
+
+        // A removed column takes its separators along.
+        QPointer<QQuickItem> leading(pages.at(1)->childItems().first());
+        scene.view->setProperty("currentIndex", 0);
+        scene.removeItem(QVariant::fromValue(pages.at(1)));
+        QTRY_VERIFY(!leading);
+    }
+
+    void mirroredSeparators()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        QQmlProperty(scene.view, QStringLiteral("LayoutMirroring.enabled"), qmlContext(scene.view)).write(true);
+        QQmlProperty(scene.view, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(scene.view)).write(true);
+        const QList<QQuickItem *> pages = scene.push(2);
+        QTRY_COMPARE(pages.at(1)->width(), 600.0);
+        // Mirrored, a separator shows while its column ends before the view's right edge.
+        QTRY_VERIFY(pages.at(0)->childItems().first()->isVisible());
+        QVERIFY(!pages.at(1)->childItems().first()->isVisible());
+    }
+
+    void pagesMadeByJavaScriptOutliveGarbageCollection()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QList<QPointer<QQuickItem>> pages;
+        for (QQuickItem *page : scene.push(5)) {
+            pages << page;
+        }
+        for (int i = 0; i < 3; ++i) {
+            scene.window.engine()->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        for (const QPointer<QQuickItem> &page : pages) {
+            QVERIFY(page);
+        }
+        QCOMPARE(scene.count(), 5);
+    }
+
+    void separatorsOffAndOn()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.attached(pages.at(0))->setProperty("pinned", true);
+        QSignalSpy changed(scene.view, SIGNAL(separatorVisibleChanged()));
+        scene.view->setProperty("separatorVisible", true);
+        scene.view->setProperty("separatorVisible", true);
+        QCOMPARE(changed.count(), 1);
+        scene.view->setProperty("contentX", 100);
+        QTRY_COMPARE(pages.at(2)->width(), 600.0);
+        scene.view->setProperty("separatorVisible", false);
+        QCOMPARE(changed.count(), 2);
+        for (QQuickItem *page : pages) {
+            for (QQuickItem *child : page->childItems()) {
+                QVERIFY(!child->isVisible());
+            }
+        }
+    }
+
     void pushLaysOutSideBySide()
     {
         Scene scene("view.qml");
@@ -201,6 +657,14 @@ private Q_SLOTS:
         QCOMPARE(scene.attached(pages.at(2))->property("view").value<QObject *>(), scene.view);
         QVERIFY(scene.containsItem(pages.at(1)));
         QVERIFY(!scene.containsItem(nullptr));
+        // itemAt works in the row's own coordinates.
+        for (const auto &probe : {std::make_pair(QPointF(250, 10), pages.at(1)), std::make_pair(QPointF(999, 599), pages.at(2)),
+                                  std::make_pair(QPointF(1000, 10), static_cast<QQuickItem *>(nullptr))}) {
+            QQuickItem *found = nullptr;
+            QMetaObject::invokeMethod(scene.view, "itemAt", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(qreal, probe.first.x()),
+                                      Q_ARG(qreal, probe.first.y()));
+            QCOMPARE(found, probe.second);
+        }
     }
 
     void currentIndexMovesTheRow()
@@ -360,9 +824,9 @@ private Q_SLOTS:
         QList<QQuickItem *> pages = scene.push(3);
         QSignalSpy removed(scene.view, SIGNAL(itemRemoved(QQuickItem *)));
         QCOMPARE(scene.pop(pages.at(0)), pages.at(1));
-        QCOMPARE(names(removed.count() == 2 ? QList<QQuickItem *>{removed.at(0).at(0).value<QQuickItem *>(), removed.at(1).at(0).value<QQuickItem *>()}
-                                            : QList<QQuickItem *>()),
-                 QStringList({"p2", "p1"}));
+        QCOMPARE(removed.count(), 2);
+        QCOMPARE(removed.at(0).at(0).value<QQuickItem *>(), pages.at(2));
+        QCOMPARE(removed.at(1).at(0).value<QQuickItem *>(), pages.at(1));
         QCOMPARE(scene.names(), QStringList({"p0"}));
 
         pages = QList<QQuickItem *>{pages.at(0)} + scene.push(2);
@@ -423,7 +887,7 @@ private Q_SLOTS:
         QVERIFY(scene.isValid());
         QList<QQuickItem *> pages = scene.push(3);
         scene.setCurrentIndex(2);
-        QTRY_COMPARE(scene.view->property("visibleItems").value<QList<QObject *>>().count(), 3);
+        QTRY_COMPARE(scene.view->property("visibleItems").value<QList<QObject *>>(), (QList<QObject *>{pages.at(1), pages.at(2)}));
         QSignalSpy removed(scene.view, SIGNAL(itemRemoved(QQuickItem *)));
 
         delete pages.at(2);

@@ -51,11 +51,6 @@ PlatformTheme *themeOf(QObject *object)
     return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, true));
 }
 
-QObject *item(QObject *tree, const char *name)
-{
-    return qvariant_cast<QObject *>(tree->property(name));
-}
-
 QString bundle(const char *name)
 {
     return LumoranaTest::testBinaryDir() + QStringLiteral("/theme/") + QLatin1String(name) + QStringLiteral(".rcc");
@@ -64,68 +59,67 @@ QString bundle(const char *name)
 const QString builtInText = QStringLiteral("#31363b");
 }
 
+// One scenario: a package with the given bundle as the working directory, the messages of the
+// module's category, an engine and the tree of themed items it creates.
+struct Scenario {
+    explicit Scenario(const QString &bundle = QStringLiteral(LUMORANA_TEST_BUNDLE))
+        : package(bundle)
+    {
+        engine.addImportPath(LumoranaTest::importPath());
+    }
+
+    bool createTree()
+    {
+        QQmlComponent component(&engine);
+        component.setData(treeSource, QUrl(QStringLiteral("tree.qml")));
+        tree.reset(component.create());
+        if (!tree) {
+            qWarning() << component.errorString();
+        }
+        return package.isValid() && tree;
+    }
+
+    QObject *item(const char *name) const
+    {
+        return qvariant_cast<QObject *>(tree->property(name));
+    }
+
+    LumoranaTest::PackageDir package;
+    LumoranaTest::MessageCatcher catcher;
+    QQmlEngine engine;
+    QScopedPointer<QObject> tree;
+};
+
 class TestThemeFile : public QObject
 {
     Q_OBJECT
 
-    QQmlEngine *m_engine = nullptr;
-
-    QObject *createTree()
-    {
-        QQmlComponent component(m_engine);
-        component.setData(treeSource, QUrl(QStringLiteral("tree.qml")));
-        QObject *tree = component.create();
-        if (!tree) {
-            qWarning() << component.errorString();
-        }
-        return tree;
-    }
-
-    void newEngine()
-    {
-        delete m_engine;
-        m_engine = new QQmlEngine;
-        m_engine->addImportPath(LumoranaTest::importPath());
-    }
-
 private Q_SLOTS:
-    void cleanup()
-    {
-        delete m_engine;
-        m_engine = nullptr;
-    }
-
     void noThemeFile()
     {
-        LumoranaTest::PackageDir package;
-        QVERIFY(package.isValid());
         QLoggingCategory::setFilterRules(QStringLiteral("vx.lumorana.debug=true"));
-        LumoranaTest::MessageCatcher catcher;
-        newEngine();
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        QCOMPARE(catcher.messages(QtDebugMsg).filter(QStringLiteral("Theme file")),
+        Scenario scenario;
+        QVERIFY(scenario.createTree());
+        QCOMPARE(scenario.catcher.messages(QtDebugMsg).filter(QStringLiteral("Theme file")),
                  QStringList{QStringLiteral("No Theme file found, using default Basic theme")});
-        QCOMPARE(catcher.warnings(), QStringList());
-        QCOMPARE(themeOf(tree.data())->metaObject()->className(), "Lumorana::BasicTheme");
-        QCOMPARE(themeOf(tree.data())->textColor(), QColor(builtInText));
-        QCOMPARE(themeOf(item(tree.data(), "view"))->backgroundColor(), QColor("#fcfcfc"));
-        QCOMPARE(item(tree.data(), "viewChild")->property("background").value<QColor>(), QColor("#fcfcfc"));
+        QCOMPARE(scenario.catcher.warnings(), QStringList());
+        QCOMPARE(themeOf(scenario.tree.data())->metaObject()->className(), "Lumorana::BasicTheme");
+        QCOMPARE(themeOf(scenario.tree.data())->textColor(), QColor(builtInText));
+        QCOMPARE(themeOf(scenario.item("view"))->backgroundColor(), QColor("#fcfcfc"));
+        QCOMPARE(scenario.item("viewChild")->property("background").value<QColor>(), QColor("#fcfcfc"));
         QLoggingCategory::setFilterRules(QString());
     }
 
     void deprecatedSingleton()
     {
-        LumoranaTest::PackageDir package;
-        LumoranaTest::MessageCatcher catcher;
-        newEngine();
-        QQmlComponent component(m_engine);
+        Scenario scenario;
+        QQmlComponent component(&scenario.engine);
         component.setData("import QtQml 2.15\nimport org.zeq.lumorana 2.0\n"
                           "QtObject { property var theme: Theme; property color text: Theme.textColor }",
                           QUrl(QStringLiteral("old.qml")));
         QScopedPointer<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        QCOMPARE(catcher.warnings(),
+        QCOMPARE(scenario.catcher.warnings(),
                  QStringList{QStringLiteral("The Theme singleton is deprecated (since 5.39). Import Lumorana 2.2 or higher "
                                             "and use the attached property instead.")});
         auto singleton = qvariant_cast<QObject *>(object->property("theme"));
@@ -136,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(object->property("text").value<QColor>(), QColor(builtInText));
 
         // From 2.2 on the name means the attached type, which cannot be created.
-        QQmlComponent attached(m_engine);
+        QQmlComponent attached(&scenario.engine);
         attached.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.2\nTheme {}", QUrl(QStringLiteral("new.qml")));
         QScopedPointer<QObject> none(attached.create());
         QVERIFY(!none);
@@ -146,13 +140,11 @@ private Q_SLOTS:
 
     void definitionFile()
     {
-        LumoranaTest::PackageDir package(bundle("theme-definition"));
-        QVERIFY(package.isValid());
-        LumoranaTest::MessageCatcher catcher;
-        newEngine();
+        Scenario scenario(bundle("theme-definition"));
+        QVERIFY(scenario.package.isValid());
 
         // A theme of an object that no engine knows comes first: it gets the built-in colours ...
-        QQmlComponent loader(m_engine);
+        QQmlComponent loader(&scenario.engine);
         loader.setData("import QtQml 2.15\nimport org.zeq.lumorana 2.16\nQtObject {}", QUrl(QStringLiteral("load.qml")));
         QScopedPointer<QObject> loaded(loader.create());
         QVERIFY(loaded);
@@ -162,30 +154,29 @@ private Q_SLOTS:
         QCOMPARE(plainTheme->textColor(), QColor(builtInText));
 
         // ... until the first theme with an engine loads the style's file, which then serves all.
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        QCOMPARE(catcher.warnings(), QStringList());
-        PlatformTheme *rootTheme = themeOf(tree.data());
+        QVERIFY(scenario.createTree());
+        QCOMPARE(scenario.catcher.warnings(), QStringList());
+        PlatformTheme *rootTheme = themeOf(scenario.tree.data());
         QCOMPARE(rootTheme->textColor(), QColor("#102030"));
         QCOMPARE(rootTheme->highlightColor(), QColor("#708090"));
         QCOMPARE(rootTheme->backgroundColor(), QColor("#eff0f1"));
-        QCOMPARE(item(tree.data(), "child")->property("text").value<QColor>(), QColor("#102030"));
+        QCOMPARE(scenario.item("child")->property("text").value<QColor>(), QColor("#102030"));
         QCOMPARE(plainTheme->textColor(), QColor("#102030"));
-        QCOMPARE(themeOf(item(tree.data(), "view"))->backgroundColor(), QColor("#405060"));
+        QCOMPARE(themeOf(scenario.item("view"))->backgroundColor(), QColor("#405060"));
 
         // Colour changes of an owner reach the file's sync handler for each of its items.
-        QObject *child = item(tree.data(), "child");
-        QObject *view = item(tree.data(), "view");
-        for (QObject *object : {static_cast<QObject *>(tree.data()), child, view}) {
+        QObject *child = scenario.item("child");
+        QObject *view = scenario.item("view");
+        for (QObject *object : {static_cast<QObject *>(scenario.tree.data()), child, view}) {
             object->setObjectName(QString());
         }
         rootTheme->setCustomNegativeTextColor(QColor("#aa0000"));
-        QCOMPARE(tree->objectName(), QStringLiteral("synced"));
+        QCOMPARE(scenario.tree->objectName(), QStringLiteral("synced"));
         QCOMPARE(child->objectName(), QStringLiteral("synced"));
         QCOMPARE(view->objectName(), QString());
 
         // A binding of the file changes the definition: owners re-apply, their sharers follow.
-        QObject *viewChild = item(tree.data(), "viewChild");
+        QObject *viewChild = scenario.item("viewChild");
         QSignalSpy viewChildColors(themeOf(viewChild), &PlatformTheme::colorsChanged);
         QCoreApplication::processEvents();
         viewChildColors.clear();
@@ -208,8 +199,8 @@ private Q_SLOTS:
         otherComponent.setData(treeSource, QUrl(QStringLiteral("tree.qml")));
         QScopedPointer<QObject> otherTree(otherComponent.create());
         QVERIFY(otherTree);
-        QCOMPARE(themeOf(item(otherTree.data(), "view"))->backgroundColor(), QColor("#000000"));
-        QCOMPARE(catcher.warnings(), QStringList());
+        QCOMPARE(themeOf(qvariant_cast<QObject *>(otherTree->property("view")))->backgroundColor(), QColor("#000000"));
+        QCOMPARE(scenario.catcher.warnings(), QStringList());
     }
 
     void singletonPragma_data()
@@ -224,28 +215,32 @@ private Q_SLOTS:
     {
         QFETCH(QString, bundle);
         QFETCH(QColor, text);
-        LumoranaTest::PackageDir package(bundle);
-        QVERIFY(package.isValid());
-        LumoranaTest::MessageCatcher catcher;
-        newEngine();
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        QCOMPARE(catcher.warnings(), QStringList());
-        QCOMPARE(themeOf(tree.data())->textColor(), text);
+        Scenario scenario(bundle);
+        QVERIFY(scenario.createTree());
+        QCOMPARE(scenario.catcher.warnings(), QStringList());
+        QCOMPARE(themeOf(scenario.tree.data())->textColor(), text);
+    }
+
+    void themeFileUsesTheme()
+    {
+        Scenario scenario(bundle("theme-recursive"));
+        QVERIFY(scenario.createTree());
+        QCOMPARE(scenario.catcher.warnings(), QStringList());
+        QCOMPARE(themeOf(scenario.tree.data())->textColor(), QColor("#123123"));
+        // The file's own item got the built-in colours while the file loaded, then the file's.
+        QCOMPARE(QCoreApplication::organizationName(), builtInText);
+        QCoreApplication::processEvents();
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("#123123"));
     }
 
     void legacyFile()
     {
-        LumoranaTest::PackageDir package(bundle("theme-legacy"));
-        QVERIFY(package.isValid());
-        LumoranaTest::MessageCatcher catcher;
-        newEngine();
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        QCOMPARE(catcher.warnings(),
+        Scenario scenario(bundle("theme-legacy"));
+        QVERIFY(scenario.createTree());
+        QCOMPARE(scenario.catcher.warnings(),
                  QStringList{QStringLiteral("Warning: Theme implementations should use Lumorana.BasicThemeDefinition for its root item")});
-        PlatformTheme *rootTheme = themeOf(tree.data());
-        PlatformTheme *viewTheme = themeOf(item(tree.data(), "view"));
+        PlatformTheme *rootTheme = themeOf(scenario.tree.data());
+        PlatformTheme *viewTheme = themeOf(scenario.item("view"));
         // The legacy object is read only once one of its colours changes.
         QCOMPARE(rootTheme->textColor(), QColor(builtInText));
         QCOMPARE(rootTheme->linkColor(), QColor("#2196F3"));
@@ -263,70 +258,62 @@ private Q_SLOTS:
         QCOMPARE(rootTheme->negativeTextColor(), QColor("#DA4453"));
 
         // A colour change calls the propagation methods it has, in order; the missing one is skipped.
-        QObject *child = item(tree.data(), "child");
-        QObject *view = item(tree.data(), "view");
-        for (QObject *object : {static_cast<QObject *>(tree.data()), child, view}) {
+        QObject *child = scenario.item("child");
+        QObject *view = scenario.item("view");
+        for (QObject *object : {static_cast<QObject *>(scenario.tree.data()), child, view}) {
             object->setObjectName(QString());
         }
         rootTheme->setCustomTextColor(QColor("#010101"));
         const QString expected = QStringLiteral("set:1;text:#010101;primary;accent;");
-        QCOMPARE(tree->objectName(), expected);
+        QCOMPARE(scenario.tree->objectName(), expected);
         QCOMPARE(child->objectName(), expected);
         QCOMPARE(view->objectName(), QString());
     }
 
     void brokenFile()
     {
-        LumoranaTest::PackageDir package(bundle("theme-broken"));
-        QVERIFY(package.isValid());
-        LumoranaTest::MessageCatcher catcher;
-        newEngine();
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        QStringList warnings = catcher.warnings();
+        Scenario scenario(bundle("theme-broken"));
+        QVERIFY(scenario.createTree());
+        QStringList warnings = scenario.catcher.warnings();
         QVERIFY2(warnings.size() >= 2, qPrintable(warnings.join('\n')));
         QCOMPARE(warnings.takeLast(), QStringLiteral("Invalid Theme file, using default Basic theme."));
         for (const QString &error : qAsConst(warnings)) {
             QVERIFY2(error.startsWith(QLatin1String("qrc:/android_rcc_bundle/qml/org/zeq/lumorana.2/Theme.qml:6:")),
                      qPrintable(error));
         }
-        QCOMPARE(themeOf(tree.data())->textColor(), QColor(builtInText));
-        QCOMPARE(themeOf(item(tree.data(), "view"))->backgroundColor(), QColor("#fcfcfc"));
+        QCOMPARE(themeOf(scenario.tree.data())->textColor(), QColor(builtInText));
+        QCOMPARE(themeOf(scenario.item("view"))->backgroundColor(), QColor("#fcfcfc"));
     }
 
     void stylePluginTheme()
     {
-        LumoranaTest::PackageDir package;
+        Scenario scenario;
         QQuickStyle::setStyle(QStringLiteral("ThemeStyle"));
         QCoreApplication::addLibraryPath(QStringLiteral(LUMORANA_THEME_PLUGIN_DIR));
-        newEngine();
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        PlatformTheme *rootTheme = themeOf(tree.data());
+        QVERIFY(scenario.createTree());
+        PlatformTheme *rootTheme = themeOf(scenario.tree.data());
         QCOMPARE(rootTheme->metaObject()->className(), "StyleTheme");
-        QCOMPARE(rootTheme->parent(), tree.data());
+        QCOMPARE(rootTheme->parent(), scenario.tree.data());
         QVERIFY(rootTheme->supportsIconColoring());
         QCOMPARE(rootTheme->textColor(), QColor("#abcdef"));
         QCOMPARE(rootTheme->backgroundColor(), QColor("#fedcba"));
         // The sharing child's own style setters do not reach the owner's record.
-        QCOMPARE(item(tree.data(), "child")->property("text").value<QColor>(), QColor("#abcdef"));
+        QCOMPARE(scenario.item("child")->property("text").value<QColor>(), QColor("#abcdef"));
         // QML's iconFromTheme reaches the style's override, colour included.
-        const QIcon icon = tree->property("icon").value<QIcon>();
+        const QIcon icon = scenario.tree->property("icon").value<QIcon>();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(4, 4).toImage().pixelColor(1, 1), QColor(Qt::red));
     }
 
     void stylePluginWithoutTheme()
     {
-        LumoranaTest::PackageDir package;
+        Scenario scenario;
         QQuickStyle::setStyle(QStringLiteral("ThemeNull"));
         QCoreApplication::addLibraryPath(QStringLiteral(LUMORANA_THEME_PLUGIN_DIR));
-        newEngine();
-        QScopedPointer<QObject> tree(createTree());
-        QVERIFY(tree);
-        QCOMPARE(themeOf(tree.data())->metaObject()->className(), "Lumorana::BasicTheme");
-        QCOMPARE(themeOf(tree.data())->textColor(), QColor(builtInText));
-        QVERIFY(!themeOf(tree.data())->supportsIconColoring());
+        QVERIFY(scenario.createTree());
+        QCOMPARE(themeOf(scenario.tree.data())->metaObject()->className(), "Lumorana::BasicTheme");
+        QCOMPARE(themeOf(scenario.tree.data())->textColor(), QColor(builtInText));
+        QVERIFY(!themeOf(scenario.tree.data())->supportsIconColoring());
     }
 };
 

@@ -8,6 +8,8 @@ Item {
     height: 600
 
     property alias view: view
+    // A second view that keeps the defaults, which follow the units.
+    property alias follower: follower
 
     function createPage(name, implicitW) {
         return pageComponent.createObject(null, {objectName: name, implicitWidth: implicitW === undefined ? 0 : implicitW})
@@ -27,5 +29,10 @@ Item {
         separatorVisible: false
         columnWidth: 200
         scrollDuration: 0
+    }
+
+    ColumnView {
+        id: follower
+        width: 0
     }
 }

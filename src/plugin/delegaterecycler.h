@@ -1,0 +1,78 @@
+#ifndef DELEGATERECYCLER_H
+#define DELEGATERECYCLER_H
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <qqml.h>
+
+// Signals an instance of a recycled delegate receives when it waits in the pool and when it is shown
+// again. Only looked up, never created, by the recycler: an instance gets them if its QML uses them.
+class DelegateRecyclerAttached : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DelegateRecyclerAttached(QObject *parent = nullptr);
+
+Q_SIGNALS:
+    void pooled();
+    void reused();
+};
+
+// A list view delegate that takes an instance of its source component from a process-wide pool
+// instead of creating one per row, and gives it back when it goes away.
+class DelegateRecycler : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent RESET resetSourceComponent
+                   NOTIFY sourceComponentChanged)
+
+public:
+    explicit DelegateRecycler(QQuickItem *parent = nullptr);
+    ~DelegateRecycler() override;
+
+    QQmlComponent *sourceComponent() const;
+    void setSourceComponent(QQmlComponent *component);
+    // Lets go of the component but keeps showing the current instance.
+    void resetSourceComponent();
+
+    static DelegateRecyclerAttached *qmlAttachedProperties(QObject *object);
+
+Q_SIGNALS:
+    void sourceComponentChanged();
+
+protected:
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private Q_SLOTS:
+    void syncIndex();
+    void syncModel();
+    void syncModelProperties();
+    void syncModelData();
+
+private:
+    void createTracker();
+    void giveBackItem();
+    QQuickItem *createItem(QQmlComponent *component);
+    // The context made for the current instance, which it carries through the pool.
+    QQmlContext *itemContext() const;
+    QObject *trackedModelObject() const;
+    void setModelProperties(QQmlContext *context, QObject *model);
+    void watchModel(QObject *model);
+    void updateSize(bool parentResized);
+
+    QPointer<QQmlComponent> m_sourceComponent;
+    QPointer<QQuickItem> m_item;
+    QPointer<QObject> m_tracker;
+    QPointer<QObject> m_watchedModel;
+    QList<QMetaObject::Connection> m_modelConnections;
+    bool m_updatingSize = false;
+    bool m_widthFromItem = false;
+    bool m_heightFromItem = false;
+};
+
+QML_DECLARE_TYPEINFO(DelegateRecycler, QML_HAS_ATTACHED_PROPERTIES)
+
+#endif

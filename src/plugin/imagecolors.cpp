@@ -1,0 +1,608 @@
+#include "imagecolors.h"
+
+#include <platformtheme.h>
+
+#include <QIcon>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+using Theme = Lumorana::PlatformTheme;
+
+namespace
+{
+// Below this weighted distance two colours belong to the same cluster.
+constexpr int clusterThreshold = 32000;
+// A contrast colour this far from the best candidate is pushed further from the middle gray.
+constexpr int farContrastThreshold = 48000;
+constexpr int refinementRounds = 5;
+const QSize reducedSize(128, 128);
+
+int gray(const QColor &color)
+{
+    return qGray(color.rgb());
+}
+
+// Images repeat their colours a lot; remembering recent ones spares most chroma computations.
+class ChromaCache
+{
+public:
+    ChromaCache()
+        : m_slots(size)
+    {
+    }
+
+    double chroma(QRgb opaque)
+    {
+        Slot &slot = m_slots[(opaque * 2654435761u) >> (32 - bits)];
+        if (slot.key != opaque) {
+            slot.key = opaque;
+            slot.chroma = ColorUtils::chroma(QColor(opaque));
+        }
+        return slot.chroma;
+    }
+
+private:
+    static constexpr int bits = 14;
+    static constexpr int size = 1 << bits;
+    struct Slot {
+        // Opaque colours only, so zero never matches.
+        QRgb key = 0;
+        double chroma = 0;
+    };
+    QVector<Slot> m_slots;
+};
+
+void assignToCluster(QRgb rgb, QVector<ImageData::Cluster> &clusters)
+{
+    for (auto &cluster : clusters) {
+        if (ImageColors::colorDistance(rgb, cluster.centroid) < clusterThreshold) {
+            cluster.colors.append(rgb);
+            return;
+        }
+    }
+    ImageData::Cluster cluster;
+    cluster.colors.append(rgb);
+    cluster.centroid = rgb;
+    clusters.append(cluster);
+}
+
+QRgb meanOf(const QVector<QRgb> &colors)
+{
+    qint64 r = 0;
+    qint64 g = 0;
+    qint64 b = 0;
+    for (QRgb c : colors) {
+        r += qRed(c);
+        g += qGreen(c);
+        b += qBlue(c);
+    }
+    const qint64 n = colors.size();
+    return qRgb(int(r / n), int(g / n), int(b / n));
+}
+
+int blendChannel(int target, int source, double w)
+{
+    return qBound(0, int((1 - w) * target + w * source), 255);
+}
+
+void mergeNearClusters(QVector<ImageData::Cluster> &clusters)
+{
+    QVector<bool> removed(clusters.size(), false);
+    for (int s = clusters.size() - 1; s > 0; --s) {
+        const ImageData::Cluster &source = clusters.at(s);
+        for (int t = 0; t < s; ++t) {
+            ImageData::Cluster &target = clusters[t];
+            if (ImageColors::colorDistance(source.centroid, target.centroid) >= clusterThreshold) {
+                continue;
+            }
+            // The merged centroid is the mean of both, weighted by their shares.
+            const double total = target.ratio + source.ratio;
+            const double w = total > 0 ? source.ratio / total : 0.0;
+            target.centroid = qRgb(blendChannel(qRed(target.centroid), qRed(source.centroid), w),
+                                   blendChannel(qGreen(target.centroid), qGreen(source.centroid), w),
+                                   blendChannel(qBlue(target.centroid), qBlue(source.centroid), w));
+            target.ratio += source.ratio;
+            removed[s] = true;
+            break;
+        }
+    }
+    for (int i = clusters.size() - 1; i >= 0; --i) {
+        if (removed.at(i)) {
+            clusters.remove(i);
+        }
+    }
+}
+
+QColor contrastFor(const QColor &color, const ImageData &data)
+{
+    if (data.clusters.size() <= 3) {
+        return gray(data.dominant) < 120 ? QColor(230, 230, 230) : QColor(20, 20, 20);
+    }
+    QColor inverse(255 - color.red(), 255 - color.green(), 255 - color.blue());
+    // Lightness 0 would mirror to 256, one past the end of the range.
+    inverse.setHsl(inverse.hslHue(), inverse.hslSaturation(), qMin(256 - inverse.lightness(), 255), 255);
+
+    QRgb closest = 0;
+    int minimum = 4681800;
+    for (const auto &cluster : data.clusters) {
+        const int distance = ImageColors::colorDistance(inverse.rgb(), cluster.centroid);
+        if (distance < minimum) {
+            closest = cluster.centroid;
+            minimum = distance;
+        }
+    }
+    QColor contrast(closest);
+    if (minimum >= farContrastThreshold) {
+        const int l = contrast.lightness();
+        contrast.setHsl(contrast.hslHue(), contrast.hslSaturation(), l <= 128 ? qMax(l - 20, 0) : qMin(l + 20, 255));
+    }
+    return contrast;
+}
+
+void raiseSaturation(QColor &color)
+{
+    if (color.hsvSaturationF() < 0.5) {
+        color.setHsvF(color.hsvHueF(), 0.5, color.valueF(), 1);
+    }
+}
+
+// Steps the lightness until the luminance lies within the bounds, ten steps at most in all.
+void fitLuminance(QColor &color, double lower, double upper)
+{
+    const double h = color.hslHueF();
+    const double s = color.hslSaturationF();
+    const double l = color.lightnessF();
+    int n = 0;
+    while (ColorUtils::luminance(color) < lower && n < 10) {
+        ++n;
+        color.setHslF(h, s, qMin(l + 0.03 * n, 1.0), 1);
+    }
+    while (ColorUtils::luminance(color) > upper && n < 10) {
+        ++n;
+        color.setHslF(h, s, qMax(l - 0.03 * n, 0.0), 1);
+    }
+}
+}
+
+ImageColors::ImageColors(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ImageColors::~ImageColors() = default;
+
+int ImageColors::colorDistance(QRgb a, QRgb b)
+{
+    const int dr = qRed(a) - qRed(b);
+    const int dg = qGreen(a) - qGreen(b);
+    const int db = qBlue(a) - qBlue(b);
+    if (dr > 127) {
+        return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    }
+    return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+}
+
+ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &themeBackground, const QColor &themeText)
+{
+    ImageData data;
+    if (sourceImage.isNull() || sourceImage.width() == 0) {
+        return data;
+    }
+    // Samples are taken column by column. Turned and mirrored, each column of the source is a
+    // row in memory: one straight-alpha format, read in order, whatever the source format.
+    const QImage image = sourceImage.convertToFormat(QImage::Format_ARGB32)
+                             .transformed(QTransform().rotate(90))
+                             .mirrored(true, false);
+
+    ChromaCache chromaCache;
+    qint64 sumR = 0;
+    qint64 sumG = 0;
+    qint64 sumB = 0;
+    for (int column = 0; column < image.height(); ++column) {
+        const QRgb *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(column));
+        for (int row = 0; row < image.width(); ++row) {
+            const QRgb pixel = pixels[row];
+            if (qAlpha(pixel) == 0 || chromaCache.chroma(pixel | 0xff000000) < 20) {
+                continue;
+            }
+            const QRgb rgb = pixel | 0xff000000;
+            data.samples.append(rgb);
+            sumR += qRed(rgb);
+            sumG += qGreen(rgb);
+            sumB += qBlue(rgb);
+        }
+    }
+    if (data.samples.isEmpty()) {
+        return data;
+    }
+
+    for (QRgb rgb : qAsConst(data.samples)) {
+        assignToCluster(rgb, data.clusters);
+    }
+    const qint64 count = data.samples.size();
+    data.average = QColor(int(sumR / count), int(sumG / count), int(sumB / count));
+
+    for (int round = 0; round < refinementRounds; ++round) {
+        for (auto &cluster : data.clusters) {
+            cluster.centroid = meanOf(cluster.colors);
+            cluster.ratio = double(cluster.colors.size()) / count;
+            cluster.colors = {cluster.centroid};
+        }
+        for (QRgb rgb : qAsConst(data.samples)) {
+            assignToCluster(rgb, data.clusters);
+        }
+    }
+
+    std::stable_sort(data.clusters.begin(), data.clusters.end(), [](const ImageData::Cluster &a, const ImageData::Cluster &b) {
+        return a.ratio * ColorUtils::chroma(QColor(a.centroid)) > b.ratio * ColorUtils::chroma(QColor(b.centroid));
+    });
+    mergeNearClusters(data.clusters);
+
+    data.highlight = QColor();
+    data.dominant = QColor(data.clusters.first().centroid);
+    data.closestToBlack = Qt::white;
+    data.closestToWhite = Qt::black;
+    data.palette.clear();
+
+    bool first = true;
+    for (const auto &cluster : qAsConst(data.clusters)) {
+        const QColor color(cluster.centroid);
+        const QColor contrast = contrastFor(color, data);
+        QVariantMap entry;
+        entry.insert(QStringLiteral("color"), color);
+        entry.insert(QStringLiteral("ratio"), cluster.ratio);
+        entry.insert(QStringLiteral("contrastColor"), contrast);
+        if (first) {
+            data.dominantContrast = contrast;
+            data.dominant = color;
+            first = false;
+        }
+        if (!data.highlight.isValid() || ColorUtils::chroma(color) > ColorUtils::chroma(data.highlight)) {
+            data.highlight = color;
+        }
+        if (gray(data.closestToWhite) < gray(color)) {
+            data.closestToWhite = color;
+        }
+        if (gray(color) < gray(data.closestToBlack)) {
+            data.closestToBlack = color;
+        }
+        data.palette.append(entry);
+    }
+
+    // The member lists have served their purpose; a full-size photograph would keep them as
+    // large as the samples for the object's lifetime.
+    for (auto &cluster : data.clusters) {
+        cluster.colors = {};
+    }
+    adjustForTheme(data, themeBackground, themeText);
+    return data;
+}
+
+void ImageColors::adjustForTheme(ImageData &data, const QColor &themeBackground, const QColor &themeText)
+{
+    double lower;
+    double upper;
+    if (gray(themeBackground) < 192) {
+        lower = 3 * (ColorUtils::luminance(themeBackground) + 0.05) - 0.05;
+        upper = 0.95;
+    } else {
+        lower = 4.5 * (ColorUtils::luminance(themeText) + 0.05) - 0.05;
+        upper = ColorUtils::luminance(themeBackground);
+    }
+    for (QColor *color : {&data.dominant, &data.highlight, &data.average}) {
+        raiseSaturation(*color);
+    }
+    for (QColor *color : {&data.dominant, &data.highlight, &data.average}) {
+        fitLuminance(*color, lower, upper);
+    }
+}
+
+QVariant ImageColors::source() const
+{
+    // An item source that has been destroyed must not reach QML as a dangling pointer.
+    if (m_sourceIsItem && !m_sourceItem) {
+        return QVariant();
+    }
+    return m_source;
+}
+
+void ImageColors::setSource(const QVariant &source)
+{
+    const int type = source.userType();
+    auto item = qobject_cast<QQuickItem *>(source.value<QObject *>());
+    const bool isImage = type == QMetaType::QImage || type == QMetaType::QPixmap;
+    const bool isName = type == QMetaType::QString || type == QMetaType::QUrl;
+    // Anything else (numbers, other objects, undefined) leaves the current source and any
+    // pending load alone.
+    if (!item && !isImage && type != QMetaType::QIcon && !isName) {
+        return;
+    }
+
+    if (m_loadWatcher) {
+        m_loadWatcher->disconnect(this);
+        m_loadWatcher->cancel();
+        m_loadWatcher->deleteLater();
+        m_loadWatcher = nullptr;
+    }
+
+    // A null image announces the reset palette at once, and a handler may delete this object.
+    QPointer<ImageColors> guard(this);
+    if (item) {
+        setSourceItem(item);
+    } else if (isImage) {
+        setSourceImage(source.value<QImage>());
+    } else if (type == QMetaType::QIcon) {
+        setSourceImage(source.value<QIcon>().pixmap(reducedSize).toImage());
+    } else if (QIcon::hasThemeIcon(source.toString())) {
+        setSourceImage(QIcon::fromTheme(source.toString()).pixmap(reducedSize).toImage());
+    } else {
+        loadSourceFile(source);
+        return;
+    }
+    if (guard) {
+        storeSource(source);
+    }
+}
+
+void ImageColors::loadSourceFile(const QVariant &source)
+{
+    const QString name = source.toString();
+    const QUrl url(name);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : name;
+    auto watcher = new QFutureWatcher<QImage>(this);
+    m_loadWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, source]() {
+        if (watcher != m_loadWatcher) {
+            return;
+        }
+        watcher->deleteLater();
+        m_loadWatcher = nullptr;
+        QPointer<ImageColors> guard(this);
+        setSourceImage(watcher->result());
+        if (guard) {
+            storeSource(source);
+        }
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path]() {
+        return QImage(path);
+    }));
+}
+
+void ImageColors::storeSource(const QVariant &source)
+{
+    m_sourceIsItem = qobject_cast<QQuickItem *>(source.value<QObject *>()) != nullptr;
+    if (m_source == source) {
+        return;
+    }
+    m_source = source;
+    Q_EMIT sourceChanged();
+}
+
+void ImageColors::setSourceItem(QQuickItem *item)
+{
+    if (m_sourceItem == item) {
+        return;
+    }
+    if (m_sourceWindow) {
+        m_sourceWindow->disconnect(this);
+    }
+    if (m_sourceItem) {
+        m_sourceItem->disconnect(this);
+    }
+    m_sourceItem = item;
+    update();
+    connect(item, &QQuickItem::windowChanged, this, &ImageColors::syncSourceWindow);
+    connect(item, &QObject::destroyed, this, [this]() {
+        if (m_sourceIsItem) {
+            Q_EMIT sourceChanged();
+        }
+    });
+    syncSourceWindow();
+}
+
+void ImageColors::syncSourceWindow()
+{
+    if (m_sourceWindow) {
+        m_sourceWindow->disconnect(this);
+    }
+    m_sourceWindow = m_sourceItem ? m_sourceItem->window() : nullptr;
+    if (m_sourceWindow) {
+        connect(m_sourceWindow, &QWindow::visibleChanged, this, &ImageColors::update);
+    }
+}
+
+void ImageColors::setSourceImage(const QImage &image)
+{
+    if (m_sourceWindow) {
+        m_sourceWindow->disconnect(this);
+    }
+    if (m_sourceItem) {
+        m_sourceItem->disconnect(this);
+    }
+    dropGrab();
+    m_sourceItem = nullptr;
+    m_sourceImage = image;
+    update();
+}
+
+void ImageColors::dropGrab()
+{
+    if (m_grab) {
+        m_grab->disconnect(this);
+        m_grab.clear();
+    }
+}
+
+void ImageColors::update()
+{
+    if (m_paletteWatcher) {
+        m_paletteWatcher->disconnect(this);
+        m_paletteWatcher->cancel();
+        m_paletteWatcher->deleteLater();
+        m_paletteWatcher = nullptr;
+    }
+
+    if (m_sourceItem) {
+        dropGrab();
+        m_grab = m_sourceItem->grabToImage(reducedSize);
+        if (m_grab) {
+            connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this]() {
+                m_sourceImage = m_grab->image();
+                m_grab.clear();
+                startPaletteJob();
+            });
+        }
+        return;
+    }
+    if (m_sourceImage.isNull()) {
+        m_data = ImageData();
+        Q_EMIT paletteChanged();
+        return;
+    }
+    startPaletteJob();
+}
+
+void ImageColors::startPaletteJob()
+{
+    const QImage image = m_sourceImage;
+    const QColor background = themeColor(&Theme::backgroundColor);
+    const QColor text = themeColor(&Theme::textColor);
+    auto watcher = new QFutureWatcher<ImageData>(this);
+    m_paletteWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
+        if (watcher != m_paletteWatcher) {
+            return;
+        }
+        m_data = watcher->result();
+        watcher->deleteLater();
+        m_paletteWatcher = nullptr;
+        Q_EMIT paletteChanged();
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [image, background, text]() {
+        return computePalette(image, background, text);
+    }));
+}
+
+bool ImageColors::hasPalette() const
+{
+    return !m_data.samples.isEmpty();
+}
+
+Theme *ImageColors::theme() const
+{
+    return qobject_cast<Theme *>(qmlAttachedPropertiesObject<Theme>(const_cast<ImageColors *>(this), true));
+}
+
+QColor ImageColors::themeColor(QColor (Theme::*role)() const) const
+{
+    const Theme *t = theme();
+    return t ? (t->*role)() : QColor();
+}
+
+QColor ImageColors::closestToWhiteRule() const
+{
+    return gray(m_data.closestToWhite) < 200 ? QColor(230, 230, 230) : m_data.closestToWhite;
+}
+
+QColor ImageColors::closestToBlackRule() const
+{
+    return gray(m_data.closestToBlack) > 80 ? QColor(20, 20, 20) : m_data.closestToBlack;
+}
+
+QVariantList ImageColors::palette() const
+{
+    return hasPalette() ? m_data.palette : m_fallbackPalette;
+}
+
+ColorUtils::Brightness ImageColors::paletteBrightness() const
+{
+    if (!hasPalette()) {
+        return m_fallbackPaletteBrightness;
+    }
+    return gray(m_data.dominant) < 128 ? ColorUtils::Dark : ColorUtils::Light;
+}
+
+QColor ImageColors::average() const
+{
+    if (hasPalette()) {
+        return m_data.average;
+    }
+    return m_fallbackAverage.isValid() ? m_fallbackAverage : themeColor(&Theme::linkBackgroundColor);
+}
+
+QColor ImageColors::dominant() const
+{
+    if (hasPalette()) {
+        return m_data.dominant;
+    }
+    return m_fallbackDominant.isValid() ? m_fallbackDominant : themeColor(&Theme::linkBackgroundColor);
+}
+
+QColor ImageColors::dominantContrast() const
+{
+    if (hasPalette()) {
+        return m_data.dominantContrast;
+    }
+    return m_fallbackDominantContrasting.isValid() ? m_fallbackDominantContrasting : themeColor(&Theme::linkBackgroundColor);
+}
+
+QColor ImageColors::highlight() const
+{
+    if (hasPalette()) {
+        return m_data.highlight;
+    }
+    return m_fallbackHighlight.isValid() ? m_fallbackHighlight : themeColor(&Theme::linkColor);
+}
+
+QColor ImageColors::foreground() const
+{
+    if (hasPalette()) {
+        return paletteBrightness() == ColorUtils::Light ? closestToBlackRule() : closestToWhiteRule();
+    }
+    return m_fallbackForeground.isValid() ? m_fallbackForeground : themeColor(&Theme::textColor);
+}
+
+QColor ImageColors::background() const
+{
+    if (hasPalette()) {
+        return paletteBrightness() == ColorUtils::Light ? closestToWhiteRule() : closestToBlackRule();
+    }
+    return m_fallbackBackground.isValid() ? m_fallbackBackground : themeColor(&Theme::backgroundColor);
+}
+
+QColor ImageColors::closestToWhite() const
+{
+    return hasPalette() ? closestToWhiteRule() : QColor(Qt::white);
+}
+
+QColor ImageColors::closestToBlack() const
+{
+    return hasPalette() ? closestToBlackRule() : QColor(Qt::black);
+}
+
+#define LUMORANA_FALLBACK_SETTER(Setter, Type, member, signal)                                                         \
+    void ImageColors::Setter(Type value)                                                                               \
+    {                                                                                                                  \
+        if (member == value) {                                                                                         \
+            return;                                                                                                    \
+        }                                                                                                              \
+        member = value;                                                                                                \
+        Q_EMIT signal();                                                                                               \
+    }
+
+LUMORANA_FALLBACK_SETTER(setFallbackPalette, const QVariantList &, m_fallbackPalette, fallbackPaletteChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackPaletteBrightness, ColorUtils::Brightness, m_fallbackPaletteBrightness, fallbackPaletteBrightnessChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackAverage, const QColor &, m_fallbackAverage, fallbackAverageChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackDominant, const QColor &, m_fallbackDominant, fallbackDominantChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackDominantContrasting, const QColor &, m_fallbackDominantContrasting, fallbackDominantContrastingChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackHighlight, const QColor &, m_fallbackHighlight, fallbackHighlightChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackForeground, const QColor &, m_fallbackForeground, fallbackForegroundChanged)
+LUMORANA_FALLBACK_SETTER(setFallbackBackground, const QColor &, m_fallbackBackground, fallbackBackgroundChanged)
+
+#undef LUMORANA_FALLBACK_SETTER

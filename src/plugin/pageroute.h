@@ -1,0 +1,44 @@
+#ifndef PAGEROUTE_H
+#define PAGEROUTE_H
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+
+// A named page component of a PageRouter.
+class PageRoute : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QQmlComponent *component READ component WRITE setComponent)
+    Q_PROPERTY(bool cache READ cache WRITE setCache)
+    Q_PROPERTY(int cost READ cost WRITE setCost)
+    Q_CLASSINFO("DefaultProperty", "component")
+
+public:
+    explicit PageRoute(QObject *parent = nullptr);
+
+    QString name() const;
+    void setName(const QString &name);
+
+    QQmlComponent *component() const;
+    void setComponent(QQmlComponent *component);
+
+    bool cache() const;
+    void setCache(bool cache);
+
+    int cost() const;
+    void setCost(int cost);
+
+Q_SIGNALS:
+    void preloadDataChanged();
+    void preloadChanged();
+
+private:
+    QString m_name;
+    QPointer<QQmlComponent> m_component;
+    bool m_cache = false;
+    int m_cost = 1;
+};
+
+#endif

@@ -1,0 +1,202 @@
+#include "pagerouterattached.h"
+#include "loggingcategory.h"
+#include "pagerouter.h"
+#include "preloadroutegroup.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace
+{
+const char noRouterMessage[] = "PageRouterAttached does not have a parent PageRouter";
+
+PageRouterAttached *existingAttached(QObject *object)
+{
+    return qobject_cast<PageRouterAttached *>(qmlAttachedPropertiesObject<PageRouter>(object, false));
+}
+}
+
+PageRouterAttached::PageRouterAttached(QObject *owner)
+    : QObject(owner)
+    , m_preload(new PreloadRouteGroup(this))
+{
+    findParent();
+    if (auto item = qobject_cast<QQuickItem *>(owner)) {
+        connect(item, &QQuickItem::windowChanged, this, &PageRouterAttached::findParent);
+        connect(item, &QQuickItem::parentChanged, this, &PageRouterAttached::findParent);
+    }
+}
+
+PageRouterAttached::~PageRouterAttached()
+{
+    // The group unpreloads through this object's router, which must still be readable.
+    delete m_preload;
+}
+
+PageRouter *PageRouterAttached::router() const
+{
+    return m_router;
+}
+
+void PageRouterAttached::setRouter(PageRouter *router)
+{
+    m_router = router;
+    followRouter();
+    Q_EMIT routerChanged();
+}
+
+void PageRouterAttached::assignRouter(PageRouter *router)
+{
+    m_router = router;
+    followRouter();
+}
+
+void PageRouterAttached::followRouter()
+{
+    // Bindings on watchedRouteActive follow the navigation of the router in use.
+    disconnect(m_navigationRelay);
+    if (m_router) {
+        m_navigationRelay = connect(m_router, &PageRouter::navigationChanged, this, &PageRouterAttached::navigationChanged);
+    }
+}
+
+void PageRouterAttached::findParent()
+{
+    PageRouter *found = nullptr;
+    auto consider = [&found](QObject *object) {
+        if (PageRouterAttached *attached = existingAttached(object)) {
+            found = attached->m_router;
+        }
+    };
+    for (auto item = qobject_cast<QQuickItem *>(parent()); item && !found; item = item->parentItem()) {
+        consider(item);
+    }
+    // Objects that a page holds without showing them reach it through their object parents.
+    for (QObject *object = parent(); object && !found; object = object->parent()) {
+        consider(object);
+    }
+    if (!found) {
+        return;
+    }
+
+    const bool gained = found != m_router;
+    m_router = found;
+    followRouter();
+    QPointer<PageRouterAttached> guard(this);
+    for (auto signal : {&PageRouterAttached::routerChanged, &PageRouterAttached::dataChanged,
+                        &PageRouterAttached::isCurrentChanged, &PageRouterAttached::navigationChanged}) {
+        Q_EMIT(this->*signal)();
+        if (!guard) {
+            return;
+        }
+    }
+    if (gained) {
+        m_preload->routerFound();
+    }
+}
+
+PageRouter *PageRouterAttached::checkedRouter() const
+{
+    if (!m_router) {
+        qCCritical(LumoranaLog) << noRouterMessage;
+    }
+    return m_router;
+}
+
+QVariant PageRouterAttached::data() const
+{
+    PageRouter *router = checkedRouter();
+    return router ? router->dataFor(parent()) : QVariant();
+}
+
+void PageRouterAttached::setData(const QVariant &data)
+{
+    if (data == m_data) {
+        return;
+    }
+    m_data = data;
+    Q_EMIT dataChanged();
+}
+
+bool PageRouterAttached::isCurrent() const
+{
+    PageRouter *router = checkedRouter();
+    return router && router->isActive(parent());
+}
+
+QJSValue PageRouterAttached::watchedRoute() const
+{
+    return m_watchedRoute;
+}
+
+void PageRouterAttached::setWatchedRoute(const QJSValue &route)
+{
+    m_watchedRoute = route;
+    Q_EMIT watchedRouteChanged();
+}
+
+PreloadRouteGroup *PageRouterAttached::preload() const
+{
+    return m_preload;
+}
+
+bool PageRouterAttached::watchedRouteActive()
+{
+    PageRouter *router = checkedRouter();
+    return router && router->routeActive(m_watchedRoute);
+}
+
+void PageRouterAttached::navigateToRoute(QJSValue route)
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->navigateToRoute(route);
+    }
+}
+
+bool PageRouterAttached::routeActive(QJSValue route)
+{
+    PageRouter *router = checkedRouter();
+    return router && router->routeActive(route);
+}
+
+void PageRouterAttached::pushRoute(QJSValue route)
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->pushRoute(route);
+    }
+}
+
+void PageRouterAttached::popRoute()
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->popRoute();
+    }
+}
+
+void PageRouterAttached::bringToView(QJSValue route)
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->bringToView(route);
+    }
+}
+
+void PageRouterAttached::pushFromHere(QJSValue route)
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->pushFromObject(parent(), route, false);
+    }
+}
+
+void PageRouterAttached::popFromHere()
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->pushFromObject(parent(), QJSValue(), false);
+    }
+}
+
+void PageRouterAttached::replaceFromHere(QJSValue route)
+{
+    if (PageRouter *router = checkedRouter()) {
+        router->pushFromObject(parent(), route, true);
+    }
+}

@@ -1,0 +1,74 @@
+#ifndef PAGEROUTERATTACHED_H
+#define PAGEROUTERATTACHED_H
+
+#include "pagerouter.h"
+#include "preloadroutegroup.h"
+
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+// PageRouter.* on any object: the router showing the page the object lives in, the page's route
+// and navigation relative to that page.
+class PageRouterAttached : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(PageRouter *router READ router WRITE setRouter NOTIFY routerChanged)
+    Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY dataChanged)
+    Q_PROPERTY(bool isCurrent READ isCurrent NOTIFY isCurrentChanged)
+    Q_PROPERTY(QJSValue watchedRoute READ watchedRoute WRITE setWatchedRoute NOTIFY watchedRouteChanged)
+    Q_PROPERTY(PreloadRouteGroup *preload READ preload CONSTANT)
+    Q_PROPERTY(bool watchedRouteActive READ watchedRouteActive NOTIFY navigationChanged)
+
+public:
+    explicit PageRouterAttached(QObject *owner);
+    ~PageRouterAttached() override;
+
+    PageRouter *router() const;
+    void setRouter(PageRouter *router);
+    // The router marks the pages it creates, without announcing it: the page is still being made.
+    void assignRouter(PageRouter *router);
+
+    QVariant data() const;
+    void setData(const QVariant &data);
+
+    bool isCurrent() const;
+
+    QJSValue watchedRoute() const;
+    void setWatchedRoute(const QJSValue &route);
+
+    PreloadRouteGroup *preload() const;
+
+    bool watchedRouteActive();
+
+    Q_INVOKABLE void navigateToRoute(QJSValue route);
+    Q_INVOKABLE bool routeActive(QJSValue route);
+    Q_INVOKABLE void pushRoute(QJSValue route);
+    Q_INVOKABLE void popRoute();
+    Q_INVOKABLE void bringToView(QJSValue route);
+    Q_INVOKABLE void pushFromHere(QJSValue route);
+    Q_INVOKABLE void popFromHere();
+    Q_INVOKABLE void replaceFromHere(QJSValue route);
+
+Q_SIGNALS:
+    void routerChanged();
+    void dataChanged();
+    void isCurrentChanged();
+    void navigationChanged();
+    void watchedRouteChanged();
+
+private:
+    void findParent();
+    // The router, or null after saying that there is none.
+    PageRouter *checkedRouter() const;
+    void followRouter();
+
+    QPointer<PageRouter> m_router;
+    PreloadRouteGroup *m_preload;
+    QVariant m_data;
+    QJSValue m_watchedRoute;
+    QMetaObject::Connection m_navigationRelay;
+};
+
+#endif

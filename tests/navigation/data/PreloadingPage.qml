@@ -1,0 +1,9 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.14
+
+Item {
+    property var preloadRoute
+    property bool preloadWhen: false
+    PageRouter.preload.route: preloadRoute
+    PageRouter.preload.when: preloadWhen
+}
