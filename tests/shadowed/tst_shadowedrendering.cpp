@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -627,7 +628,9 @@ private Q_SLOTS:
         QTest::newRow("fractional size") << "color: \"#ff8000\"" << t;
         t = s;
         t.fill = QColor(0, 255, 0);
-        QTest::newRow("texture not drawn") << "color: \"#00ff00\"; source: Image { visible: false; source: \"" + QUrl::fromLocalFile(m_texturePath).toString() + "\" }" << t;
+        // A layered item provides a texture; the painted fallback draws the fill alone.
+        QTest::newRow("texture not drawn") << "color: \"#00ff00\"; source: Rectangle { objectName: \"image\"; visible: false; color: \"blue\"; "
+                                              "width: 40; height: 40; layer.enabled: true }" << t;
     }
     void painted()
     {
@@ -646,6 +649,11 @@ private Q_SLOTS:
         QVERIFY(!(item->flags() & QQuickItem::ItemHasContents));
         QString mismatch;
         QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
+
+        // A source declared inside the item goes with it.
+        QPointer<QQuickItem> image = scene->findChild<QQuickItem *>(QStringLiteral("image"));
+        scene.reset();
+        QVERIFY(!image);
     }
 
     // The painted child follows the item's size, colour, radius and border.
