@@ -3,7 +3,8 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// A list row: icon, a label with an optional subtitle, and an optional trailing item.
+// A list row: icon, a label with an optional subtitle, and an optional trailing item. As a list
+// delegate, give it the list's width; inside a DelegateRecycler the recycler sizes it.
 QQC2.ItemDelegate {
     id: root
 
@@ -18,7 +19,6 @@ QQC2.ItemDelegate {
     readonly property color __textColor: root.highlighted || root.down ? Lumo.Theme.highlightedTextColor : Lumo.Theme.textColor
 
     Lumo.Theme.colorSet: Lumo.Theme.View
-    width: ListView.view ? ListView.view.width : implicitWidth
     padding: Lumo.Units.smallSpacing * 2
     leftPadding: Lumo.Units.largeSpacing
     rightPadding: Lumo.Units.largeSpacing

@@ -50,9 +50,10 @@ QQC2.Page {
         }
         contentItem: RowLayout {
             spacing: Lumo.Units.smallSpacing
+            // The title keeps its width; the actions take the rest and fold what does not fit.
             Lumo.Heading {
-                Layout.fillWidth: actionBar.actions.length === 0
-                Layout.maximumWidth: implicitWidth
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
                 Layout.minimumWidth: Math.min(implicitWidth, Lumo.Units.gridUnit * 5)
                 level: 2
                 text: root.title
@@ -62,6 +63,7 @@ QQC2.Page {
             Lumo.ActionToolBar {
                 id: actionBar
                 Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
                 alignment: Qt.AlignRight
                 actions: root.actions
             }

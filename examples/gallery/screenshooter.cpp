@@ -1,6 +1,7 @@
 #include "screenshooter.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -76,6 +77,8 @@ void Screenshooter::start()
         QCoreApplication::exit(1);
         return;
     }
+    // The pointer of a virtual screen sits in its middle and would hover whatever is there.
+    QCursor::setPos(m_window->screen(), QPoint(0, 0));
     QTimer::singleShot(0, this, &Screenshooter::showNext);
 }
 

@@ -7,7 +7,7 @@ Lumo.ScrollablePage {
     title: qsTr("Avatars")
 
     readonly property var names: ["Ada Lovelace", "Grace Hopper", "Alan Turing", "Edsger Dijkstra", "Barbara Liskov",
-                                  "李小龙", "Ólafur Arnalds", "Zoë", "Team Rocket 🚀", ""]
+                                  "Σοφία Κοβαλέφσκαγια", "Ólafur Arnalds", "Zoë", "the gallery team", ""]
 
     Lumo.Heading { level: 3; text: qsTr("Initials and name colours") }
     Flow {

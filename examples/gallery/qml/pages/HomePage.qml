@@ -13,6 +13,7 @@ Lumo.Page {
         clip: true
         model: window.areas
         delegate: Lumo.BasicListItem {
+            width: ListView.view.width
             label: modelData.title
             subtitle: modelData.subtitle
             icon.name: modelData.icon

@@ -22,10 +22,11 @@ Lumo.Page {
 
     Component {
         id: rowComponent
+        // A row waiting in the recycler's pool has neither model nor recycler.
         Lumo.BasicListItem {
-            label: model.title
-            subtitle: qsTr("%1 · delegates made %2, reused %3").arg(model.group).arg(page.created).arg(page.reused)
-            icon.name: model.even ? "favorite" : "mail-message"
+            label: model ? model.title : ""
+            subtitle: model ? qsTr("%1 · delegates made %2, reused %3").arg(model.group).arg(page.created).arg(page.reused) : ""
+            icon.name: model && model.even ? "favorite" : "mail-message"
             Component.onCompleted: page.created += 1
             Lumo.DelegateRecycler.onReused: page.reused += 1
         }
@@ -49,5 +50,7 @@ Lumo.Page {
             target: list
             keyNavigationEnabled: true
         }
+        // Start a little way down, so that rows scrolled out have already been handed on.
+        Component.onCompleted: Qt.callLater(function() { list.positionViewAtIndex(1995, ListView.Beginning) })
     }
 }

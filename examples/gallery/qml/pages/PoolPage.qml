@@ -23,7 +23,9 @@ Lumo.Page {
         shown = item
         if (item) {
             item.parent = holder
-            item.anchors.fill = holder
+            item.anchors.left = holder.left
+            item.anchors.right = holder.right
+            item.anchors.top = holder.top
             item.visible = true
         }
     }
@@ -44,7 +46,7 @@ Lumo.Page {
         }
         Lumo.Label {
             Layout.fillWidth: true
-            text: page.shown ? qsTr("Showing %1, object %2").arg(pool.urlForPage(page.shown).toString().split("/").pop()).arg(String(page.shown).split("(")[1] || "") : ""
+            text: page.shown ? qsTr("Showing %1, object %2").arg(pool.urlForPage(page.shown).toString().split("/").pop()).arg((String(page.shown).split("(")[1] || "").replace(")", "")) : ""
             color: Lumo.Theme.disabledTextColor
             font: Lumo.Theme.smallFont
         }

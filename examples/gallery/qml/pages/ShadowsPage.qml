@@ -108,6 +108,8 @@ Lumo.ScrollablePage {
                 width: Lumo.Units.gridUnit * 6
                 height: Lumo.Units.gridUnit * 6
                 hideSource: true
+                // Only its texture is shown, through the rounded outline.
+                visible: false
                 sourceItem: Rectangle {
                     width: Lumo.Units.gridUnit * 6
                     height: Lumo.Units.gridUnit * 6

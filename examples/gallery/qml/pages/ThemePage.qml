@@ -137,6 +137,7 @@ Lumo.ScrollablePage {
             model: [{ name: qsTr("Normal"), group: Lumo.Theme.Normal }, { name: qsTr("Inactive"), group: Lumo.Theme.Inactive },
                     { name: qsTr("Disabled"), group: Lumo.Theme.Disabled }]
             delegate: Lumo.Label {
+                Lumo.Theme.inherit: false
                 Lumo.Theme.colorGroup: modelData.group
                 text: modelData.name
                 color: Lumo.Theme.textColor
