@@ -1,5 +1,7 @@
 #include <testpackage.h>
 
+#include <algorithm>
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -7,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace
@@ -103,6 +106,10 @@ private Q_SLOTS:
         QTest::newRow("Avatar") << 13 << QByteArray("Lumo.Avatar { id: probe; name: \"Ada Lovelace\" }")
                                 << QStringLiteral("probe.__showInitials && probe.width > 0");
         QTest::newRow("Chip") << 19 << QByteArray("Lumo.Chip { id: probe; text: \"Tag\" }") << sized;
+        // The icons the components name come with the module, whichever icon set-up is in use.
+        QTest::newRow("icons") << 0 << QByteArray("Lumo.Icon { id: probe; source: \"edit-find\" }\n"
+                                                  "Lumo.Icon { id: other; source: \"overflow-menu\" }")
+                               << QStringLiteral("probe.status === Lumo.Icon.Ready && other.status === Lumo.Icon.Ready");
     }
 
     void components()
@@ -158,6 +165,87 @@ private Q_SLOTS:
         component.setData(document(minor - 1, "Lumo." + name + " {}"), QUrl(QStringLiteral("qrc:/bundletest.qml")));
         QVERIFY(component.isError());
         QVERIFY2(component.errorString().contains(QString::fromLatin1(name)), qPrintable(component.errorString()));
+    }
+
+    QQuickView *showDocument(int minor, const QByteArray &body)
+    {
+        auto view = new QQuickView;
+        view->engine()->addImportPath(LumoranaTest::importPath());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        QQmlComponent component(view->engine());
+        component.setData(document(minor, body), QUrl(QStringLiteral("qrc:/bundletest.qml")));
+        QObject *root = component.create();
+        if (!root) {
+            qWarning().noquote() << component.errorString();
+            delete view;
+            return nullptr;
+        }
+        view->setContent(component.url(), &component, root);
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view) || !view->rootObject()) {
+            delete view;
+            return nullptr;
+        }
+        QTest::qWait(100);
+        return view;
+    }
+
+    // A form label's mnemonic moves the focus to its field, and to a check box's toggle.
+    void formLayoutMnemonics()
+    {
+        QScopedPointer<QQuickView> view(showDocument(3,
+            "Lumo.FormLayout { anchors.fill: parent\n"
+            "    QQC2.TextField { objectName: \"name\"; Lumo.FormData.label: \"&Name:\" }\n"
+            "    QQC2.CheckBox { objectName: \"updates\"; Lumo.FormData.label: \"&Updates:\" } }"));
+        QVERIFY(view);
+        auto name = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("name"));
+        auto updates = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("updates"));
+        QVERIFY(name && updates);
+        // Labels stand before their fields, in the fields' order.
+        const QList<QQuickItem *> grid = name->parentItem()->childItems();
+        QCOMPARE(grid.size(), 4);
+        QCOMPARE(grid.at(1), name);
+        QCOMPARE(grid.at(3), updates);
+        QCOMPARE(grid.at(0)->property("text").toString(), QStringLiteral("Name:"));
+
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.data()));
+        QTest::keyClick(view.data(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(name->hasActiveFocus());
+        QVERIFY(!updates->property("checked").toBool());
+        QTest::keyClick(view.data(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(updates->hasActiveFocus());
+        QVERIFY(updates->property("checked").toBool());
+        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+    }
+
+    // Pages come from components, files or items, and leave again from the end.
+    void pageRowNavigation()
+    {
+        QScopedPointer<QQuickView> view(showDocument(0,
+            "Lumo.PageRow { id: row; objectName: \"row\"; anchors.fill: parent\n"
+            "    Component { id: page; Lumo.Page {} }\n"
+            "    Lumo.Page { id: kept; title: \"Kept\" }\n"
+            "    function run() {\n"
+            "        const first = row.push(page, { title: \"First\" })\n"
+            "        row.push(kept)\n"
+            "        const third = row.push(page, { title: \"Third\" })\n"
+            "        const ok = row.depth === 3 && row.currentItem === third && row.get(0) === first\n"
+            "        row.pop(first)\n"
+            "        return ok && row.depth === 1 && row.currentItem === first && row.push(\"no-such-page.qml\") === null\n"
+            "    } }"));
+        QVERIFY(view);
+        QVariant ok;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("PageRow: cannot create page")));
+        QVERIFY(QMetaObject::invokeMethod(view->rootObject()->findChild<QObject *>(QStringLiteral("row")), "run",
+                                          Q_RETURN_ARG(QVariant, ok)));
+        QVERIFY(ok.toBool());
+        // The failed push of a missing file is expected to warn.
+        s_messages.erase(std::remove_if(s_messages.begin(), s_messages.end(), [](const QString &message) {
+                             return message.contains(QLatin1String("no-such-page"));
+                         }),
+                         s_messages.end());
+        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
     }
 
     void applicationWindow()
