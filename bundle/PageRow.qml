@@ -17,6 +17,8 @@ Item {
     property alias interactive: view.interactive
     readonly property alias visibleItems: view.visibleItems
     property var initialPage
+    // Room for two columns at least; narrower rows show one page at a time, like a phone.
+    readonly property bool wideMode: width >= view.columnWidth * 2
 
     implicitWidth: view.columnWidth
     implicitHeight: Lumo.Units.gridUnit * 20
@@ -98,6 +100,7 @@ Item {
         id: view
         anchors.fill: parent
         focus: true
+        columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
     }
 
     Component.onCompleted: {

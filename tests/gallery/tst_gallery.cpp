@@ -46,7 +46,8 @@ private Q_SLOTS:
                                    QStringLiteral("shadows"), QStringLiteral("icons"), QStringLiteral("palettes"),
                                    QStringLiteral("colors"), QStringLiteral("avatars"), QStringLiteral("components"),
                                    QStringLiteral("toolbar"), QStringLiteral("wheel"), QStringLiteral("mnemonics"),
-                                   QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool")};
+                                   QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool"),
+                                   QStringLiteral("toolbar-narrow")};
         QCOMPARE(names, expected);
     }
 

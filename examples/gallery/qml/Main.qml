@@ -23,7 +23,9 @@ Lumo.ApplicationWindow {
         { name: "list", title: qsTr("Recycled list"), icon: "help-about", subtitle: qsTr("Ten thousand rows, few delegates") },
         { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") }
     ]
-    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }))
+    // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
+    // actions fold into its overflow menu.
+    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }), ["toolbar-narrow"])
     property string currentArea: ""
 
     title: qsTr("Lumorana Gallery")
@@ -37,9 +39,16 @@ Lumo.ApplicationWindow {
 
     // Shows one area beside the home page (the screenshot mode walks through all of them).
     function showPage(name) {
-        currentArea = name === "home" ? "" : name
-        router.navigateToRoute(name === "home" ? ["home"] : ["home", name])
-        return router.routeActive(name === "home" ? ["home"] : ["home", name])
+        const narrow = name === "toolbar-narrow"
+        width = Lumo.Units.gridUnit * (narrow ? 19 : 56)
+        const area = narrow ? "toolbar" : name
+        const route = area === "home" ? ["home"] : ["home", area]
+        currentArea = area === "home" ? "" : area
+        router.navigateToRoute(route)
+        // Slide the row so that the last page is in view, also when only the width changed.
+        pageStack.currentIndex = 0
+        pageStack.currentIndex = pageStack.depth - 1
+        return router.routeActive(route)
     }
 
     // A page may take time for pictures or palettes; it says so through a "ready" property.

@@ -8,7 +8,8 @@ Lumo.ScrollablePage {
     component Measure: RowLayout {
         property string name
         property real size
-        property string unit: "px"
+        // What the bar stands for; lengths are drawn at their size.
+        property string caption: size + " px"
         spacing: Lumo.Units.largeSpacing
         Lumo.Label {
             Layout.preferredWidth: Lumo.Units.gridUnit * 8
@@ -21,7 +22,7 @@ Lumo.ScrollablePage {
             radius: 2
         }
         Lumo.Label {
-            text: parent.size + " " + parent.unit
+            text: parent.caption
             color: Lumo.Theme.disabledTextColor
         }
     }
@@ -57,11 +58,11 @@ Lumo.ScrollablePage {
         }
     }
 
-    Lumo.Heading { level: 3; text: qsTr("Durations") }
-    Measure { name: "veryShortDuration"; size: Lumo.Units.veryShortDuration / 4; unit: "ms / 4" }
-    Measure { name: "shortDuration"; size: Lumo.Units.shortDuration / 4; unit: "ms / 4" }
-    Measure { name: "longDuration"; size: Lumo.Units.longDuration / 4; unit: "ms / 4" }
-    Measure { name: "veryLongDuration"; size: Lumo.Units.veryLongDuration / 4; unit: "ms / 4" }
+    Lumo.Heading { level: 3; text: qsTr("Durations (one pixel for two milliseconds)") }
+    Measure { name: "veryShortDuration"; size: Lumo.Units.veryShortDuration / 2; caption: Lumo.Units.veryShortDuration + " ms" }
+    Measure { name: "shortDuration"; size: Lumo.Units.shortDuration / 2; caption: Lumo.Units.shortDuration + " ms" }
+    Measure { name: "longDuration"; size: Lumo.Units.longDuration / 2; caption: Lumo.Units.longDuration + " ms" }
+    Measure { name: "veryLongDuration"; size: Lumo.Units.veryLongDuration / 2; caption: Lumo.Units.veryLongDuration + " ms" }
 
     Rectangle {
         id: mover
