@@ -14,8 +14,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMORANA_SANITIZE=ON \
 cmake --build "$build" -j"$(nproc)"
 
 supp="$root/tests/sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_odr_violation=0:strict_init_order=1:fast_unwind_on_malloc=0"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
+# The fast unwinder only: the slow one takes the loader's lock on every allocation and deadlocks
+# against Mesa's threads loading their drivers.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_odr_violation=0:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
 # Mesa's shader compiler is slow under instrumentation; the suite still fits in the time limit.
 cd "$build"

@@ -64,7 +64,8 @@ class LUMORANA_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(QPalette palette READ palette NOTIFY paletteChanged)
 
 public:
-    enum ColorSet {
+    // A fixed underlying type: QML may hand over any int, which the setters then reject.
+    enum ColorSet : int {
         View = 0,
         Window,
         Button,
@@ -76,7 +77,7 @@ public:
     };
     Q_ENUM(ColorSet)
 
-    enum ColorGroup {
+    enum ColorGroup : int {
         Disabled = QPalette::Disabled,
         Active = QPalette::Active,
         Inactive = QPalette::Inactive,

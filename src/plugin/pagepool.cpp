@@ -136,6 +136,9 @@ QQuickItem *PagePool::loadPageWithProperties(const QString &url, const QVariantM
 
     QQuickItem *page = createFromComponent(component, properties);
     if (!page) {
+        if (m_componentForUrl.value(actualUrl) != component) {
+            component->deleteLater();
+        }
         return nullptr;
     }
     if (m_cachePages) {

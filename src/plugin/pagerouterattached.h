@@ -1,13 +1,13 @@
 #ifndef PAGEROUTERATTACHED_H
 #define PAGEROUTERATTACHED_H
 
+#include "pagerouter.h"
+#include "preloadroutegroup.h"
+
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
-
-class PageRouter;
-class PreloadRouteGroup;
 
 // PageRouter.* on any object: the router showing the page the object lives in, the page's route
 // and navigation relative to that page.

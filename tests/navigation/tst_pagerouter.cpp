@@ -249,12 +249,15 @@ private Q_SLOTS:
         m_app->run("router.pushRoute({route: 'a', title: 'first', colour: 'red'})");
         m_app->run("router.pushRoute({route: 'x', title: 'second'})");
         QCOMPARE(m_app->run("router.params.title").toString(), QStringLiteral("second"));
+        QCOMPARE(m_app->run("boundTitle").toString(), QStringLiteral("second"));
         QCOMPARE(m_app->run("router.params.colour").toString(), QStringLiteral("red"));
         m_app->run("router.popRoute()");
         QCOMPARE(m_app->run("router.params.title").toString(), QStringLiteral("first"));
+        QCOMPARE(m_app->run("boundTitle").toString(), QStringLiteral("first"));
         m_app->run("router.popRoute()");
         // The keys stay, without values.
         QCOMPARE(m_app->run("router.params.title === undefined").toBool(), true);
+        QCOMPARE(m_app->run("boundTitle === undefined").toBool(), true);
         QCOMPARE(m_app->run("router.params.keys().sort().join(',')").toString(), QStringLiteral("colour,title"));
     }
 

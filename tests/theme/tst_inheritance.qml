@@ -5,7 +5,6 @@ import org.zeq.lumorana 2.16 as Lumo
 TestCase {
     id: testCase
     name: "ThemeInheritance"
-    when: windowShown
 
     Component {
         id: treeComponent
@@ -165,17 +164,16 @@ TestCase {
         childTheme.colorSet = Lumo.Theme.View
         compare(childTheme.colorSet, Lumo.Theme.View)
         compare(grandTheme.colorSet, Lumo.Theme.Selection)
-        wait(0)
-        compare(grandTheme.colorSet, Lumo.Theme.View)
+        tryCompare(grandTheme, "colorSet", Lumo.Theme.View)
         compare(grandTheme.backgroundColor, "#fcfcfc")
         // The root's theme comes last: the child and then its descendants join it by queued
-        // refreshes (wait() runs the event loop until they have all been handled).
+        // refreshes, one level per turn.
         tree.Lumo.Theme.colorSet = Lumo.Theme.Tooltip
         compare(childTheme.colorSet, Lumo.Theme.View)
         compare(grandTheme.colorSet, Lumo.Theme.View)
-        wait(0)
-        compare(childTheme.colorSet, Lumo.Theme.Tooltip)
-        compare(grandTheme.colorSet, Lumo.Theme.Tooltip)
+        // Each queued refresh queues the next level's, so a busy machine may need several turns.
+        tryCompare(childTheme, "colorSet", Lumo.Theme.Tooltip)
+        tryCompare(grandTheme, "colorSet", Lumo.Theme.Tooltip)
         compare(grandTheme.backgroundColor, "#31363b")
     }
 

@@ -13,6 +13,8 @@ Window {
     // Every page made for route "b", shown or not.
     property var lastB: null
     property int createdB: 0
+    // Bindings on the router's params follow navigation.
+    property var boundTitle: router.params.title
 
     function pageNames() {
         var names = []
