@@ -4,7 +4,7 @@
 # looks up (":/android_rcc_bundle/qml/org/zeq/lumorana.2/..."), as an application package ships it.
 function(lumorana_add_style_bundle target)
     cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT" "" ${ARGN})
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
     set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc")
     set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
     set(deps "")
@@ -44,21 +44,21 @@ endfunction()
 # "assets:/android_rcc_bundle.rcc" instead (lumorana_add_style_bundle).
 function(lumorana_embed_style_bundle target)
     cmake_parse_arguments(ARG "" "SOURCE_DIR" "" ${ARGN})
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
     set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.qrc")
     set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
+    set(deps "")
     foreach(f IN LISTS files)
         string(APPEND content "  <file alias=\"${f}\">${ARG_SOURCE_DIR}/${f}</file>\n")
+        list(APPEND deps "${ARG_SOURCE_DIR}/${f}")
     endforeach()
     string(APPEND content "</qresource>\n</RCC>\n")
     file(GENERATE OUTPUT "${qrc}" CONTENT "${content}")
     set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.cpp")
+    # rcc copies the files' contents into the source, so an edited file must run it again.
     add_custom_command(OUTPUT "${cpp}"
         COMMAND Qt5::rcc --name ${target}_style_bundle -o "${cpp}" "${qrc}"
-        DEPENDS "${qrc}"
+        DEPENDS "${qrc}" ${deps}
         COMMENT "Embedding style bundle into ${target}")
-    foreach(f IN LISTS files)
-        set_property(SOURCE "${cpp}" APPEND PROPERTY OBJECT_DEPENDS "${ARG_SOURCE_DIR}/${f}")
-    endforeach()
     target_sources(${target} PRIVATE "${cpp}")
 endfunction()

@@ -14,8 +14,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMORANA_SANITIZE=ON \
 cmake --build "$build" -j"$(nproc)"
 
 supp="$root/tests/sanitizers"
-# Frame-pointer unwinding only: the slow unwinder takes a lock in libgcc that Mesa's render thread
-# can hold, and the suite then deadlocks.
+# The fast unwinder only: the slow one takes the loader's lock on every allocation and deadlocks
+# against Mesa's threads loading their drivers.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_odr_violation=0:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"

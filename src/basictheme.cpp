@@ -71,7 +71,8 @@ const struct {
 
 BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
 {
-    return BasicThemeInstance::self()->themeDefinition(qmlEngine(theme->parent()));
+    QObject *attachee = theme->parent();
+    return BasicThemeInstance::self()->themeDefinition(attachee ? qmlEngine(attachee) : nullptr);
 }
 }
 

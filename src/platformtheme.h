@@ -64,7 +64,7 @@ class LUMORANA_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(QPalette palette READ palette NOTIFY paletteChanged)
 
 public:
-    // A fixed underlying type: QML can write any number, and the setters must see it to refuse it.
+    // A fixed underlying type: QML may hand over any int, which the setters then reject.
     enum ColorSet : int {
         View = 0,
         Window,

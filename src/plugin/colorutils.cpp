@@ -171,6 +171,9 @@ QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, dou
     double hue = std::fmod(h1 + (h2 - h1) * balance, 1.0);
     if (!std::isfinite(hue)) {
         hue = 0;
+    } else if (hue < 0) {
+        // A balance below 0 runs the hue backwards; it wraps round the circle like any other.
+        hue += 1;
     }
     return QColor::fromHsvF(hue, mix(one.hsvSaturationF(), two.hsvSaturationF()), mix(one.valueF(), two.valueF()),
                             mix(one.alphaF(), two.alphaF()));
@@ -190,8 +193,14 @@ QColor ColorUtils::adjustColor(const QColor &color, const QJSValue &adjustments)
         if (!adj.hasHsv()) {
             return copy;
         }
-        copy.setHsl(int(std::fmod(adj.hue + copy.hsvHue(), 360.0)), truncated(adj.saturation + copy.hsvSaturation()),
-                    truncated(adj.value + copy.value()), copy.alpha());
+        // A hue turned below 0 wraps round the circle; only an achromatic colour whose hue is
+        // left alone keeps the hue -1 that means "none".
+        double hue = std::fmod(adj.hue + copy.hsvHue(), 360.0);
+        if (hue < -1 || (hue < 0 && copy.hsvHue() >= 0)) {
+            hue += 360;
+        }
+        copy.setHsl(int(hue), truncated(adj.saturation + copy.hsvSaturation()), truncated(adj.value + copy.value()),
+                    copy.alpha());
         return copy;
     }
     changeRgb(copy, adj, [](int component, double by) {

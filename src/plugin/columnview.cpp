@@ -1141,8 +1141,14 @@ void ColumnView::joinColumn(QQuickItem *item, int pos, bool requireCompleted)
     m_contentItem->watchDestruction(item);
     ColumnViewAttached *attached = attachedOf(item, true);
     attached->setPreviousParent(item->parentItem());
-    attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
-                                      && (!requireCompleted || m_completed));
+    const bool deleteOnRemove = !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
+        && (!requireCompleted || m_completed);
+    attached->setShouldDeleteOnRemove(deleteOnRemove);
+    if (deleteOnRemove && !item->parent()) {
+        // The view disposes of such a page; until then nothing else refers to it, and without
+        // an owner the JavaScript garbage collector would destroy a page still on show.
+        item->setParent(m_contentItem);
+    }
     item->setParentItem(m_contentItem);
 }
 

@@ -82,14 +82,22 @@ public:
         auto it = m_waiting.find(component);
         while (it != m_waiting.end() && !it->isEmpty()) {
             PooledItem pooled = it->takeFirst();
-            if (pooled.item) {
+            if (hasLiveContext(pooled.item)) {
                 return pooled;
             }
+            // Its context went with the item that owned it: the instance can no longer be updated.
+            delete pooled.item.data();
         }
         return PooledItem();
     }
 
 private:
+    static bool hasLiveContext(QQuickItem *item)
+    {
+        QQmlContext *own = item ? qmlContext(item) : nullptr;
+        return own && own->isValid() && own->parentContext() && own->parentContext()->isValid();
+    }
+
     int waitingCount(QQmlComponent *component)
     {
         auto it = m_waiting.find(component);

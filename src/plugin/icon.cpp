@@ -27,6 +27,28 @@ bool hasSymbolicSuffix(const QString &name)
         || name.endsWith(QLatin1String("-symbolic-ltr"));
 }
 
+// Icons that draw the same pixels share one image, and with it one texture in the cache, which
+// is keyed by image data. Only icon-sized images are kept, and not many of them.
+QImage sharedImage(const QImage &image)
+{
+    static QMultiHash<uint, QImage> images;
+    if (image.isNull() || image.width() > 128 || image.height() > 128) {
+        return image;
+    }
+    const uint key = qHash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())))
+        ^ qHash(image.width()) ^ (qHash(int(image.format())) << 8);
+    for (auto it = images.constFind(key); it != images.constEnd() && it.key() == key; ++it) {
+        if (*it == image) {
+            return *it;
+        }
+    }
+    if (images.size() >= 512) {
+        images.clear();
+    }
+    images.insert(key, image);
+    return image;
+}
+
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_Alpha8);
@@ -311,6 +333,7 @@ void Icon::updatePolish()
         }
     }
 
+    m_icon = sharedImage(m_icon);
     m_changed = true;
     updatePaintedSize();
     update();

@@ -275,6 +275,11 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
         data.palette.append(entry);
     }
 
+    // The member lists have served their purpose; a full-size photograph would keep them as
+    // large as the samples for the object's lifetime.
+    for (auto &cluster : data.clusters) {
+        cluster.colors = {};
+    }
     adjustForTheme(data, themeBackground, themeText);
     return data;
 }
@@ -326,6 +331,8 @@ void ImageColors::setSource(const QVariant &source)
         m_loadWatcher = nullptr;
     }
 
+    // A null image announces the reset palette at once, and a handler may delete this object.
+    QPointer<ImageColors> guard(this);
     if (item) {
         setSourceItem(item);
     } else if (isImage) {
@@ -338,7 +345,9 @@ void ImageColors::setSource(const QVariant &source)
         loadSourceFile(source);
         return;
     }
-    storeSource(source);
+    if (guard) {
+        storeSource(source);
+    }
 }
 
 void ImageColors::loadSourceFile(const QVariant &source)
@@ -354,8 +363,11 @@ void ImageColors::loadSourceFile(const QVariant &source)
         }
         watcher->deleteLater();
         m_loadWatcher = nullptr;
+        QPointer<ImageColors> guard(this);
         setSourceImage(watcher->result());
-        storeSource(source);
+        if (guard) {
+            storeSource(source);
+        }
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path]() {
         return QImage(path);

@@ -67,11 +67,17 @@ void ToolBarDelegateIncubator::statusChanged(Status status)
         m_finished = true;
     } else if (status == QQmlIncubator::Error) {
         fail(errors());
+        // An object that failed after it was made (an unset required property, say) is not
+        // deleted by the engine and would stay in the layout as a stray child.
+        if (m_object) {
+            m_object->deleteLater();
+        }
     }
 }
 
 void ToolBarDelegateIncubator::setInitialState(QObject *object)
 {
+    m_object = object;
     if (auto item = qobject_cast<QQuickItem *>(object)) {
         if (m_stateCallback) {
             m_stateCallback(item);

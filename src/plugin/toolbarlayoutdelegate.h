@@ -37,6 +37,7 @@ private:
 
     QPointer<QQmlComponent> m_component;
     QPointer<QQmlContext> m_context;
+    QPointer<QObject> m_object;
     std::function<void(QQuickItem *)> m_stateCallback;
     std::function<void(ToolBarDelegateIncubator *)> m_completedCallback;
     bool m_finished = false;

@@ -6,7 +6,6 @@
 #include <QJSEngine>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ColorUtils::Brightness)
 
 namespace
 {
@@ -110,6 +109,8 @@ private Q_SLOTS:
         QTest::newRow("balance 0") << QColor(Qt::green) << QColor(Qt::blue) << 0.0 << QColor(Qt::green);
         QTest::newRow("balance 1") << QColor(Qt::green) << QColor(Qt::blue) << 1.0 << QColor(Qt::blue);
         QTest::newRow("alpha halfway") << QColor(0, 255, 0, 55) << QColor(0, 255, 0, 255) << 0.5 << QColor(0, 255, 0, 155);
+        // Hue 0.2 to 0.9 with balance -0.5 runs back to -0.15, which is hue 0.85.
+        QTest::newRow("balance -0.5") << QColor(204, 255, 0) << QColor(255, 0, 153) << -0.5 << QColor(255, 0, 230);
         // Components are clamped, so an overshooting balance stays a valid colour.
         QTest::newRow("balance 2") << QColor(0, 128, 0) << QColor(0, 255, 0) << 2.0 << QColor(0, 255, 0);
     }
@@ -146,6 +147,10 @@ private Q_SLOTS:
         // The hue wraps: (400 + 0) mod 360 = 40, HSL (40, 255, 100).
         QTest::newRow("hue out of bounds") << darkRed << "{hue: 400}" << QColor(200, 133, 0)
                                            << QStringList{QStringLiteral("Hue is out of bounds")};
+        // Turned backwards the hue wraps: -30 is 330, HSL (330, 255, 100).
+        QTest::newRow("hue backwards") << darkRed << "{hue: -30}" << QColor(200, 0, 100) << QStringList();
+        // A gray has no hue; given saturation without a hue turn it stays a gray.
+        QTest::newRow("gray keeps no hue") << gray << "{saturation: 100}" << gray << QStringList();
         QTest::newRow("string is no number") << gray << "{red: 'abc'}" << gray << QStringList();
         QTest::newRow("numeric string") << gray << "{red: '10'}" << QColor(110, 100, 100) << QStringList();
         QTest::newRow("infinity") << gray << "{red: Infinity}" << gray << QStringList();

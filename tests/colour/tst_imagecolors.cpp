@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ColorUtils::Brightness)
 
 namespace
 {
@@ -595,6 +594,20 @@ private Q_SLOTS:
         QCOMPARE(colors.closestToWhite(), white);
     }
 
+    void deletedByHandler()
+    {
+        // A handler of the reset palette may delete the object while it is still being set.
+        const QString missing = m_dir.filePath(QStringLiteral("nothing-here.png"));
+        for (const QVariant &source : {QVariant(QImage()), QVariant(missing)}) {
+            QPointer<ImageColors> colors = new ImageColors;
+            connect(colors.data(), &ImageColors::paletteChanged, colors.data(), [&colors]() {
+                delete colors.data();
+            });
+            colors->setSource(source);
+            QTRY_VERIFY(!colors);
+        }
+    }
+
     void ignoredSources_data()
     {
         QTest::addColumn<QVariant>("source");
@@ -721,6 +734,25 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(paletteSpy.count() > before);
+
+        // The item follows into another window, and that window's visibility now counts.
+        QQuickView other;
+        other.resize(100, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        root->setParentItem(other.contentItem());
+        QTest::qWait(100);
+        const int afterMove = paletteSpy.count();
+        view.hide();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(100);
+        QCOMPARE(paletteSpy.count(), afterMove);
+        other.hide();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTRY_VERIFY(paletteSpy.count() > afterMove);
+        QCOMPARE(colors.palette().size(), 2);
 
         // A destroyed item does not linger as a dangling source.
         root.reset();

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQmlProperty>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -510,6 +512,94 @@ private Q_SLOTS:
         }
     }
 
+    void separatorsAlongColumnEdges()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        const QList<QQuickItem *> pages = scene.push(3);
+        QTRY_COMPARE(pages.at(2)->width(), 600.0);
+        for (QQuickItem *page : pages) {
+            QCOMPARE(page->childItems().count(), 1);
+            QQuickItem *separator = page->childItems().first();
+            QCOMPARE(separator->parent(), scene.row());
+            QCOMPARE(separator->z(), 9999.0);
+            QCOMPARE(separator->property("column").value<QQuickItem *>(), page);
+            QCOMPARE(separator->x(), 0.0);
+            QCOMPARE(separator->height(), page->height());
+        }
+        // The first column's separator would lie on the view's edge: it hides.
+        QTRY_VERIFY(!pages.at(0)->childItems().first()->isVisible());
+        QVERIFY(pages.at(1)->childItems().first()->isVisible());
+
+        // Pixels: the separator line at the second column's left edge, none at the first one's.
+        QImage image;
+        QTRY_VERIFY((image = scene.window.grabWindow()).pixelColor(200, 300) == QColor(0x88, 0x88, 0x88));
+        QCOMPARE(image.pixelColor(201, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(0, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(400, 300), QColor(0x88, 0x88, 0x88));
+
+        // A pinned column gets a trailing separator and grows by its width.
+        scene.attached(pages.at(0))->setProperty("pinned", true);
+        QTRY_COMPARE(pages.at(0)->childItems().count(), 2);
+        QCOMPARE(pages.at(0)->width(), 201.0);
+        QQuickItem *trailing = pages.at(0)->childItems().at(1);
+        QCOMPARE(trailing->x(), 200.0);
+        QPointer<QQuickItem> trailingGuard(trailing);
+        scene.attached(pages.at(0))->setProperty("pinned", false);
+        QTRY_VERIFY(!trailingGuard);
+        QCOMPARE(pages.at(0)->width(), 200.0);
+
+        // Hidden separators stay hidden while the row scrolls.
+        scene.view->setProperty("separatorVisible", false);
+        scene.view->setProperty("contentX", 150);
+        QTest::qWait(20);
+        for (QQuickItem *page : pages) {
+            QVERIFY(!page->childItems().first()->isVisible());
+        }
+        scene.view->setProperty("separatorVisible", true);
+        QTRY_VERIFY(pages.at(1)->childItems().first()->isVisible());
+        QVERIFY(!pages.at(0)->childItems().first()->isVisible());
+
+        // A removed column takes its separators along.
+        QPointer<QQuickItem> leading(pages.at(1)->childItems().first());
+        scene.view->setProperty("currentIndex", 0);
+        scene.removeItem(QVariant::fromValue(pages.at(1)));
+        QTRY_VERIFY(!leading);
+    }
+
+    void mirroredSeparators()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        QQmlProperty(scene.view, QStringLiteral("LayoutMirroring.enabled"), qmlContext(scene.view)).write(true);
+        QQmlProperty(scene.view, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(scene.view)).write(true);
+        const QList<QQuickItem *> pages = scene.push(2);
+        QTRY_COMPARE(pages.at(1)->width(), 600.0);
+        // Mirrored, a separator shows while its column ends before the view's right edge.
+        QTRY_VERIFY(pages.at(0)->childItems().first()->isVisible());
+        QVERIFY(!pages.at(1)->childItems().first()->isVisible());
+    }
+
+    void pagesMadeByJavaScriptOutliveGarbageCollection()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QList<QPointer<QQuickItem>> pages;
+        for (QQuickItem *page : scene.push(5)) {
+            pages << page;
+        }
+        for (int i = 0; i < 3; ++i) {
+            scene.window.engine()->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        for (const QPointer<QQuickItem> &page : pages) {
+            QVERIFY(page);
+        }
+        QCOMPARE(scene.count(), 5);
+    }
+
     void separatorsOffAndOn()
     {
         Scene scene("view.qml");
@@ -567,6 +657,14 @@ private Q_SLOTS:
         QCOMPARE(scene.attached(pages.at(2))->property("view").value<QObject *>(), scene.view);
         QVERIFY(scene.containsItem(pages.at(1)));
         QVERIFY(!scene.containsItem(nullptr));
+        // itemAt works in the row's own coordinates.
+        for (const auto &probe : {std::make_pair(QPointF(250, 10), pages.at(1)), std::make_pair(QPointF(999, 599), pages.at(2)),
+                                  std::make_pair(QPointF(1000, 10), static_cast<QQuickItem *>(nullptr))}) {
+            QQuickItem *found = nullptr;
+            QMetaObject::invokeMethod(scene.view, "itemAt", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(qreal, probe.first.x()),
+                                      Q_ARG(qreal, probe.first.y()));
+            QCOMPARE(found, probe.second);
+        }
     }
 
     void currentIndexMovesTheRow()

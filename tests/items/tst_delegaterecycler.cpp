@@ -48,6 +48,7 @@ class TestDelegateRecycler : public QObject
     {
         auto component = qvariant_cast<QQmlComponent *>(m_root->property(which));
         auto recycler = qobject_cast<QQuickItem *>(component->beginCreate(qmlContext(m_root)));
+        recycler->setParent(m_root);
         recycler->setParentItem(root());
         component->completeCreate();
         return recycler;
@@ -320,6 +321,7 @@ private Q_SLOTS:
         QObject *root = window.rootObject();
         auto component = qvariant_cast<QQmlComponent *>(root->property("recycler"));
         auto recycler = qobject_cast<QQuickItem *>(component->create(qmlContext(root)));
+        recycler->setParent(root);
         recycler->setParentItem(window.rootObject());
         QQuickItem *instance = instanceOf(recycler);
         recycler->forceActiveFocus(Qt::FocusReason(reason));
@@ -360,6 +362,34 @@ private Q_SLOTS:
         QCOMPARE(catcher.warnings().size(), 1);
         QVERIFY(recycler->childItems().isEmpty());
         delete recycler;
+    }
+
+    void instanceWhoseContextDiedIsNotReused()
+    {
+        // A component made in C++ has no creation context: the instance's context belongs to the
+        // nearest ancestor with one, here a holder that goes away while the instance waits.
+        QQmlComponent component(m_engine);
+        component.setData("import QtQuick 2.15\nItem {}", QUrl(QStringLiteral("contextless.qml")));
+        QQuickItem *keepAlive = makeRecycler("emptyRecycler");
+        keepAlive->setProperty("sourceComponent", QVariant::fromValue(&component));
+
+        auto holder = qobject_cast<QQuickItem *>(makeRecycler("holder"));
+        QQuickItem *recycler = makeRecycler("emptyRecycler");
+        recycler->setParentItem(holder);
+        recycler->setProperty("sourceComponent", QVariant::fromValue(&component));
+        QPointer<QQuickItem> waiting = instanceOf(recycler);
+        QVERIFY(waiting);
+        delete recycler;
+        QVERIFY(waiting);
+        delete holder;
+
+        QQuickItem *next = makeRecycler("emptyRecycler");
+        next->setProperty("sourceComponent", QVariant::fromValue(&component));
+        QVERIFY(instanceOf(next));
+        QVERIFY(!waiting);
+        delete next;
+        delete keepAlive;
+        flushDeletes();
     }
 
     void destroyedComponentDropsItsPool()

@@ -162,13 +162,14 @@ private Q_SLOTS:
         auto item = create("ShadowedTexture { property Item other: Item {} }");
         QSignalSpy spy(item.get(), SIGNAL(sourceChanged()));
 
-        // An item without a parent item is adopted; one with a parent keeps it.
-        // Adopted as a child item only: the source is not owned, so the test deletes it.
-        std::unique_ptr<QQuickItem> orphan(new QQuickItem);
-        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan.get())));
+        // An item without a parent item is adopted; one with a parent keeps it. Owned, as QML owns
+        // an inline source, by the object it was declared in.
+        auto orphan = new QQuickItem;
+        orphan->setParent(item.get());
+        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan)));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(orphan->parentItem(), item.get());
-        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan.get())));
+        QVERIFY(item->setProperty("source", QVariant::fromValue(orphan)));
         QCOMPARE(spy.count(), 1);
 
         QQuickItem elsewhere;

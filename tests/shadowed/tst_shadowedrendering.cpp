@@ -1,4 +1,4 @@
-// Renders shadowed rectangles in real windows and compares every pixel with the distance fields
+// Renders shadowed rectangles in a real window and compares every pixel with the distance fields
 // evaluated here on the CPU. One executable, one process per graphics back end.
 
 #include <testpackage.h>
@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -240,29 +241,30 @@ class TestShadowedRendering : public QObject
     const bool m_autoLowPower = expectsFlag("LUMORANA_TEST_EXPECT_LOWPOWER");
     const bool m_textureLowPower = expectsFlag("LUMORANA_TEST_EXPECT_TEXTURE_LOWPOWER");
 
-    std::unique_ptr<QQuickWindow> show(const QString &items, QString *error)
+    // One window for the whole process: every new window would compile every program again.
+    std::unique_ptr<QQuickWindow> m_window;
+
+    // Puts a scene of the given items into the window, for as long as the result lives.
+    std::unique_ptr<QQuickItem> show(const QString &items, QString *error)
     {
         QQmlComponent component(&m_engine);
-        component.setData(QStringLiteral("import QtQuick 2.15\nimport QtQuick.Window 2.15\nimport org.zeq.lumorana 2.12\n"
-                                         "Window { width: 320; height: 200; color: \"black\"; visible: true\n%1\n}")
+        component.setData(QStringLiteral("import QtQuick 2.15\nimport org.zeq.lumorana 2.12\n"
+                                         "Item { width: 320; height: 200\n%1\n}")
                               .arg(items)
                               .toUtf8(),
                           QUrl::fromLocalFile(m_dir.path() + QStringLiteral("/scene.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-        if (!window) {
+        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+        if (!scene) {
             *error = component.errorString();
             return nullptr;
         }
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            *error = QStringLiteral("window not exposed");
-            return nullptr;
-        }
-        return window;
+        scene->setParentItem(m_window->contentItem());
+        return scene;
     }
 
-    static QImage grab(QQuickWindow *window)
+    QImage grab() const
     {
-        return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        return m_window->grabWindow().convertToFormat(QImage::Format_RGB32);
     }
 
     static QString geometryOf(const Shape &shape)
@@ -298,22 +300,30 @@ private Q_SLOTS:
         m_texturePath = m_dir.path() + QStringLiteral("/half.png");
         QVERIFY(image.save(m_texturePath));
 
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->setColor(Qt::black);
+        m_window->resize(320, 200);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
         // The process runs on the back end it was started for, or every comparison is void.
-        QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { width: 10; height: 10 }"), &error);
-        QVERIFY2(window, qPrintable(error));
-        const auto api = window->rendererInterface()->graphicsApi();
+        const auto api = m_window->rendererInterface()->graphicsApi();
         if (m_backend == Backend::Software) {
             QCOMPARE(api, QSGRendererInterface::Software);
         } else {
             QCOMPARE(api, QSGRendererInterface::OpenGL);
-            QVERIFY(window->openglContext());
-            QCOMPARE(window->openglContext()->isOpenGLES(), m_backend == Backend::Es);
+            QVERIFY(m_window->openglContext());
+            QCOMPARE(m_window->openglContext()->isOpenGLES(), m_backend == Backend::Es);
         }
     }
 
+    // Loading the module is enough: the programs are there before any item needs them.
     void shaderResources()
     {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQml 2.15\nimport org.zeq.lumorana 2.12\nQtObject {}", QUrl(QStringLiteral("load.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
         const char *files[] = {"header_es.glsl", "header_desktop.glsl", "sdf.glsl", "sdf_lowpower.glsl", "shadowedrectangle.vert",
                                "shadowedrectangle.frag", "shadowedborderrectangle.frag", "shadowedtexture.frag", "shadowedbordertexture.frag",
                                "shadowedrectangle_lowpower.frag", "shadowedborderrectangle_lowpower.frag",
@@ -434,9 +444,9 @@ private Q_SLOTS:
             shape.lowPower = true;
         }
         QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { %1; %2 }").arg(geometryOf(shape), properties), &error);
-        QVERIFY2(window, qPrintable(error));
-        const QString mismatch = compare(grab(window.get()), shape);
+        auto scene = show(QStringLiteral("ShadowedRectangle { %1; %2 }").arg(geometryOf(shape), properties), &error);
+        QVERIFY2(scene, qPrintable(error));
+        const QString mismatch = compare(grab(), shape);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
@@ -447,27 +457,27 @@ private Q_SLOTS:
             QSKIP("Needs standard programs for Auto items");
         }
         QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 200; height: 100; radius: 10; "
+        auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 200; height: 100; radius: 10; "
                                           "color: \"#ff8000\"; shadow { size: 12; color: \"white\" } }"),
                            &error);
-        QVERIFY2(window, qPrintable(error));
+        QVERIFY2(scene, qPrintable(error));
         Shape shape;
         shape.radius(10);
         shape.fill = QColor(255, 128, 0);
         shape.shadow = 12;
         shape.shadowColor = Qt::white;
-        QCOMPARE(compare(grab(window.get()), shape), QString());
+        QCOMPARE(compare(grab(), shape), QString());
 
-        auto item = window->findChild<QQuickItem *>(QStringLiteral("item"));
+        auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         QVERIFY(item->setProperty("renderType", 2));
-        QCOMPARE(compare(grab(window.get()), shape), QString());
+        QCOMPARE(compare(grab(), shape), QString());
 
         // A fresh node, in a new window, takes the new type.
         item->setParentItem(nullptr);
-        window->grabWindow();
-        item->setParentItem(window->contentItem());
+        m_window->grabWindow();
+        item->setParentItem(scene.get());
         shape.lowPower = true;
-        QCOMPARE(compare(grab(window.get()), shape), QString());
+        QCOMPARE(compare(grab(), shape), QString());
     }
 
     // A new size reaches the node through the scene graph's own geometry handling.
@@ -477,10 +487,10 @@ private Q_SLOTS:
             QSKIP("The painted fallback has its own checks");
         }
         QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 100; height: 50; radius: 30; "
+        auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 100; height: 50; radius: 30; "
                                           "color: \"#ff8000\"; border { width: 3; color: \"white\" } shadow { size: 6; color: \"blue\" } }"),
                            &error);
-        QVERIFY2(window, qPrintable(error));
+        QVERIFY2(scene, qPrintable(error));
         Shape shape;
         shape.rect = QRectF(50, 40, 100, 50);
         shape.radius(30);
@@ -490,10 +500,10 @@ private Q_SLOTS:
         shape.shadow = 6;
         shape.shadowColor = Qt::blue;
         shape.lowPower = m_autoLowPower;
-        QCOMPARE(compare(grab(window.get()), shape), QString());
-        window->findChild<QQuickItem *>(QStringLiteral("item"))->setSize(QSizeF(180, 120));
+        QCOMPARE(compare(grab(), shape), QString());
+        scene->findChild<QQuickItem *>(QStringLiteral("item"))->setSize(QSizeF(180, 120));
         shape.rect.setSize(QSizeF(180, 120));
-        QCOMPARE(compare(grab(window.get()), shape), QString());
+        QCOMPARE(compare(grab(), shape), QString());
     }
 
     void texture_data()
@@ -526,15 +536,15 @@ private Q_SLOTS:
         }
         shape.lowPower = m_textureLowPower;
         QString error;
-        auto window = show(textured(properties), &error);
-        QVERIFY2(window, qPrintable(error));
-        auto image = window->findChild<QQuickItem *>(QStringLiteral("image"));
+        auto scene = show(textured(properties), &error);
+        QVERIFY2(scene, qPrintable(error));
+        auto image = scene->findChild<QQuickItem *>(QStringLiteral("image"));
         QVERIFY(image);
         QTRY_COMPARE(image->property("status").toInt(), 1);
         // The image had no parent item and was adopted.
-        QCOMPARE(image->parentItem(), window->findChild<QQuickItem *>(QStringLiteral("item")));
+        QCOMPARE(image->parentItem(), scene->findChild<QQuickItem *>(QStringLiteral("item")));
         QString mismatch;
-        QTRY_VERIFY2((mismatch = compare(grab(window.get()), shape)).isEmpty(), qPrintable(mismatch));
+        QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
     }
 
     // Whatever happens to the source, the item falls back to its fill, as a plain rectangle.
@@ -560,21 +570,21 @@ private Q_SLOTS:
         shape.lowPower = m_textureLowPower;
         const QString properties = QStringLiteral("radius: 20; border { width: 4; color: \"red\" }");
         QString error;
-        auto window = show(change.isEmpty()
+        auto scene = show(change.isEmpty()
                                ? QStringLiteral("ShadowedTexture { objectName: \"item\"; x: 50; y: 40; width: 200; height: 100; "
                                                 "color: \"#00ff00\"; %1 }")
                                      .arg(properties)
                                : textured(properties),
                            &error);
-        QVERIFY2(window, qPrintable(error));
-        auto item = window->findChild<QQuickItem *>(QStringLiteral("item"));
+        QVERIFY2(scene, qPrintable(error));
+        auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         if (!change.isEmpty()) {
-            auto image = window->findChild<QQuickItem *>(QStringLiteral("image"));
+            auto image = scene->findChild<QQuickItem *>(QStringLiteral("image"));
             QTRY_COMPARE(image->property("status").toInt(), 1);
             Shape textured = shape;
             textured.texture = QColor(0, 0, 255);
             QString mismatch;
-            QTRY_VERIFY2((mismatch = compare(grab(window.get()), textured)).isEmpty(), qPrintable(mismatch));
+            QTRY_VERIFY2((mismatch = compare(grab(), textured)).isEmpty(), qPrintable(mismatch));
             if (change == QLatin1String("null")) {
                 QVERIFY(item->setProperty("source", QVariant::fromValue<QQuickItem *>(nullptr)));
             } else if (change == QLatin1String("item")) {
@@ -585,9 +595,9 @@ private Q_SLOTS:
                 QCOMPARE(item->property("source").value<QQuickItem *>(), nullptr);
             }
         }
-        QCOMPARE(compare(grab(window.get()), shape), QString());
+        QCOMPARE(compare(grab(), shape), QString());
         // And again, once the scene graph has settled on the new node.
-        QCOMPARE(compare(grab(window.get()), shape), QString());
+        QCOMPARE(compare(grab(), shape), QString());
     }
 
     void painted_data()
@@ -618,7 +628,9 @@ private Q_SLOTS:
         QTest::newRow("fractional size") << "color: \"#ff8000\"" << t;
         t = s;
         t.fill = QColor(0, 255, 0);
-        QTest::newRow("texture not drawn") << "color: \"#00ff00\"; source: Image { visible: false; source: \"" + QUrl::fromLocalFile(m_texturePath).toString() + "\" }" << t;
+        // A layered item provides a texture; the painted fallback draws the fill alone.
+        QTest::newRow("texture not drawn") << "color: \"#00ff00\"; source: Rectangle { objectName: \"image\"; visible: false; color: \"blue\"; "
+                                              "width: 40; height: 40; layer.enabled: true }" << t;
     }
     void painted()
     {
@@ -629,14 +641,19 @@ private Q_SLOTS:
         }
         const QString type = properties.contains(QLatin1String("source:")) ? QStringLiteral("ShadowedTexture") : QStringLiteral("ShadowedRectangle");
         QString error;
-        auto window = show(QStringLiteral("%1 { objectName: \"item\"; %2; %3 }").arg(type, geometryOf(shape), properties), &error);
-        QVERIFY2(window, qPrintable(error));
-        auto item = window->findChild<QQuickItem *>(QStringLiteral("item"));
+        auto scene = show(QStringLiteral("%1 { objectName: \"item\"; %2; %3 }").arg(type, geometryOf(shape), properties), &error);
+        QVERIFY2(scene, qPrintable(error));
+        auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         QVERIFY(item->property("softwareRendering").toBool());
         // The painted child took over the drawing.
         QVERIFY(!(item->flags() & QQuickItem::ItemHasContents));
         QString mismatch;
-        QTRY_VERIFY2((mismatch = compare(grab(window.get()), shape)).isEmpty(), qPrintable(mismatch));
+        QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
+
+        // A source declared inside the item goes with it.
+        QPointer<QQuickItem> image = scene->findChild<QQuickItem *>(QStringLiteral("image"));
+        scene.reset();
+        QVERIFY(!image);
     }
 
     // The painted child follows the item's size, colour, radius and border.
@@ -646,9 +663,9 @@ private Q_SLOTS:
             QSKIP("Needs the software back end");
         }
         QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 100; height: 50; color: \"red\" }"), &error);
-        QVERIFY2(window, qPrintable(error));
-        auto item = window->findChild<QQuickItem *>(QStringLiteral("item"));
+        auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 100; height: 50; color: \"red\" }"), &error);
+        QVERIFY2(scene, qPrintable(error));
+        auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         item->setSize(QSizeF(200, 100));
         item->setProperty("color", QColor(255, 128, 0));
         item->setProperty("radius", 20);
@@ -662,7 +679,7 @@ private Q_SLOTS:
         shape.border = 4;
         shape.borderColor = QColor(0, 0, 255);
         QString mismatch;
-        QTRY_VERIFY2((mismatch = compare(grab(window.get()), shape)).isEmpty(), qPrintable(mismatch));
+        QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
     }
 
     // Asking for software on a GPU window paints at the next entry into a window.
@@ -672,11 +689,11 @@ private Q_SLOTS:
             QSKIP("Needs a GPU back end");
         }
         QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 200; height: 100; radius: 10; "
+        auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 200; height: 100; radius: 10; "
                                           "color: \"#ff8000\"; corners.topLeftRadius: 0; shadow { size: 10; color: \"white\" } }"),
                            &error);
-        QVERIFY2(window, qPrintable(error));
-        auto item = window->findChild<QQuickItem *>(QStringLiteral("item"));
+        QVERIFY2(scene, qPrintable(error));
+        auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         QVERIFY(!item->property("softwareRendering").toBool());
         QSignalSpy spy(item, SIGNAL(softwareRenderingChanged()));
         item->setProperty("renderType", 3);
@@ -685,7 +702,7 @@ private Q_SLOTS:
         QVERIFY(item->flags() & QQuickItem::ItemHasContents);
 
         item->setParentItem(nullptr);
-        item->setParentItem(window->contentItem());
+        item->setParentItem(scene.get());
         QCOMPARE(spy.count(), 1);
         QVERIFY(!(item->flags() & QQuickItem::ItemHasContents));
         Shape shape;
@@ -693,7 +710,7 @@ private Q_SLOTS:
         shape.radius(10);
         shape.fill = QColor(255, 128, 0);
         QString mismatch;
-        QTRY_VERIFY2((mismatch = compare(grab(window.get()), shape)).isEmpty(), qPrintable(mismatch));
+        QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
     }
 
     // The low-power switch, as each process saw it: Auto items follow it, HighQuality ones never
@@ -705,14 +722,14 @@ private Q_SLOTS:
         }
         const QString shadow = QStringLiteral("radius: 10; color: \"#ff8000\"; shadow { size: 12; color: \"white\" }");
         QString error;
-        auto window = show(QStringLiteral("ShadowedRectangle { objectName: \"auto\"; x: 10; y: 10; width: 120; height: 60; %1 }\n"
+        auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"auto\"; x: 10; y: 10; width: 120; height: 60; %1 }\n"
                                           "ShadowedRectangle { objectName: \"high\"; renderType: ShadowedRectangle.HighQuality; x: 170; y: 10; width: 120; height: 60; %1 }\n"
                                           "ShadowedTexture { objectName: \"texture\"; x: 10; y: 110; width: 120; height: 60; %1 }\n"
                                           "ShadowedTexture { renderType: ShadowedRectangle.LowQuality; x: 170; y: 110; width: 120; height: 60; %1 }")
                                .arg(shadow),
                            &error);
-        QVERIFY2(window, qPrintable(error));
-        const QImage image = grab(window.get());
+        QVERIFY2(scene, qPrintable(error));
+        const QImage image = grab();
         const auto region = [&image](int x, int y) {
             return image.copy(x - 30, y - 30, 180, 120);
         };

@@ -7,7 +7,6 @@ import org.zeq.lumorana 2.16 as Lumo
 TestCase {
     id: testCase
     name: "ThemeColors"
-    when: windowShown
 
     Component {
         id: treeComponent

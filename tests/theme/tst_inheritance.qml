@@ -5,7 +5,6 @@ import org.zeq.lumorana 2.16 as Lumo
 TestCase {
     id: testCase
     name: "ThemeInheritance"
-    when: windowShown
 
     Component {
         id: treeComponent
@@ -168,7 +167,7 @@ TestCase {
         tryCompare(grandTheme, "colorSet", Lumo.Theme.View)
         compare(grandTheme.backgroundColor, "#fcfcfc")
         // The root's theme comes last: the child and then its descendants join it by queued
-        // refreshes (wait() runs the event loop until they have all been handled).
+        // refreshes, one level per turn.
         tree.Lumo.Theme.colorSet = Lumo.Theme.Tooltip
         compare(childTheme.colorSet, Lumo.Theme.View)
         compare(grandTheme.colorSet, Lumo.Theme.View)

@@ -119,6 +119,16 @@ private Q_SLOTS:
         QCOMPARE(theme.textColor(), QColor(Qt::red));
     }
 
+    void basicThemeWithoutAttachee()
+    {
+        QScopedPointer<PlatformTheme> theme(PlatformTheme::qmlAttachedProperties(nullptr));
+        QVERIFY(theme);
+        QCOMPARE(theme->metaObject()->className(), "Lumorana::BasicTheme");
+        QCOMPARE(theme->textColor(), QColor("#31363b"));
+        theme->setColorSet(PlatformTheme::Complementary);
+        QCOMPARE(theme->backgroundColor(), QColor("#31363b"));
+    }
+
     void styleSetterYieldsToQml()
     {
         PlatformTheme *root = themeOf(m_root.data());

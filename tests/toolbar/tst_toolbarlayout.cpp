@@ -650,6 +650,8 @@ private Q_SLOTS:
         QCOMPARE(catcher.warnings().count("Could not create delegate for ToolBarLayout"), 3);
         QVERIFY(icon('a'));
         QVERIFY(!icon('a')->isVisible());
+        // What failed leaves nothing behind in the layout: three icon items and the button.
+        QTRY_COMPARE(m_layout->childItems().size(), 4);
         m_layout->setProperty("fullDelegate", QVariant::fromValue<QObject *>(nullptr));
     }
 

@@ -410,11 +410,12 @@ private Q_SLOTS:
         QQuickItem *bar = m_root->property("verticalBar").value<QQuickItem *>();
         QVERIFY(bar);
 
-        // A touch on the flickable's own bar makes its bars touch-only.
+        // A touch on the content makes the flickable's bars touch-only. (Qt Quick follows a touch
+        // with hover events at its point, so a touch on the bar itself would count as hovering it.)
         QVERIFY(bar->property("interactive").toBool());
         const QPoint onBar = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2)).toPoint();
-        QTest::touchEvent(m_view.get(), m_touch).press(0, onBar);
-        QTest::touchEvent(m_view.get(), m_touch).release(0, onBar);
+        QTest::touchEvent(m_view.get(), m_touch).press(0, QPoint(60, 60));
+        QTest::touchEvent(m_view.get(), m_touch).release(0, QPoint(60, 60));
         QVERIFY(!bar->property("interactive").toBool());
         // Real mouse input makes them interactive again.
         QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
@@ -432,8 +433,8 @@ private Q_SLOTS:
         QCOMPARE(contentPosition(), QPointF(0, 0));
 
         // Touch drags still do.
-        QTest::touchEvent(m_view.get(), m_touch).press(0, onBar);
-        QTest::touchEvent(m_view.get(), m_touch).release(0, onBar);
+        QTest::touchEvent(m_view.get(), m_touch).press(0, QPoint(60, 60));
+        QTest::touchEvent(m_view.get(), m_touch).release(0, QPoint(60, 60));
         QVERIFY(!bar->property("interactive").toBool());
         setContentPosition(QPointF(0, 0));
         QTest::touchEvent(m_view.get(), m_touch).press(0, QPoint(60, 150));
@@ -472,6 +473,35 @@ private Q_SLOTS:
         // Wheel steps work the same over the content.
         QVERIFY(sendWheel(QPoint(), QPoint(0, -120)));
         QCOMPARE(contentPosition(), QPointF(0, 120));
+    }
+
+    void rebindWhenMovedIntoAScrollView()
+    {
+        QVERIFY(load("rebind.qml"));
+        QQuickItem *bar = m_root->property("verticalBar").value<QQuickItem *>();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible() && bar->width() > 0);
+        const QPointF onBar = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
+        QVERIFY(onBar.x() > 150);
+        auto wheelOverBar = [&]() {
+            QWheelEvent event(onBar, m_view->mapToGlobal(onBar.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(m_view.get(), &event);
+        };
+
+        // Outside the view, the view's bar is none of the handler's business.
+        wheelOverBar();
+        QCOMPARE(contentPosition(), QPointF(0, 0));
+
+        // Moved into the view, the flickable gets the view's bars.
+        m_flickable->setParentItem(m_root->property("view").value<QQuickItem *>());
+        wheelOverBar();
+        QCOMPARE(contentPosition(), QPointF(0, 60));
+
+        // And loses them again when it leaves.
+        m_flickable->setParentItem(m_root);
+        wheelOverBar();
+        QCOMPARE(contentPosition(), QPointF(0, 60));
     }
 };
 

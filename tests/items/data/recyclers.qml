@@ -46,6 +46,9 @@ Item {
             sourceComponent: root.rowA
         }
     }
+    property Component holder: Component {
+        Item {}
+    }
     property Component emptyRecycler: Component {
         DelegateRecycler {}
     }

@@ -1,0 +1,127 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import org.zeq.lumorana 2.20 as Lumo
+
+// Fields with their labels (FormData.label) beside them in two columns, or above them when the
+// layout is narrow. FormData.isSection makes an item a section title; the label's mnemonic
+// focuses the item named by FormData.buddyFor.
+Item {
+    id: root
+
+    default property alias formItems: grid.data
+    readonly property bool wideMode: width >= grid.wideImplicitWidth
+
+    implicitWidth: grid.wideImplicitWidth
+    implicitHeight: grid.implicitHeight
+
+    GridLayout {
+        id: grid
+
+        property real labelWidth: 0
+        property real fieldWidth: 0
+        readonly property real wideImplicitWidth: labelWidth + fieldWidth + columnSpacing
+        property bool relayoutPending: false
+
+        width: root.width
+        columns: root.wideMode ? 2 : 1
+        rowSpacing: Lumo.Units.smallSpacing
+        columnSpacing: Lumo.Units.largeSpacing
+
+        onChildrenChanged: {
+            if (!relayoutPending) {
+                relayoutPending = true
+                Qt.callLater(root.__relayout)
+            }
+        }
+    }
+
+    Component {
+        id: labelComponent
+        Lumo.Label {
+            id: label
+            property Item field
+            readonly property bool __formLabel: true
+            readonly property bool section: field !== null && field.Lumo.FormData.isSection
+
+            Layout.columnSpan: section || !root.wideMode ? 2 : 1
+            Layout.alignment: section || !root.wideMode ? Qt.AlignLeft | Qt.AlignBottom
+                              : (field && field.Lumo.FormData.labelAlignment !== 0 ? field.Lumo.FormData.labelAlignment : Qt.AlignRight | Qt.AlignVCenter)
+            Layout.topMargin: section ? Lumo.Units.largeSpacing : 0
+            visible: field !== null && field.visible && text.length > 0
+            enabled: field !== null && field.Lumo.FormData.enabled
+            wrapMode: Text.NoWrap
+            font.weight: section ? Font.DemiBold : Font.Normal
+            font.pointSize: section ? Lumo.Theme.defaultFont.pointSize * 1.15 : Lumo.Theme.defaultFont.pointSize
+            Lumo.MnemonicData.enabled: !section && field !== null && field.visible
+            Lumo.MnemonicData.controlType: Lumo.MnemonicData.FormLabel
+            Lumo.MnemonicData.label: field ? field.Lumo.FormData.label : ""
+            text: Lumo.MnemonicData.richTextLabel
+            textFormat: Text.StyledText
+
+            Shortcut {
+                sequence: label.Lumo.MnemonicData.sequence
+                enabled: label.Lumo.MnemonicData.enabled
+                onActivated: {
+                    const buddy = label.field ? label.field.Lumo.FormData.buddyFor : null
+                    if (!buddy) {
+                        return
+                    }
+                    buddy.forceActiveFocus(Qt.ShortcutFocusReason)
+                    if (buddy.checkable === true && typeof buddy.toggle === "function") {
+                        buddy.toggle()
+                    }
+                }
+            }
+        }
+    }
+
+    // Each field gets one label, and the grid's children are put in label, field order.
+    function __relayout() {
+        grid.relayoutPending = false
+        const fields = []
+        const labels = new Map()
+        for (let i = 0; i < grid.children.length; ++i) {
+            const child = grid.children[i]
+            if (child.__formLabel === true) {
+                if (child.field) {
+                    labels.set(child.field, child)
+                } else {
+                    child.destroy()
+                }
+            } else {
+                fields.push(child)
+            }
+        }
+        const ordered = []
+        let labelWidth = 0
+        let fieldWidth = 0
+        for (const field of fields) {
+            let label = labels.get(field)
+            if (!label) {
+                label = labelComponent.createObject(grid, { field: field })
+            }
+            labels.delete(field)
+            ordered.push(label, field)
+            const section = field.Lumo.FormData.isSection
+            field.Layout.columnSpan = Qt.binding(function() { return field.Lumo.FormData.isSection || !root.wideMode ? 2 : 1 })
+            if (field.Layout.fillWidth === false && !section) {
+                field.Layout.maximumWidth = Qt.binding(function() { return Math.max(field.implicitWidth, Lumo.Units.gridUnit * 14) })
+            }
+            if (!section) {
+                labelWidth = Math.max(labelWidth, label.implicitWidth)
+                fieldWidth = Math.max(fieldWidth, field.implicitWidth)
+            }
+        }
+        for (const stale of labels.values()) {
+            stale.destroy()
+        }
+        grid.relayoutPending = true
+        grid.children = ordered
+        grid.relayoutPending = false
+        grid.labelWidth = labelWidth
+        grid.fieldWidth = fieldWidth
+    }
+
+    Component.onCompleted: __relayout()
+}

@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import org.zeq.lumorana 2.20 as Lumo
+
+// The title of a group of list rows, with a line running to the end.
+QQC2.Control {
+    id: root
+
+    property string label
+    property alias text: root.label
+
+    Lumo.Theme.colorSet: Lumo.Theme.View
+    topPadding: Lumo.Units.largeSpacing
+    bottomPadding: Lumo.Units.smallSpacing
+    leftPadding: Lumo.Units.largeSpacing
+    rightPadding: Lumo.Units.largeSpacing
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+    background: Rectangle {
+        color: Lumo.Theme.backgroundColor
+    }
+
+    contentItem: RowLayout {
+        spacing: Lumo.Units.largeSpacing
+        Lumo.Heading {
+            level: 4
+            text: root.label
+            wrapMode: Text.NoWrap
+            color: Lumo.Theme.activeTextColor
+        }
+        Lumo.Separator {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            strong: true
+        }
+    }
+}

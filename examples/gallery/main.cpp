@@ -1,0 +1,56 @@
+#include "screenshooter.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("lumorana-gallery"));
+    app.setApplicationDisplayName(QStringLiteral("Lumorana Gallery"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows what the Lumorana components draw, one page per area."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Render every page to a PNG in <directory>, then quit."),
+                                         QStringLiteral("directory"));
+    parser.addOption(screenshots);
+    parser.process(app);
+
+    const bool screenshotMode = parser.isSet(screenshots);
+    QDir directory;
+    if (screenshotMode) {
+        Screenshooter::installMessageCollector();
+        directory.setPath(QDir::current().absoluteFilePath(parser.value(screenshots)));
+        if (!directory.mkpath(QStringLiteral("."))) {
+            QTextStream(stderr) << "Cannot create " << directory.path() << Qt::endl;
+            return 1;
+        }
+    }
+
+    QQmlApplicationEngine engine;
+    // Run from the build tree, the module is in the build's import directory.
+    engine.addImportPath(QStringLiteral(LUMORANA_QML_BUILD_DIR));
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryScreenshotMode"), screenshotMode);
+    engine.load(QUrl(QStringLiteral("qrc:/gallery/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+    auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        return 1;
+    }
+
+    if (screenshotMode) {
+        auto shooter = new Screenshooter(window, directory, &app);
+        shooter->start();
+    }
+    return app.exec();
+}

@@ -1,0 +1,147 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import org.zeq.lumorana 2.20 as Lumo
+
+Lumo.ScrollablePage {
+    title: qsTr("Theme colours")
+
+    readonly property var colorSets: [
+        { name: "View", value: Lumo.Theme.View },
+        { name: "Window", value: Lumo.Theme.Window },
+        { name: "Button", value: Lumo.Theme.Button },
+        { name: "Selection", value: Lumo.Theme.Selection },
+        { name: "Tooltip", value: Lumo.Theme.Tooltip },
+        { name: "Complementary", value: Lumo.Theme.Complementary },
+        { name: "Header", value: Lumo.Theme.Header }
+    ]
+
+    Lumo.Heading {
+        level: 3
+        text: qsTr("Colour sets")
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: Lumo.Units.largeSpacing
+
+        Repeater {
+            model: colorSets
+            delegate: Rectangle {
+                Lumo.Theme.colorSet: modelData.value
+                Lumo.Theme.inherit: false
+                width: Lumo.Units.gridUnit * 9
+                height: Lumo.Units.gridUnit * 5
+                radius: Lumo.Units.smallSpacing
+                color: Lumo.Theme.backgroundColor
+                border.color: Lumo.Theme.alternateBackgroundColor
+                border.width: 1
+
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: Lumo.Units.smallSpacing * 2
+                    spacing: Lumo.Units.smallSpacing
+                    Lumo.Label {
+                        text: modelData.name
+                        font.weight: Font.DemiBold
+                    }
+                    Row {
+                        spacing: 2
+                        Repeater {
+                            model: [Lumo.Theme.textColor, Lumo.Theme.highlightColor, Lumo.Theme.alternateBackgroundColor,
+                                    Lumo.Theme.positiveTextColor, Lumo.Theme.neutralTextColor, Lumo.Theme.negativeTextColor]
+                            delegate: Rectangle {
+                                width: Lumo.Units.gridUnit
+                                height: width
+                                radius: 2
+                                color: modelData
+                            }
+                        }
+                    }
+                    Lumo.Label {
+                        text: qsTr("Link")
+                        color: Lumo.Theme.linkColor
+                        font: Lumo.Theme.smallFont
+                    }
+                }
+            }
+        }
+    }
+
+    Lumo.Heading {
+        level: 3
+        text: qsTr("Overrides and inheritance")
+    }
+
+    Rectangle {
+        id: overridden
+        Layout.fillWidth: true
+        implicitHeight: overrideColumn.implicitHeight + Lumo.Units.largeSpacing * 2
+        radius: Lumo.Units.smallSpacing
+        // Set on this item, inherited by everything inside it.
+        Lumo.Theme.highlightColor: "#8e24aa"
+        Lumo.Theme.textColor: "#4a148c"
+        color: Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(0.56, 0.14, 0.67, 0.08))
+
+        ColumnLayout {
+            id: overrideColumn
+            anchors.fill: parent
+            anchors.margins: Lumo.Units.largeSpacing
+            Lumo.Label {
+                Layout.fillWidth: true
+                text: qsTr("This box overrides textColor and highlightColor; its children inherit them.")
+            }
+            RowLayout {
+                spacing: Lumo.Units.largeSpacing
+                Rectangle {
+                    implicitWidth: Lumo.Units.gridUnit * 4
+                    implicitHeight: Lumo.Units.gridUnit * 1.5
+                    radius: 3
+                    color: Lumo.Theme.highlightColor
+                    Lumo.Label {
+                        anchors.centerIn: parent
+                        text: qsTr("inherits")
+                        color: Lumo.Theme.highlightedTextColor
+                    }
+                }
+                Rectangle {
+                    // Switching inheritance off brings back the colour set's own colours.
+                    Lumo.Theme.inherit: false
+                    Lumo.Theme.colorSet: Lumo.Theme.View
+                    implicitWidth: Lumo.Units.gridUnit * 4
+                    implicitHeight: Lumo.Units.gridUnit * 1.5
+                    radius: 3
+                    color: Lumo.Theme.highlightColor
+                    Lumo.Label {
+                        anchors.centerIn: parent
+                        text: qsTr("own set")
+                        color: Lumo.Theme.highlightedTextColor
+                    }
+                }
+                QQC2.Button {
+                    text: qsTr("Reset override")
+                    onClicked: overridden.Lumo.Theme.highlightColor = undefined
+                }
+            }
+        }
+    }
+
+    Lumo.Heading {
+        level: 3
+        text: qsTr("Colour groups")
+    }
+
+    RowLayout {
+        spacing: Lumo.Units.largeSpacing
+        Repeater {
+            model: [{ name: qsTr("Normal"), group: Lumo.Theme.Normal }, { name: qsTr("Inactive"), group: Lumo.Theme.Inactive },
+                    { name: qsTr("Disabled"), group: Lumo.Theme.Disabled }]
+            delegate: Lumo.Label {
+                Lumo.Theme.inherit: false
+                Lumo.Theme.colorGroup: modelData.group
+                text: modelData.name
+                color: Lumo.Theme.textColor
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#ifndef GALLERY_SCREENSHOOTER_H
+#define GALLERY_SCREENSHOOTER_H
+
+#include <QDir>
+#include <QJsonArray>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QQuickWindow;
+
+// Visits every gallery page in turn, saves what the window shows as a PNG, and records the
+// warnings each page produced. Writes "report.json" beside the pictures and quits the
+// application with 0 when every page came up clean, 1 otherwise.
+class Screenshooter : public QObject
+{
+    Q_OBJECT
+
+public:
+    Screenshooter(QQuickWindow *window, const QDir &directory, QObject *parent = nullptr);
+
+    void start();
+
+    // Installed as the message handler: collects warnings and passes every message on.
+    static void installMessageCollector();
+
+private:
+    void showNext();
+    void capture();
+    void finish();
+    bool pageReady() const;
+
+    QPointer<QQuickWindow> m_window;
+    QDir m_directory;
+    QStringList m_pages;
+    int m_index = -1;
+    int m_waitSteps = 0;
+    QJsonArray m_report;
+    bool m_clean = true;
+};
+
+#endif
