@@ -1,19 +1,26 @@
+# Writes <qrc> listing every file below <source_dir> under the module's resource root and sets
+# <deps_var> to those files, for the commands that pack them.
+function(_lumorana_bundle_qrc source_dir qrc deps_var)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE "${source_dir}" "${source_dir}/*")
+    set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
+    set(deps "")
+    foreach(f IN LISTS files)
+        string(APPEND content "  <file alias=\"${f}\">${source_dir}/${f}</file>\n")
+        list(APPEND deps "${source_dir}/${f}")
+    endforeach()
+    string(APPEND content "</qresource>\n</RCC>\n")
+    file(GENERATE OUTPUT "${qrc}" CONTENT "${content}")
+    set(${deps_var} ${deps} PARENT_SCOPE)
+endfunction()
+
 # lumorana_add_style_bundle(<target> SOURCE_DIR <dir> OUTPUT <file.rcc>)
 #
 # Packs every file below SOURCE_DIR into a binary resource bundle whose tree is the one the module
 # looks up (":/android_rcc_bundle/qml/org/zeq/lumorana.2/..."), as an application package ships it.
 function(lumorana_add_style_bundle target)
     cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT" "" ${ARGN})
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
     set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc")
-    set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
-    set(deps "")
-    foreach(f IN LISTS files)
-        string(APPEND content "  <file alias=\"${f}\">${ARG_SOURCE_DIR}/${f}</file>\n")
-        list(APPEND deps "${ARG_SOURCE_DIR}/${f}")
-    endforeach()
-    string(APPEND content "</qresource>\n</RCC>\n")
-    file(GENERATE OUTPUT "${qrc}" CONTENT "${content}")
+    _lumorana_bundle_qrc("${ARG_SOURCE_DIR}" "${qrc}" deps)
     add_custom_command(OUTPUT "${ARG_OUTPUT}"
         COMMAND Qt5::rcc -binary -o "${ARG_OUTPUT}" "${qrc}"
         DEPENDS ${deps} "${qrc}"
@@ -44,16 +51,8 @@ endfunction()
 # "assets:/android_rcc_bundle.rcc" instead (lumorana_add_style_bundle).
 function(lumorana_embed_style_bundle target)
     cmake_parse_arguments(ARG "" "SOURCE_DIR" "" ${ARGN})
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE "${ARG_SOURCE_DIR}" "${ARG_SOURCE_DIR}/*")
     set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.qrc")
-    set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/android_rcc_bundle/qml/org/zeq/lumorana.2\">\n")
-    set(deps "")
-    foreach(f IN LISTS files)
-        string(APPEND content "  <file alias=\"${f}\">${ARG_SOURCE_DIR}/${f}</file>\n")
-        list(APPEND deps "${ARG_SOURCE_DIR}/${f}")
-    endforeach()
-    string(APPEND content "</qresource>\n</RCC>\n")
-    file(GENERATE OUTPUT "${qrc}" CONTENT "${content}")
+    _lumorana_bundle_qrc("${ARG_SOURCE_DIR}" "${qrc}" deps)
     set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.cpp")
     # rcc copies the files' contents into the source, so an edited file must run it again.
     add_custom_command(OUTPUT "${cpp}"
