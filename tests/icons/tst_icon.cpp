@@ -1,5 +1,4 @@
-#include "httpserver.h"
-
+#include <httpserver.h>
 #include <messagecatcher.h>
 #include <testpackage.h>
 
@@ -102,7 +101,7 @@ class TestIcon : public QObject
     Q_OBJECT
 
     LumoranaTest::PackageDir m_package;
-    HttpServer m_server;
+    LumoranaTest::HttpServer m_server;
     QTemporaryDir m_files;
 
     std::unique_ptr<Scene> makeScene(const QSize &size = {32, 32}, const QByteArray &extra = {})
@@ -170,22 +169,25 @@ private Q_SLOTS:
         auto scene = makeScene();
         QVERIFY2(scene->root, qPrintable(scene->errors));
 
+        // Answered at once: the redirect chains below would otherwise take seconds.
+        m_server.setDelay(0);
+        QVERIFY(m_server.start());
         const QByteArray good = png(solid({24, 24}, QColor(0, 0, 255)));
-        m_server.routes["/good.png"] = {200, good, {}, false};
-        m_server.routes["/broken.png"] = {200, "this is not an image", {}, false};
-        m_server.routes["/missing.png"] = {404, "nothing here", {}, false};
-        m_server.routes["/redirect"] = {302, {}, "/good.png", false};
-        m_server.routes["/self"] = {302, {}, "/self", false};
-        m_server.routes["/loop-a"] = {302, {}, "/loop-b", false};
-        m_server.routes["/loop-b"] = {302, {}, "/loop-a", false};
-        m_server.routes["/hold.png"] = {200, {}, {}, true};
+        m_server.setResponse("/good.png", {200, good, {}, false});
+        m_server.setResponse("/broken.png", {200, "this is not an image", {}, false});
+        m_server.setResponse("/missing.png", {404, "nothing here", {}, false});
+        m_server.setResponse("/redirect", {302, {}, "/good.png", false});
+        m_server.setResponse("/self", {302, {}, "/self", false});
+        m_server.setResponse("/loop-a", {302, {}, "/loop-b", false});
+        m_server.setResponse("/loop-b", {302, {}, "/loop-a", false});
+        m_server.setResponse("/hold.png", {200, {}, {}, true});
         for (int i = 0; i < 30; ++i) {
-            m_server.routes["/chain" + QByteArray::number(i)] = {302, {}, "/chain" + QByteArray::number(i + 1), false};
+            m_server.setResponse("/chain" + QByteArray::number(i), {302, {}, "/chain" + QByteArray::number(i + 1), false});
         }
-        m_server.routes["/chain30"] = {200, good, {}, false};
-        m_server.routes["/short0"] = {302, {}, "/short1", false};
-        m_server.routes["/short1"] = {302, {}, "/short2", false};
-        m_server.routes["/short2"] = {302, {}, "/good.png", false};
+        m_server.setResponse("/chain30", {200, good, {}, false});
+        m_server.setResponse("/short0", {302, {}, "/short1", false});
+        m_server.setResponse("/short1", {302, {}, "/short2", false});
+        m_server.setResponse("/short2", {302, {}, "/good.png", false});
     }
 
     void symbolicNameTintsWithTheTheme_data()
@@ -446,7 +448,7 @@ private Q_SLOTS:
         auto scene = makeScene();
         QVERIFY2(scene->root, qPrintable(scene->errors));
         LumoranaTest::MessageCatcher catcher;
-        scene->icon->setProperty("source", m_server.url(path));
+        scene->icon->setProperty("source", m_server.url(path).toString());
         QCOMPARE(status(scene.get()), int(Loading));
         QTRY_COMPARE_WITH_TIMEOUT(status(scene.get()), settledStatus, 10000);
         if (warning.isEmpty()) {
@@ -463,9 +465,9 @@ private Q_SLOTS:
     {
         auto scene = makeScene();
         QVERIFY2(scene->root, qPrintable(scene->errors));
-        const int before = m_server.hits.value("/hold.png");
-        scene->icon->setProperty("source", m_server.url(QStringLiteral("/hold.png")));
-        QTRY_COMPARE(m_server.hits.value("/hold.png"), before + 1);
+        const int before = m_server.requestCount(QStringLiteral("/hold.png"));
+        scene->icon->setProperty("source", m_server.url(QStringLiteral("/hold.png")).toString());
+        QTRY_COMPARE(m_server.requestCount(QStringLiteral("/hold.png")), before + 1);
         delete scene->icon;
         scene->icon = nullptr;
         // The aborted reply is cleaned up without touching the dead item.

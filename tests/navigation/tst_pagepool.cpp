@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "httpserver.h"
+#include <httpserver.h>
 
 #include <messagecatcher.h>
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
     void remotePagesLoadThroughTheCallback()
     {
-        HttpServer server;
+        LumoranaTest::HttpServer server;
         QVERIFY(server.start());
         server.setDocument("/Remote.qml", "import QtQuick 2.15\nItem { property string title: \"remote\" }\n");
         const QString url = server.url("/Remote.qml").toString();
@@ -278,7 +278,7 @@ private Q_SLOTS:
 
     void remoteFailureWarns()
     {
-        HttpServer server;
+        LumoranaTest::HttpServer server;
         QVERIFY(server.start());
         LumoranaTest::MessageCatcher catcher;
         QVERIFY(m_app->run(QStringLiteral("pool.loadPage('%1', remember) === null").arg(server.url("/Gone.qml").toString())).toBool());
@@ -290,7 +290,7 @@ private Q_SLOTS:
 
     void poolDestroyedWhileLoading()
     {
-        HttpServer server;
+        LumoranaTest::HttpServer server;
         QVERIFY(server.start());
         server.setDocument("/Remote.qml", "import QtQuick 2.15\nItem {}\n");
         m_app->run(QStringLiteral("pool.loadPage('%1', remember)").arg(server.url("/Remote.qml").toString()));

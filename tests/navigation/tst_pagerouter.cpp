@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "httpserver.h"
+#include <httpserver.h>
 
 #include <messagecatcher.h>
 
@@ -340,7 +340,7 @@ private Q_SLOTS:
         }
         source += "}\n";
 
-        HttpServer server;
+        LumoranaTest::HttpServer server;
         QUrl url;
         if (remote) {
             QVERIFY(server.start());
@@ -366,7 +366,7 @@ private Q_SLOTS:
 
     void asynchronousFailure()
     {
-        HttpServer server;
+        LumoranaTest::HttpServer server;
         QVERIFY(server.start());
         QQmlComponent late(m_app->engine(), server.url("/Missing.qml"), QQmlComponent::Asynchronous);
         setComponent("late", &late);
@@ -380,7 +380,7 @@ private Q_SLOTS:
 
     void routerDestroyedWhileLoading()
     {
-        HttpServer server;
+        LumoranaTest::HttpServer server;
         QVERIFY(server.start());
         server.setDocument("/Late.qml", "import QtQuick 2.15\nItem {}\n");
         server.setDelay(100);

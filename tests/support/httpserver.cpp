@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+namespace LumoranaTest
+{
 HttpServer::HttpServer(QObject *parent)
     : QTcpServer(parent)
 {
@@ -15,7 +17,12 @@ bool HttpServer::start()
 
 void HttpServer::setDocument(const QString &path, const QByteArray &body)
 {
-    m_documents.insert(path, body);
+    m_responses.insert(path, Response{200, body, {}, false});
+}
+
+void HttpServer::setResponse(const QString &path, const Response &response)
+{
+    m_responses.insert(path, response);
 }
 
 void HttpServer::setDelay(int milliseconds)
@@ -47,13 +54,20 @@ void HttpServer::incomingConnection(qintptr socketDescriptor)
         const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
         const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
         m_requests[path] += 1;
-        QTimer::singleShot(m_delay, socket, [this, socket, path]() {
-            const bool found = m_documents.contains(path);
-            const QByteArray body = m_documents.value(path, "not found");
-            QByteArray response = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
-            response += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-            socket->write(response);
+        const Response response = m_responses.value(path, Response{404, "not found", {}, false});
+        if (response.hold) {
+            return;
+        }
+        QTimer::singleShot(m_delay, socket, [socket, response]() {
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status < 400 ? " OK\r\n" : " Error\r\n");
+            if (!response.location.isEmpty()) {
+                reply += "Location: " + response.location + "\r\n";
+            }
+            reply += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " + QByteArray::number(response.body.size())
+                + "\r\n\r\n" + response.body;
+            socket->write(reply);
             socket->disconnectFromHost();
         });
     });
+}
 }
