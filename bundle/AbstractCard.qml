@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 // A raised surface: optional header, the children stacked in a column, optional footer.
 QQC2.Control {
@@ -26,17 +27,10 @@ QQC2.Control {
 
     background: Lumo.ShadowedRectangle {
         radius: Lumo.Units.smallSpacing * 1.5
-        color: {
-            if (root.highlighted || (root.showClickFeedback && root.pressed)) {
-                return Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.highlightColor.r, Lumo.Theme.highlightColor.g, Lumo.Theme.highlightColor.b, 0.25))
-            }
-            if (root.showClickFeedback && root.hovered) {
-                return Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.hoverColor.r, Lumo.Theme.hoverColor.g, Lumo.Theme.hoverColor.b, 0.1))
-            }
-            return Lumo.Theme.backgroundColor
-        }
+        color: Private.Style.stateBackground(Lumo.Theme, root.showClickFeedback && root.pressed,
+                                             root.highlighted, root.showClickFeedback && root.hovered)
         border.width: 1
-        border.color: Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.textColor.r, Lumo.Theme.textColor.g, Lumo.Theme.textColor.b, 0.15))
+        border.color: Private.Style.borderColor(Lumo.Theme)
         shadow.size: Lumo.Units.largeSpacing
         shadow.yOffset: 2
         shadow.color: Qt.rgba(0, 0, 0, 0.18)

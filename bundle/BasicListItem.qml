@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 // A list row: icon, a label with an optional subtitle, and an optional trailing item. As a list
 // delegate, give it the list's width; inside a DelegateRecycler the recycler sizes it.
@@ -27,7 +28,7 @@ QQC2.ItemDelegate {
 
     background: Rectangle {
         color: root.highlighted || root.down ? Lumo.Theme.highlightColor
-             : root.hovered ? Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.hoverColor.r, Lumo.Theme.hoverColor.g, Lumo.Theme.hoverColor.b, 0.15))
+             : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
              : Lumo.Theme.backgroundColor
         Lumo.Separator {
             visible: root.separatorVisible && !root.highlighted

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 // A small rounded button for a tag or filter, optionally checkable and closable.
 QQC2.AbstractButton {
@@ -26,12 +27,10 @@ QQC2.AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: root.checked ? Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.highlightColor.r, Lumo.Theme.highlightColor.g, Lumo.Theme.highlightColor.b, 0.2))
-             : root.hovered ? Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.hoverColor.r, Lumo.Theme.hoverColor.g, Lumo.Theme.hoverColor.b, 0.1))
-             : Lumo.Theme.backgroundColor
+        color: Private.Style.stateBackground(Lumo.Theme, false, root.checked, root.hovered)
         border.width: 1
         border.color: root.checked ? Lumo.Theme.highlightColor
-                    : Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(Lumo.Theme.textColor.r, Lumo.Theme.textColor.g, Lumo.Theme.textColor.b, 0.3))
+                    : Private.Style.strongBorderColor(Lumo.Theme)
     }
 
     contentItem: RowLayout {

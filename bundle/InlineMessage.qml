@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 // A message shown inside the content: information, success, warning or error, with actions.
 QQC2.Control {
@@ -44,7 +45,7 @@ QQC2.Control {
 
     background: Rectangle {
         radius: Lumo.Units.smallSpacing
-        color: Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(root.__tone.r, root.__tone.g, root.__tone.b, 0.12))
+        color: Private.Style.toneBackground(Lumo.Theme, root.__tone)
         border.width: 1
         border.color: root.__tone
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 // A hairline in the text colour faded into the background. The column view anchors it to a
 // column edge and sets its theme, so the root is a plain visual item.
@@ -11,12 +12,5 @@ Rectangle {
 
     implicitWidth: 1
     implicitHeight: 1
-    color: {
-        const text = Lumo.Theme.textColor
-        const back = Lumo.Theme.backgroundColor
-        const t = strong ? 0.35 : 0.2
-        return Qt.rgba(back.r + (text.r - back.r) * t,
-                       back.g + (text.g - back.g) * t,
-                       back.b + (text.b - back.b) * t, 1)
-    }
+    color: Private.Style.separatorColor(Lumo.Theme, strong)
 }

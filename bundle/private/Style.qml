@@ -1,0 +1,71 @@
+pragma Singleton
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+// The colours the style derives from a theme, and the wide/narrow rule, in one place: every
+// component reads them from here instead of mixing its own. Each function takes the attached
+// Theme of the item asking, so a binding that calls one follows that theme's changes.
+QtObject {
+    // Share of the overlaid colour in each derived colour.
+    readonly property real hoverAmount: 0.15
+    readonly property real checkedAmount: 0.2
+    readonly property real pressedAmount: 0.3
+    readonly property real borderAmount: 0.15
+    readonly property real strongBorderAmount: 0.3
+    readonly property real separatorAmount: 0.2
+    readonly property real strongSeparatorAmount: 0.35
+    readonly property real messageAmount: 0.12
+
+    // A window is wide when it has room for more than one column of content.
+    readonly property real wideWidth: Lumo.Units.gridUnit * 40
+
+    // base with over laid on it at the given share (0: base, 1: over), opaque when base is.
+    function mix(base, over, amount) {
+        return Qt.tint(base, Qt.rgba(over.r, over.g, over.b, amount))
+    }
+
+    function hoverBackground(theme) {
+        return mix(theme.backgroundColor, theme.hoverColor, hoverAmount)
+    }
+    function checkedBackground(theme) {
+        return mix(theme.backgroundColor, theme.highlightColor, checkedAmount)
+    }
+    function pressedBackground(theme) {
+        return mix(theme.backgroundColor, theme.highlightColor, pressedAmount)
+    }
+    // The background of a control in its current state: pressed over checked over hovered.
+    function stateBackground(theme, pressed, checked, hovered) {
+        return pressed ? pressedBackground(theme)
+             : checked ? checkedBackground(theme)
+             : hovered ? hoverBackground(theme)
+             : theme.backgroundColor
+    }
+    function borderColor(theme) {
+        return mix(theme.backgroundColor, theme.textColor, borderAmount)
+    }
+    function strongBorderColor(theme) {
+        return mix(theme.backgroundColor, theme.textColor, strongBorderAmount)
+    }
+    function separatorColor(theme, strong) {
+        return mix(theme.backgroundColor, theme.textColor, strong ? strongSeparatorAmount : separatorAmount)
+    }
+    // The faint background of a message or badge in the given tone.
+    function toneBackground(theme, tone) {
+        return mix(theme.backgroundColor, tone, messageAmount)
+    }
+    // Dims what lies under a modal popup.
+    function dimColor(theme) {
+        return Qt.rgba(0, 0, 0, 0.4)
+    }
+
+    // The window's own wideScreen when it has one (an application window), else its width.
+    function isWide(window) {
+        if (!window) {
+            return false
+        }
+        if (window.wideScreen !== undefined) {
+            return window.wideScreen
+        }
+        return window.width > wideWidth
+    }
+}
