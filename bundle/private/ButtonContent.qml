@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+
+// Icon and text of a button laid out as its `display` asks; the icon is a Lumo.Icon so theme
+// names, files and tinting work as everywhere else in the style.
+RowLayout {
+    id: root
+
+    property T.AbstractButton control
+
+    readonly property bool __hasIcon: control.icon.name.length > 0 || control.icon.source.toString().length > 0
+    readonly property bool __showIcon: __hasIcon && control.display !== T.AbstractButton.TextOnly
+    readonly property bool __showText: control.text.length > 0 && control.display !== T.AbstractButton.IconOnly
+
+    spacing: control.spacing
+    LayoutMirroring.enabled: control.mirrored
+
+    Item { Layout.fillWidth: true }
+    Lumo.Icon {
+        visible: root.__showIcon
+        source: root.control.icon.name.length > 0 ? root.control.icon.name : root.control.icon.source
+        implicitWidth: root.control.icon.width
+        implicitHeight: root.control.icon.height
+        Layout.preferredWidth: implicitWidth
+        Layout.preferredHeight: implicitHeight
+        color: root.control.icon.color.a > 0 ? root.control.icon.color : Lumo.Theme.textColor
+        isMask: true
+    }
+    Lumo.Label {
+        visible: root.__showText
+        text: root.control.text
+        font: root.control.font
+        color: Lumo.Theme.textColor
+        elide: Text.ElideRight
+        Layout.fillWidth: root.control.display !== T.AbstractButton.TextUnderIcon
+    }
+    Item { Layout.fillWidth: true }
+}

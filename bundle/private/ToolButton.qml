@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "." as Private
+
+// The style's flat button for bars, fields and rows: transparent until hovered, pressed or
+// checked, icon tinted with the text colour. Components use it instead of the Qt Quick Controls
+// style's own, so every button of the bundle looks alike.
+T.ToolButton {
+    id: control
+
+    Lumo.Theme.colorSet: Lumo.Theme.Button
+    Lumo.Theme.inherit: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: Lumo.Units.smallSpacing
+    spacing: Lumo.Units.smallSpacing
+    hoverEnabled: true
+    icon.width: Lumo.Units.iconSizes.smallMedium
+    icon.height: Lumo.Units.iconSizes.smallMedium
+
+    Accessible.name: text
+    Accessible.role: Accessible.Button
+
+    contentItem: Private.ButtonContent {
+        control: control
+    }
+
+    background: Rectangle {
+        implicitWidth: Lumo.Units.gridUnit * 1.75
+        implicitHeight: Lumo.Units.gridUnit * 1.75
+        radius: Lumo.Units.smallSpacing
+        color: control.down || control.checked || control.hovered || control.highlighted
+               ? Private.Style.stateBackground(Lumo.Theme, control.down, control.checked || control.highlighted, control.hovered)
+               : "transparent"
+        border.width: control.visualFocus ? 1 : 0
+        border.color: Lumo.Theme.focusColor
+    }
+}
