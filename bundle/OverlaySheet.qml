@@ -127,29 +127,35 @@ T.Popup {
                         + footerSeparator.height + (footerBox.visible ? footerBox.implicitHeight : 0)
 
         // Handle and header: on a narrow window, pulling them down moves the sheet with the finger.
-        MouseArea {
+        Item {
             id: dragArea
             objectName: "sheetDragArea"
 
-            property real startY: 0
+            readonly property alias enabled: dragHandler.enabled
 
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: implicitHeight
             implicitHeight: topBar.implicitHeight
             implicitWidth: topBar.implicitWidth
-            enabled: !root.__wide
-            preventStealing: true
 
-            onPressed: startY = mapToItem(null, mouse.x, mouse.y).y
-            onPositionChanged: root.__dragOffset = Math.max(0, mapToItem(null, mouse.x, mouse.y).y - startY)
-            onReleased: {
-                if (root.__dragOffset > root.height / 2) {
-                    root.close()
-                } else {
-                    settle.restart()
+            // A pointer handler, so that fingers and mice drag alike; its translation is taken
+            // in the scene, so the sheet moving under the pointer does not feed back.
+            DragHandler {
+                id: dragHandler
+                target: null
+                enabled: !root.__wide
+                xAxis.enabled: false
+                onTranslationChanged: root.__dragOffset = Math.max(0, translation.y)
+                onActiveChanged: {
+                    if (active) {
+                        settle.stop()
+                    } else if (root.__dragOffset > root.height / 2) {
+                        root.close()
+                    } else {
+                        settle.restart()
+                    }
                 }
             }
-            onCanceled: settle.restart()
 
             NumberAnimation {
                 id: settle
