@@ -45,9 +45,13 @@ Lumo.ActionTextField {
             text: qsTr("Clear search")
             visible: root.text.length > 0
             onTriggered: {
+                // Clearing already accepts when every change does; accept exactly once.
+                const acceptsOnChange = root.autoAccept && !root.delaySearch
                 root.clear()
                 acceptTimer.stop()
-                root.accepted()
+                if (!acceptsOnChange) {
+                    root.accepted()
+                }
                 root.forceActiveFocus()
             }
         }
