@@ -13,14 +13,32 @@ Flickable {
     readonly property Item contentChild: contentItem.children.length > 0 ? contentItem.children[0] : null
     readonly property bool contentIsView: contentChild !== null && contentChild instanceof Flickable
     readonly property real naturalWidth: contentChild === null ? 0 : contentChild.implicitWidth
-    readonly property real naturalHeight: {
+    // Measured in handlers, not bound: reading a layout's implicit height from a binding makes
+    // it rearrange, which changes that height again while the binding still runs.
+    property real naturalHeight: 0
+
+    function measure() {
         if (contentChild === null) {
-            return 0
+            naturalHeight = 0
+        } else if (contentIsView) {
+            naturalHeight = contentChild.contentHeight + contentChild.topMargin + contentChild.bottomMargin
+        } else {
+            naturalHeight = contentChild.implicitHeight > 0 ? contentChild.implicitHeight : contentChild.height
         }
-        if (contentIsView) {
-            return contentChild.contentHeight + contentChild.topMargin + contentChild.bottomMargin
-        }
-        return contentChild.implicitHeight > 0 ? contentChild.implicitHeight : contentChild.height
+    }
+
+    onContentChildChanged: measure()
+    onContentIsViewChanged: measure()
+    Component.onCompleted: measure()
+
+    Connections {
+        target: root.contentChild
+        ignoreUnknownSignals: true
+        function onImplicitHeightChanged() { root.measure() }
+        function onHeightChanged() { root.measure() }
+        function onContentHeightChanged() { root.measure() }
+        function onTopMarginChanged() { root.measure() }
+        function onBottomMarginChanged() { root.measure() }
     }
 
     implicitWidth: naturalWidth
