@@ -36,7 +36,20 @@ Item {
         name: "Controls"
         when: windowShown
 
+        // Every test window shares one X server: take the keyboard before typing.
+        function activate() {
+            const window = root.Window.window
+            // Asked again while waiting: another test's window may take it back meanwhile.
+            tryVerify(function() {
+                if (!window.active) {
+                    window.requestActivate()
+                }
+                return window.active
+            }, 20000, "the test window becomes active")
+        }
+
         function init() {
+            activate()
             search.autoAccept = false
             search.delaySearch = false
             search.clear()
@@ -75,7 +88,9 @@ Item {
         function test_searchClearActionEmptiesAndAccepts(data) {
             search.delaySearch = data.delaySearch
             search.forceActiveFocus()
+            activate()
             keyClick(Qt.Key_A)
+            activate()
             keyClick(Qt.Key_B)
             compare(search.text, "ab")
             const clear = actionButton(search, "rightActions", 0)
@@ -100,8 +115,11 @@ Item {
             search.delaySearch = data.delaySearch
             search.forceActiveFocus()
             acceptedSpy.clear()
+            activate()
             keyClick(Qt.Key_A)
+            activate()
             keyClick(Qt.Key_B)
+            activate()
             keyClick(Qt.Key_C)
             if (data.delaySearch) {
                 compare(acceptedSpy.count, 0)
@@ -114,6 +132,7 @@ Item {
 
         function test_searchFocusSequence() {
             plain.forceActiveFocus()
+            activate()
             keySequence(StandardKey.Find)
             verify(search.activeFocus)
         }
@@ -138,6 +157,7 @@ Item {
             paste.text = ""
             if (data.how === "keys") {
                 selectable.forceActiveFocus()
+                activate()
                 keySequence(StandardKey.SelectAll)
             } else {
                 const end = selectable.positionToRectangle(4)
@@ -145,12 +165,14 @@ Item {
             }
             compare(selectable.selectedText, data.expected)
             selectable.forceActiveFocus()
+            activate()
             keySequence(StandardKey.Copy)
             paste.forceActiveFocus()
             paste.paste()
             compare(paste.text, data.expected)
             // It stays read-only.
             selectable.forceActiveFocus()
+            activate()
             keyClick(Qt.Key_X)
             compare(selectable.text, "Copy these words")
         }
@@ -171,6 +193,7 @@ Item {
                 compare(chip.checked, checked)
             } else {
                 chip.forceActiveFocus()
+                activate()
                 keyClick(Qt.Key_Delete)
             }
             compare(removedSpy.count, data.expected)
@@ -198,6 +221,7 @@ Item {
             if (data.key !== undefined) {
                 link.forceActiveFocus()
                 verify(link.font.underline)
+                activate()
                 keyClick(data.key)
             } else {
                 mouseClick(link, link.width / 2, link.height / 2, data.button)
@@ -208,6 +232,7 @@ Item {
 
         function test_linkButtonReachedByTab() {
             chip.forceActiveFocus()
+            activate()
             keyClick(Qt.Key_Backtab)
             verify(link.activeFocus)
         }

@@ -79,13 +79,12 @@ private Q_SLOTS:
         QCOMPARE(button->property("text").toString(), QStringLiteral("https://example.org/page"));
         const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
 
-        // A right click only opens the menu.
-        QTest::mouseClick(view.data(), Qt::RightButton, Qt::NoModifier, centre);
-        QCOMPARE(catcher.urls.size(), 0);
-        QTest::keyClick(view.data(), Qt::Key_Escape);
-
         QTest::mouseClick(view.data(), Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/page"))});
+
+        // A right click only opens the menu.
+        QTest::mouseClick(view.data(), Qt::RightButton, Qt::NoModifier, centre);
+        QCOMPARE(catcher.urls.size(), 1);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 

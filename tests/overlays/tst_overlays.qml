@@ -92,7 +92,20 @@ Item {
         name: "Overlays"
         when: windowShown
 
+        // Every test window shares one X server: take the keyboard before typing.
+        function activate() {
+            const window = root.Window.window
+            // Asked again while waiting: another test's window may take it back meanwhile.
+            tryVerify(function() {
+                if (!window.active) {
+                    window.requestActivate()
+                }
+                return window.active
+            }, 20000, "the test window becomes active")
+        }
+
         function init() {
+            activate()
             root.Window.window.width = root.narrowWidth
             root.width = root.narrowWidth
             tryCompare(root.Window.window, "width", root.narrowWidth)
@@ -235,11 +248,12 @@ Item {
             popup.open()
             tryCompare(popup, "opened", true)
             // The focus goes into the popup.
+            activate()
             verify(!before.activeFocus)
             verify(popup.activeFocus)
             switch (data.how) {
-            case "escape": keyClick(Qt.Key_Escape); break
-            case "back": keyClick(Qt.Key_Back); break
+            case "escape": activate(); keyClick(Qt.Key_Escape); break
+            case "back": activate(); keyClick(Qt.Key_Back); break
             case "dimmer": mouseClick(root, 4, 4); break
             case "button": mouseClick(findChild(popup.contentItem.parent, data.button)); break
             }
@@ -247,6 +261,7 @@ Item {
             compare(closedSpy.count, 1)
             compare(rejectedSpy.count, data.rejects ? 1 : 0)
             // And comes back to where it was.
+            activate()
             verify(before.activeFocus)
         }
 
@@ -281,10 +296,13 @@ Item {
             rejectedSpy.target = prompt
             rejectedSpy.clear()
             const field = findChild(prompt.contentItem, "promptTextField")
+            activate()
             tryVerify(function() { return field.activeFocus })
+            activate()
             keyClick(Qt.Key_A)
             compare(prompt.textField.text, "a")
             if (data.key !== undefined) {
+                activate()
                 keyClick(data.key)
             } else {
                 const button = prompt.standardButton(data.button)
@@ -336,7 +354,9 @@ Item {
             if (data.how === "click") {
                 mouseClick(row)
             } else {
+                activate()
                 row.forceActiveFocus()
+                activate()
                 keyClick(Qt.Key_Return)
             }
             tryCompare(menu, "visible", false)
