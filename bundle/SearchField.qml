@@ -1,30 +1,70 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// A text field for searching: a search icon, a clear button, and accepted() after a pause in
-// typing when autoAccept is on.
-QQC2.TextField {
+/*!
+    \qmltype SearchField
+    \inqmlmodule org.zeq.lumorana
+    \inherits ActionTextField
+    \since 2.8
+    \brief A text field for searching, with a search icon and a clear action.
+
+    While \l autoAccept is on, \c accepted() follows the typing: at once after each change,
+    or, with \l delaySearch, once after typing has paused for \l delay milliseconds. The clear
+    action appears when there is text; it empties the field and accepts. Ctrl+F focuses the
+    field unless \c focusSequence says otherwise.
+
+    \snippet SearchField.qml 0
+*/
+Lumo.ActionTextField {
     id: root
 
+    /*! Whether \c accepted() is emitted while typing, not only on Enter. */
     property bool autoAccept: true
+
+    /*! Whether \c accepted() waits for a pause in typing instead of following each change. */
+    property bool delaySearch: false
+
+    /*! The pause, in milliseconds, that \l delaySearch waits for. */
     property int delay: Lumo.Units.humanMoment / 4
 
     placeholderText: qsTr("Search…")
-    selectByMouse: true
-    color: Lumo.Theme.textColor
-    placeholderTextColor: Lumo.Theme.disabledTextColor
-    selectionColor: Lumo.Theme.highlightColor
-    selectedTextColor: Lumo.Theme.highlightedTextColor
-    leftPadding: Lumo.Units.iconSizes.small + Lumo.Units.smallSpacing * 3
-    rightPadding: Lumo.Units.iconSizes.small + Lumo.Units.smallSpacing * 3
-    implicitWidth: Lumo.Units.gridUnit * 12
+    focusSequence: StandardKey.Find
     inputMethodHints: Qt.ImhNoPredictiveText
     Accessible.searchEdit: true
 
+    leftActions: [
+        Lumo.Action {
+            icon.name: "edit-find"
+            text: qsTr("Search")
+            onTriggered: root.forceActiveFocus()
+        }
+    ]
+    rightActions: [
+        Lumo.Action {
+            icon.name: "edit-clear"
+            text: qsTr("Clear search")
+            visible: root.text.length > 0
+            onTriggered: {
+                // Clearing already accepts when every change does; accept exactly once.
+                const acceptsOnChange = root.autoAccept && !root.delaySearch
+                root.clear()
+                acceptTimer.stop()
+                if (!acceptsOnChange) {
+                    root.accepted()
+                }
+                root.forceActiveFocus()
+            }
+        }
+    ]
+
     onTextChanged: {
-        if (autoAccept) {
+        if (!autoAccept) {
+            return
+        }
+        if (delaySearch) {
             acceptTimer.restart()
+        } else {
+            accepted()
         }
     }
     onAccepted: acceptTimer.stop()
@@ -33,45 +73,5 @@ QQC2.TextField {
         id: acceptTimer
         interval: root.delay
         onTriggered: root.accepted()
-    }
-
-    Lumo.Icon {
-        anchors {
-            left: parent.left
-            leftMargin: Lumo.Units.smallSpacing * 2
-            verticalCenter: parent.verticalCenter
-        }
-        width: Lumo.Units.iconSizes.small
-        height: width
-        source: "edit-find"
-        isMask: true
-        color: Lumo.Theme.disabledTextColor
-    }
-
-    Lumo.Icon {
-        id: clearIcon
-        anchors {
-            right: parent.right
-            rightMargin: Lumo.Units.smallSpacing * 2
-            verticalCenter: parent.verticalCenter
-        }
-        width: Lumo.Units.iconSizes.small
-        height: width
-        visible: root.text.length > 0
-        source: "edit-clear"
-        isMask: true
-        color: clearArea.containsMouse ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
-        MouseArea {
-            id: clearArea
-            anchors.fill: parent
-            anchors.margins: -Lumo.Units.smallSpacing
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                root.clear()
-                root.accepted()
-                root.forceActiveFocus()
-            }
-        }
     }
 }

@@ -106,6 +106,33 @@ private Q_SLOTS:
         QTest::newRow("Avatar") << 13 << QByteArray("Lumo.Avatar { id: probe; name: \"Ada Lovelace\" }")
                                 << QStringLiteral("probe.__showInitials && probe.width > 0");
         QTest::newRow("Chip") << 19 << QByteArray("Lumo.Chip { id: probe; text: \"Tag\" }") << sized;
+        // Overlays, dialogs and small controls; popups are opened once the document is in its
+        // window, so that showing them counts too.
+        QTest::newRow("OverlaySheet") << 0 << QByteArray("Lumo.OverlaySheet { id: probe; title: \"Sheet\"; Lumo.Label { text: \"Body\" }\n"
+                                                         "    }\nTimer { running: true; interval: 0; onTriggered: probe.open() }")
+                                      << QStringLiteral("probe.opened && probe.width > 0 && probe.height > 0");
+        QTest::newRow("Dialog") << 19 << QByteArray("Lumo.Dialog { id: probe; title: \"Dialog\"; subtitle: \"More\"; standardButtons: QQC2.Dialog.Ok\n"
+                                                    "    Lumo.Label { text: \"Body\" }\n    }\nTimer { running: true; interval: 0; onTriggered: probe.open() }")
+                                << QStringLiteral("probe.opened && probe.standardButton(QQC2.Dialog.Ok) !== null && probe.width <= 480");
+        QTest::newRow("MenuDialog") << 19 << QByteArray("Lumo.MenuDialog { id: probe; title: \"Menu\"\n"
+                                                        "    actions: [ Lumo.Action { text: \"One\"; icon.name: \"edit-copy\" } ]\n"
+                                                        "    }\nTimer { running: true; interval: 0; onTriggered: probe.open() }")
+                                    << QStringLiteral("probe.opened && probe.height > 0");
+        QTest::newRow("PromptDialog") << 19 << QByteArray("Lumo.PromptDialog { id: probe; title: \"Ask\"; text: \"Sure?\"; showTextField: true\n"
+                                                          "    }\nTimer { running: true; interval: 0; onTriggered: probe.open() }")
+                                      << QStringLiteral("probe.opened && probe.textField.visible && probe.standardButton(QQC2.Dialog.Cancel) !== null");
+        QTest::newRow("LoadingPlaceholder") << 19 << QByteArray("Lumo.LoadingPlaceholder { id: probe; anchors.centerIn: parent; determinate: true; progressBar.value: 0.5 }")
+                                            << QStringLiteral("probe.progressBar.visible && probe.progressBar.position === 0.5 && probe.width > 0");
+        QTest::newRow("AbstractChip") << 19 << QByteArray("Lumo.AbstractChip { id: probe; text: \"Tag\" }") << sized;
+        QTest::newRow("LinkButton") << 6 << QByteArray("Lumo.LinkButton { id: probe; text: \"Link\" }")
+                                    << QStringLiteral("Qt.colorEqual(probe.color, probe.Lumo.Theme.linkColor) && probe.width > 0");
+        QTest::newRow("UrlButton") << 6 << QByteArray("Lumo.UrlButton { id: probe; url: \"https://example.org\" }")
+                                   << QStringLiteral("probe.text === \"https://example.org\" && probe.width > 0");
+        QTest::newRow("ActionTextField") << 7 << QByteArray("Lumo.ActionTextField { id: probe; focusSequence: \"Ctrl+K\"\n"
+                                                            "    rightActions: [ Lumo.Action { icon.name: \"edit-copy\" } ] }")
+                                         << QStringLiteral("probe.rightPadding > probe.leftPadding && probe.width > 0");
+        QTest::newRow("SelectableLabel") << 20 << QByteArray("Lumo.SelectableLabel { id: probe; text: \"Select me\" }")
+                                         << QStringLiteral("probe.readOnly && probe.width > 0 && probe.height > 0");
         // The icons the components name come with the module, whichever icon set-up is in use.
         QTest::newRow("icons") << 0 << QByteArray("Lumo.Icon { id: probe; source: \"edit-find\" }\n"
                                                   "Lumo.Icon { id: other; source: \"overflow-menu\" }")
@@ -153,6 +180,16 @@ private Q_SLOTS:
         QTest::newRow("PlaceholderMessage") << 12 << QByteArray("PlaceholderMessage");
         QTest::newRow("Avatar") << 13 << QByteArray("Avatar");
         QTest::newRow("Chip") << 19 << QByteArray("Chip");
+        QTest::newRow("Dialog") << 19 << QByteArray("Dialog");
+        QTest::newRow("MenuDialog") << 19 << QByteArray("MenuDialog");
+        QTest::newRow("PromptDialog") << 19 << QByteArray("PromptDialog");
+        QTest::newRow("LoadingPlaceholder") << 19 << QByteArray("LoadingPlaceholder");
+        QTest::newRow("AbstractChip") << 19 << QByteArray("AbstractChip");
+        QTest::newRow("LinkButton") << 6 << QByteArray("LinkButton");
+        QTest::newRow("UrlButton") << 6 << QByteArray("UrlButton");
+        QTest::newRow("ActionTextField") << 7 << QByteArray("ActionTextField");
+        QTest::newRow("PasswordField") << 8 << QByteArray("PasswordField");
+        QTest::newRow("SelectableLabel") << 20 << QByteArray("SelectableLabel");
     }
 
     void notBeforeItsVersion()

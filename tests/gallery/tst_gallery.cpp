@@ -47,6 +47,7 @@ private Q_SLOTS:
                                    QStringLiteral("colors"), QStringLiteral("avatars"), QStringLiteral("components"),
                                    QStringLiteral("toolbar"), QStringLiteral("wheel"), QStringLiteral("mnemonics"),
                                    QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool"),
+                                   QStringLiteral("overlays"), QStringLiteral("dialogs"), QStringLiteral("controls"),
                                    QStringLiteral("toolbar-narrow")};
         QCOMPARE(names, expected);
     }

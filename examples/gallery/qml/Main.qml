@@ -21,7 +21,10 @@ Lumo.ApplicationWindow {
         { name: "mnemonics", title: qsTr("Mnemonics"), icon: "edit-undo", subtitle: qsTr("Alt shortcuts picked by weight") },
         { name: "forms", title: qsTr("Forms and size groups"), icon: "mail-message", subtitle: qsTr("Labelled fields, equal widths") },
         { name: "list", title: qsTr("Recycled list"), icon: "help-about", subtitle: qsTr("Ten thousand rows, few delegates") },
-        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") }
+        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") },
+        { name: "overlays", title: qsTr("Sheets"), icon: "document-new", subtitle: qsTr("Sheets from the bottom edge or centred") },
+        { name: "dialogs", title: qsTr("Dialogs"), icon: "dialog-information", subtitle: qsTr("Prompts, menus, long content") },
+        { name: "controls", title: qsTr("Controls"), icon: "edit-find", subtitle: qsTr("Fields with actions, chips, links, messages") }
     ]
     // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
     // actions fold into its overflow menu.
@@ -78,5 +81,8 @@ Lumo.ApplicationWindow {
         Lumo.PageRoute { name: "list"; Component { ListPage {} } }
         // Pages of this route survive being popped and come back from the router's cache.
         Lumo.PageRoute { name: "pool"; cache: true; Component { PoolPage {} } }
+        Lumo.PageRoute { name: "overlays"; Component { OverlaysPage {} } }
+        Lumo.PageRoute { name: "dialogs"; Component { DialogsPage {} } }
+        Lumo.PageRoute { name: "controls"; Component { ControlsPage {} } }
     }
 }

@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype ActionTextField
+    \inqmlmodule org.zeq.lumorana
+    \inherits TextField
+    \since 2.7
+    \brief A text field with actions shown as small icon buttons inside it.
+
+    \l leftActions and \l rightActions appear as icons at the start and end of the field
+    (swapped right to left); hidden actions take no room. The text keeps clear of them, and
+    the field stays as wide as a plain TextField in the same layout. \l focusSequence gives
+    the field a shortcut that puts the keyboard focus into it.
+
+    \snippet ActionTextField.qml 0
+*/
+QQC2.TextField {
+    id: root
+
+    /*! Actions shown as icons at the start of the field. */
+    property list<T.Action> leftActions
+
+    /*! Actions shown as icons at the end of the field. */
+    property list<T.Action> rightActions
+
+    /*! A key sequence (text or StandardKey) that focuses the field and selects its text. */
+    property var focusSequence
+
+    /*! \internal Room kept between the text and the field's edge or its actions. */
+    readonly property real __sidePadding: Lumo.Units.smallSpacing * 2
+
+    selectByMouse: true
+    color: Lumo.Theme.textColor
+    placeholderTextColor: Lumo.Theme.disabledTextColor
+    selectionColor: Lumo.Theme.highlightColor
+    selectedTextColor: Lumo.Theme.highlightedTextColor
+
+    /*! \internal Right to left: the start actions sit on the right. */
+    readonly property bool __mirrored: LayoutMirroring.enabled
+
+    leftPadding: __sidePadding + (__mirrored ? endRow.room : startRow.room)
+    rightPadding: __sidePadding + (__mirrored ? startRow.room : endRow.room)
+
+    Shortcut {
+        sequence: root.focusSequence !== undefined ? root.focusSequence : ""
+        enabled: !!root.focusSequence && root.visible && root.enabled
+        onActivated: {
+            root.forceActiveFocus(Qt.ShortcutFocusReason)
+            root.selectAll()
+        }
+    }
+
+    Private.FieldActions {
+        id: startRow
+        objectName: "leftActions"
+        field: root
+        actions: root.leftActions
+        // Anchors of a mirrored item swap sides, which puts the start actions on the right.
+        LayoutMirroring.enabled: root.__mirrored
+        anchors.left: parent.left
+        anchors.leftMargin: Lumo.Units.smallSpacing
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    Private.FieldActions {
+        id: endRow
+        objectName: "rightActions"
+        field: root
+        actions: root.rightActions
+        LayoutMirroring.enabled: root.__mirrored
+        anchors.right: parent.right
+        anchors.rightMargin: Lumo.Units.smallSpacing
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

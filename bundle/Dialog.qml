@@ -1,0 +1,212 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype Dialog
+    \inqmlmodule org.zeq.lumorana
+    \inherits Dialog
+    \since 2.19
+    \brief A modal dialog centred over the window, with a title, scrolling content and buttons.
+
+    It keeps the API of Qt Quick Controls' Dialog: \c open(), \c close(), \c accept(),
+    \c reject(), \c standardButtons and the \c accepted() and \c rejected() signals; Escape,
+    the Back key and a tap on the dimmer reject it. Its content scrolls inside the dialog when
+    it is taller than the window; a Flickable or ListView given as content scrolls by itself.
+    Buttons come from \c standardButtons and from \l customFooterActions; the size follows the
+    content, \l preferredWidth and \l preferredHeight, and never exceeds the window.
+
+    \snippet Dialog.qml 0
+*/
+T.Dialog {
+    id: root
+
+    /*! A line under the title. */
+    property string subtitle
+
+    /*! Whether the header has a button that closes (rejects) the dialog. */
+    property bool showCloseButton: true
+
+    /*! Actions shown as buttons in the footer beside the standard buttons. */
+    property list<QtObject> customFooterActions
+
+    /*! Whether the footer buttons are drawn without a frame until hovered. */
+    property bool flatFooterButtons: false
+
+    /*! The width the dialog takes when not negative, bounded by the window. */
+    property real preferredWidth: -1
+
+    /*! The height the dialog takes when not negative, bounded by the window. */
+    property real preferredHeight: -1
+
+    /*! The widest the dialog grows by its content alone. */
+    property real maximumWidth: Lumo.Units.gridUnit * 30
+
+    /*! The content of the dialog: one item, which scrolls when taller than the dialog. */
+    default property alias content: scroller.flickableData
+
+    /*! \internal */
+    readonly property real __parentWidth: parent ? parent.width : 0
+    /*! \internal */
+    readonly property real __parentHeight: parent ? parent.height : 0
+    /*! \internal The item that had the focus before the dialog opened. */
+    property Item __focusBefore: null
+    /*! \internal */
+    readonly property real __windowMargin: Lumo.Units.gridUnit
+
+    /*! Returns the footer button of the given standard button, or null. */
+    function standardButton(button) {
+        return buttonBox.standardButton(button)
+    }
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    padding: Lumo.Units.largeSpacing * 2
+    topPadding: Lumo.Units.largeSpacing
+    bottomPadding: Lumo.Units.largeSpacing
+    spacing: 0
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitHeaderWidth, implicitFooterWidth)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding
+                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+
+    width: Math.min(__parentWidth - __windowMargin * 2,
+                    preferredWidth >= 0 ? preferredWidth
+                                        : Math.min(maximumWidth, Math.max(implicitWidth, Lumo.Units.gridUnit * 16)))
+    height: Math.min(__parentHeight - __windowMargin * 2, preferredHeight >= 0 ? preferredHeight : implicitHeight)
+    x: Math.round((__parentWidth - width) / 2)
+    y: Math.round((__parentHeight - height) / 2)
+
+    onAboutToShow: {
+        const window = parent ? parent.Window.window : null
+        __focusBefore = window ? window.activeFocusItem : null
+    }
+    onClosed: {
+        if (__focusBefore !== null) {
+            __focusBefore.forceActiveFocus()
+            __focusBefore = null
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Lumo.Units.longDuration; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: Lumo.Units.longDuration; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; to: 0; duration: Lumo.Units.shortDuration }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Private.Style.dimColor(Lumo.Theme)
+        Behavior on opacity {
+            NumberAnimation { duration: Lumo.Units.longDuration }
+        }
+    }
+
+    background: Lumo.ShadowedRectangle {
+        Lumo.Theme.colorSet: Lumo.Theme.Window
+        Lumo.Theme.inherit: false
+        color: Lumo.Theme.backgroundColor
+        radius: Lumo.Units.largeSpacing
+        shadow.size: Lumo.Units.gridUnit
+        shadow.yOffset: 2
+        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+    }
+
+    header: T.Control {
+        Lumo.Theme.colorSet: Lumo.Theme.Window
+        Lumo.Theme.inherit: false
+        visible: root.title.length > 0 || root.subtitle.length > 0 || root.showCloseButton
+        implicitWidth: visible ? implicitContentWidth + leftPadding + rightPadding : 0
+        implicitHeight: visible ? implicitContentHeight + topPadding + bottomPadding : 0
+        padding: Lumo.Units.largeSpacing
+        leftPadding: Lumo.Units.largeSpacing * 2
+        contentItem: RowLayout {
+            spacing: Lumo.Units.largeSpacing
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 0
+                Lumo.Heading {
+                    Layout.fillWidth: true
+                    level: 2
+                    text: root.title
+                    visible: text.length > 0
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+                Lumo.Label {
+                    Layout.fillWidth: true
+                    text: root.subtitle
+                    visible: text.length > 0
+                    color: Lumo.Theme.disabledTextColor
+                    wrapMode: Text.NoWrap
+                }
+            }
+            Private.PopupCloseButton {
+                objectName: "dialogCloseButton"
+                Layout.alignment: Qt.AlignTop
+                visible: root.showCloseButton
+                onClicked: root.reject()
+            }
+        }
+    }
+
+    contentItem: Private.PopupScroller {
+        id: scroller
+        objectName: "dialogScroller"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title
+        Accessible.description: root.subtitle
+        Lumo.Theme.colorSet: Lumo.Theme.Window
+        Lumo.Theme.inherit: false
+    }
+
+    footer: T.DialogButtonBox {
+        id: buttonBox
+        objectName: "dialogButtonBox"
+        visible: count > 0
+        implicitWidth: visible ? Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                          implicitContentWidth + leftPadding + rightPadding) : 0
+        implicitHeight: visible ? Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                           implicitContentHeight + topPadding + bottomPadding) : 0
+        padding: Lumo.Units.largeSpacing * 2
+        topPadding: Lumo.Units.largeSpacing
+        spacing: Lumo.Units.largeSpacing
+        alignment: Qt.AlignRight
+
+        delegate: Private.Button {
+            flat: root.flatFooterButtons
+        }
+
+        contentItem: ListView {
+            implicitWidth: contentWidth
+            implicitHeight: Lumo.Units.gridUnit * 1.75
+            model: buttonBox.contentModel
+            spacing: buttonBox.spacing
+            orientation: ListView.Horizontal
+            boundsBehavior: Flickable.StopAtBounds
+            snapMode: ListView.SnapToItem
+        }
+
+        Repeater {
+            model: root.customFooterActions
+            delegate: Private.Button {
+                action: modelData
+                flat: root.flatFooterButtons
+                visible: modelData.visible !== false
+                T.DialogButtonBox.buttonRole: T.DialogButtonBox.ActionRole
+            }
+        }
+    }
+}

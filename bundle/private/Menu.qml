@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "." as Private
+
+// The style's context menu: a raised list of Private.MenuItem rows in the window's overlay.
+T.Menu {
+    id: control
+
+    parent: T.Overlay.overlay
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    padding: Lumo.Units.smallSpacing
+    margins: 0
+
+    delegate: Private.MenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: control.contentModel
+        interactive: Window.window ? contentHeight > Window.window.height : false
+        clip: true
+        currentIndex: control.currentIndex
+    }
+
+    background: Lumo.ShadowedRectangle {
+        Lumo.Theme.colorSet: Lumo.Theme.View
+        Lumo.Theme.inherit: false
+        implicitWidth: Lumo.Units.gridUnit * 8
+        radius: Lumo.Units.smallSpacing
+        color: Lumo.Theme.backgroundColor
+        border.width: 1
+        border.color: Private.Style.borderColor(Lumo.Theme)
+        shadow.size: Lumo.Units.largeSpacing
+        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.yOffset: 2
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "." as Private
+
+// A thin rounded bar filled with the highlight colour up to the current value.
+T.ProgressBar {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    Accessible.role: Accessible.ProgressBar
+
+    contentItem: Item {
+        implicitWidth: Lumo.Units.gridUnit * 10
+        implicitHeight: Lumo.Units.smallSpacing * 1.5
+        Rectangle {
+            height: parent.height
+            width: control.indeterminate ? parent.width / 3 : control.visualPosition * parent.width
+            radius: height / 2
+            color: Lumo.Theme.highlightColor
+        }
+    }
+
+    background: Rectangle {
+        implicitWidth: Lumo.Units.gridUnit * 10
+        implicitHeight: Lumo.Units.smallSpacing * 1.5
+        radius: height / 2
+        color: Private.Style.separatorColor(Lumo.Theme, false)
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Item {
+    width: 200
+    height: 40
+
+    //! [0]
+    Lumo.LinkButton {
+        text: qsTr("Show details")
+        onClicked: console.log("details")
+    }
+    //! [0]
+}

@@ -1,0 +1,13 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Item {
+    width: 300
+    height: 60
+
+    //! [0]
+    Lumo.PasswordField {
+        onAccepted: console.log("log in")
+    }
+    //! [0]
+}

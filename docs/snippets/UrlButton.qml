@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Item {
+    width: 300
+    height: 40
+
+    //! [0]
+    Lumo.UrlButton {
+        url: "https://example.org/help"
+        text: qsTr("Online help")
+    }
+    //! [0]
+}

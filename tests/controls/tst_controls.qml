@@ -1,0 +1,249 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import QtTest 1.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Item {
+    id: root
+    width: 500
+    height: 600
+
+    ColumnLayout {
+        id: column
+        x: 10
+        y: 10
+        QQC2.TextField { id: plain; text: "plain" }
+        Lumo.SearchField { id: search; delay: 300 }
+        Lumo.PasswordField { id: password; text: "secret" }
+        QQC2.TextField { id: paste }
+        Lumo.SelectableLabel { id: selectable; text: "Copy these words" }
+        Lumo.LinkButton { id: link; text: "A link" }
+        Lumo.Chip { id: chip; text: "Tag" }
+        Lumo.InlineMessage {
+            id: message
+            Layout.preferredWidth: 300
+            text: "Long message text that wraps over several lines in this narrow message box, to be sure."
+        }
+    }
+
+    SignalSpy { id: acceptedSpy; target: search; signalName: "accepted" }
+    SignalSpy { id: removedSpy; target: chip; signalName: "removed" }
+    SignalSpy { id: linkSpy; target: link; signalName: "clicked" }
+
+    TestCase {
+        name: "Controls"
+        when: windowShown
+
+        // Every test window shares one X server: take the keyboard before typing.
+        function activate() {
+            const window = root.Window.window
+            // Asked again while waiting: another test's window may take it back meanwhile.
+            tryVerify(function() {
+                if (!window.active) {
+                    window.requestActivate()
+                }
+                return window.active
+            }, 20000, "the test window becomes active")
+        }
+
+        function init() {
+            activate()
+            search.autoAccept = false
+            search.delaySearch = false
+            search.clear()
+            search.autoAccept = true
+            acceptedSpy.clear()
+            removedSpy.clear()
+            linkSpy.clear()
+        }
+
+        function actionButton(field, side, index) {
+            const row = findChild(field, side)
+            verify(row)
+            let found = -1
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].action !== undefined && ++found === index) {
+                    return row.children[i]
+                }
+            }
+            return null
+        }
+
+        function test_fieldsAreAsWideAsATextField() {
+            verify(plain.width > 0)
+            compare(search.width, plain.width)
+            compare(password.width, plain.width)
+            search.text = "something long enough to matter for a field"
+            compare(search.width, plain.width)
+        }
+
+        function test_searchClearActionEmptiesAndAccepts_data() {
+            return [
+                { tag: "accepting each change", delaySearch: false },
+                { tag: "delayed search", delaySearch: true }
+            ]
+        }
+        function test_searchClearActionEmptiesAndAccepts(data) {
+            search.delaySearch = data.delaySearch
+            search.forceActiveFocus()
+            activate()
+            keyClick(Qt.Key_A)
+            activate()
+            keyClick(Qt.Key_B)
+            compare(search.text, "ab")
+            const clear = actionButton(search, "rightActions", 0)
+            verify(clear.visible)
+            acceptedSpy.clear()
+            mouseClick(clear)
+            compare(search.text, "")
+            compare(acceptedSpy.count, 1)
+            verify(!clear.visible)
+            verify(search.activeFocus)
+        }
+
+        function test_searchAccepts_data() {
+            return [
+                { tag: "each change", autoAccept: true, delaySearch: false, expected: 3 },
+                { tag: "delayed once", autoAccept: true, delaySearch: true, expected: 1 },
+                { tag: "only on enter", autoAccept: false, delaySearch: false, expected: 0 }
+            ]
+        }
+        function test_searchAccepts(data) {
+            search.autoAccept = data.autoAccept
+            search.delaySearch = data.delaySearch
+            search.forceActiveFocus()
+            acceptedSpy.clear()
+            activate()
+            keyClick(Qt.Key_A)
+            activate()
+            keyClick(Qt.Key_B)
+            activate()
+            keyClick(Qt.Key_C)
+            if (data.delaySearch) {
+                compare(acceptedSpy.count, 0)
+                acceptedSpy.wait(3000)
+            }
+            // Give a stray second timer the chance to fire.
+            wait(search.delay * 2)
+            compare(acceptedSpy.count, data.expected)
+        }
+
+        function test_searchFocusSequence() {
+            plain.forceActiveFocus()
+            activate()
+            keySequence(StandardKey.Find)
+            verify(search.activeFocus)
+        }
+
+        function test_passwordToggle() {
+            compare(password.echoMode, TextInput.Password)
+            const toggle = actionButton(password, "rightActions", 0)
+            mouseClick(toggle)
+            compare(password.showPassword, true)
+            compare(password.echoMode, TextInput.Normal)
+            mouseClick(toggle)
+            compare(password.echoMode, TextInput.Password)
+        }
+
+        function test_selectableLabelCopies_data() {
+            return [
+                { tag: "select all with keys", how: "keys", expected: "Copy these words" },
+                { tag: "mouse drag", how: "mouse", expected: "Copy" }
+            ]
+        }
+        function test_selectableLabelCopies(data) {
+            paste.text = ""
+            if (data.how === "keys") {
+                selectable.forceActiveFocus()
+                activate()
+                keySequence(StandardKey.SelectAll)
+            } else {
+                const end = selectable.positionToRectangle(4)
+                mouseDrag(selectable, 1, selectable.height / 2, end.x - 1, 0)
+            }
+            compare(selectable.selectedText, data.expected)
+            selectable.forceActiveFocus()
+            activate()
+            keySequence(StandardKey.Copy)
+            paste.forceActiveFocus()
+            paste.paste()
+            compare(paste.text, data.expected)
+            // It stays read-only.
+            selectable.forceActiveFocus()
+            activate()
+            keyClick(Qt.Key_X)
+            compare(selectable.text, "Copy these words")
+        }
+
+        function test_chipRemoved_data() {
+            return [
+                { tag: "remove button", how: "click", closable: true, expected: 1 },
+                { tag: "delete key", how: "key", closable: true, expected: 1 },
+                { tag: "not closable", how: "key", closable: false, expected: 0 }
+            ]
+        }
+        function test_chipRemoved(data) {
+            chip.closable = data.closable
+            const checked = chip.checked
+            if (data.how === "click") {
+                mouseClick(findChild(chip, "chipRemoveButton"))
+                // Removing is not toggling.
+                compare(chip.checked, checked)
+            } else {
+                chip.forceActiveFocus()
+                activate()
+                keyClick(Qt.Key_Delete)
+            }
+            compare(removedSpy.count, data.expected)
+            chip.closable = true
+        }
+
+        function test_chipToggles() {
+            const before = chip.checked
+            mouseClick(chip, 4, chip.height / 2)
+            compare(chip.checked, !before)
+            compare(removedSpy.count, 0)
+        }
+
+        function test_linkButton_data() {
+            return [
+                { tag: "enter", key: Qt.Key_Return, expected: 1 },
+                { tag: "space", key: Qt.Key_Space, expected: 1 },
+                { tag: "left click", button: Qt.LeftButton, expected: 1 },
+                { tag: "right click not accepted", button: Qt.RightButton, expected: 0 },
+                { tag: "right click accepted", button: Qt.RightButton, accepted: Qt.LeftButton | Qt.RightButton, expected: 1 }
+            ]
+        }
+        function test_linkButton(data) {
+            link.acceptedButtons = data.accepted !== undefined ? data.accepted : Qt.LeftButton
+            if (data.key !== undefined) {
+                link.forceActiveFocus()
+                verify(link.font.underline)
+                activate()
+                keyClick(data.key)
+            } else {
+                mouseClick(link, link.width / 2, link.height / 2, data.button)
+            }
+            compare(linkSpy.count, data.expected)
+            link.acceptedButtons = Qt.LeftButton
+        }
+
+        function test_linkButtonReachedByTab() {
+            chip.forceActiveFocus()
+            activate()
+            keyClick(Qt.Key_Backtab)
+            verify(link.activeFocus)
+        }
+
+        function test_inlineMessageIconBesideFirstLine() {
+            const icon = findChild(message, "inlineMessageIcon")
+            const text = findChild(message, "inlineMessageText")
+            verify(text.lineCount > 1)
+            const iconCentre = icon.mapToItem(message, 0, icon.height / 2).y
+            const firstLine = text.mapToItem(message, 0, text.firstLineHeight / 2).y
+            verify(Math.abs(iconCentre - firstLine) <= 1, "icon centre " + iconCentre + " first line " + firstLine)
+        }
+    }
+}

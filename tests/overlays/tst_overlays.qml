@@ -1,0 +1,367 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import QtTest 1.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Item {
+    id: root
+    width: 400
+    height: 640
+
+    readonly property real narrowWidth: 400
+    readonly property real wideWidth: Lumo.Units.gridUnit * 40 + 300
+
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: "white"
+    }
+    QQC2.TextField {
+        id: before
+        objectName: "before"
+        width: 200
+        y: Lumo.Units.gridUnit
+        x: Lumo.Units.gridUnit
+    }
+
+    Component {
+        id: sheetComponent
+        Lumo.OverlaySheet {
+            title: "Sheet"
+            Lumo.Label { text: "Short content" }
+        }
+    }
+    Component {
+        id: longSheetComponent
+        Lumo.OverlaySheet {
+            title: "Long"
+            Column {
+                Repeater {
+                    model: 80
+                    Lumo.Label { text: "Row " + index }
+                }
+            }
+        }
+    }
+    Component {
+        id: listSheetComponent
+        Lumo.OverlaySheet {
+            title: "List"
+            ListView {
+                model: 200
+                delegate: Lumo.Label { text: "Item " + index; height: Lumo.Units.gridUnit * 2 }
+            }
+        }
+    }
+    Component {
+        id: dialogComponent
+        Lumo.Dialog {
+            title: "Dialog"
+            standardButtons: QQC2.Dialog.Ok | QQC2.Dialog.Cancel
+            Lumo.Label { text: "Body" }
+        }
+    }
+    Component {
+        id: promptComponent
+        Lumo.PromptDialog {
+            title: "Rename"
+            text: "New name?"
+            showTextField: true
+        }
+    }
+    Component {
+        id: menuComponent
+        Lumo.MenuDialog {
+            id: menu
+            title: "Share"
+            property int copies: 0
+            property int mails: 0
+            actions: [
+                Lumo.Action { text: "Copy"; icon.name: "edit-copy"; onTriggered: menu.copies++ },
+                Lumo.Action { text: "Mail"; icon.name: "mail-message"; onTriggered: menu.mails++ }
+            ]
+        }
+    }
+    SignalSpy { id: acceptedSpy; signalName: "accepted" }
+    SignalSpy { id: rejectedSpy; signalName: "rejected" }
+    SignalSpy { id: closedSpy; signalName: "closed" }
+
+    TestCase {
+        name: "Overlays"
+        when: windowShown
+
+        // Every test window shares one X server: take the keyboard before typing.
+        function activate() {
+            const window = root.Window.window
+            // Asked again while waiting: another test's window may take it back meanwhile.
+            tryVerify(function() {
+                if (!window.active) {
+                    window.requestActivate()
+                }
+                return window.active
+            }, 20000, "the test window becomes active")
+        }
+
+        function init() {
+            activate()
+            root.Window.window.width = root.narrowWidth
+            root.width = root.narrowWidth
+            tryCompare(root.Window.window, "width", root.narrowWidth)
+        }
+
+        function makeWide() {
+            root.Window.window.width = root.wideWidth
+            root.width = root.wideWidth
+            tryCompare(root.Window.window, "width", root.wideWidth)
+        }
+
+        function openPopup(component, properties) {
+            const popup = createTemporaryObject(component, root, properties || {})
+            verify(popup)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            return popup
+        }
+
+        function windowHeight() {
+            return root.Window.window.height
+        }
+
+        function test_narrowSheetSitsAtBottomAndCoversWidth() {
+            const sheet = openPopup(sheetComponent)
+            compare(sheet.x, 0)
+            compare(sheet.width, root.Window.window.width)
+            tryCompare(sheet, "y", windowHeight() - sheet.height)
+            verify(sheet.height < windowHeight() / 2)
+        }
+
+        function test_dragDown_data() {
+            return [
+                { tag: "past half closes", fraction: 0.8, closes: true },
+                { tag: "short drag springs back", fraction: 0.2, closes: false }
+            ]
+        }
+        function test_dragDown(data) {
+            const sheet = openPopup(sheetComponent)
+            tryCompare(sheet, "y", windowHeight() - sheet.height)
+            const area = findChild(sheet.contentItem, "sheetDragArea")
+            verify(area)
+            const distance = sheet.height * data.fraction
+            // In the window's coordinates: the handle moves with the pointer.
+            const start = area.mapToItem(root, area.width / 4, area.height / 2)
+            mousePress(root, start.x, start.y)
+            for (let step = 1; step <= 10; ++step) {
+                mouseMove(root, start.x, start.y + distance * step / 10)
+            }
+            // The sheet follows the pointer.
+            fuzzyCompare(sheet.y, windowHeight() - sheet.height + distance, 1)
+            mouseRelease(root, start.x, start.y + distance)
+            if (data.closes) {
+                tryCompare(sheet, "visible", false)
+            } else {
+                tryCompare(sheet, "y", windowHeight() - sheet.height)
+                verify(sheet.opened)
+            }
+        }
+
+        function test_touchDragClosesSheet() {
+            const sheet = openPopup(sheetComponent)
+            tryCompare(sheet, "y", windowHeight() - sheet.height)
+            const area = findChild(sheet.contentItem, "sheetDragArea")
+            const start = area.mapToItem(root, area.width / 4, area.height / 2)
+            const touch = touchEvent(root)
+            touch.press(0, root, start.x, start.y).commit()
+            wait(20)
+            for (let step = 1; step <= 10; ++step) {
+                touch.move(0, root, start.x, start.y + sheet.height * step / 10).commit()
+                wait(20)
+            }
+            fuzzyCompare(sheet.y, windowHeight(), 1)
+            touch.release(0, root, start.x, start.y + sheet.height).commit()
+            tryCompare(sheet, "visible", false)
+        }
+
+        function test_wideSheetIsCentredAndBounded_data() {
+            return [
+                { tag: "default maximum", maximum: undefined },
+                { tag: "small maximum", maximum: 300 }
+            ]
+        }
+        function test_wideSheetIsCentredAndBounded(data) {
+            makeWide()
+            const sheet = openPopup(sheetComponent, data.maximum === undefined ? {} : { maximumWidth: data.maximum })
+            tryCompare(sheet, "opacity", 1)
+            verify(sheet.width <= sheet.maximumWidth)
+            if (data.maximum !== undefined) {
+                compare(sheet.width, data.maximum)
+            }
+            compare(sheet.x, Math.round((root.Window.window.width - sheet.width) / 2))
+            compare(sheet.y, Math.round((windowHeight() - sheet.height) / 2))
+            // No drag handle on a wide window.
+            verify(!findChild(sheet.contentItem, "sheetDragArea").enabled)
+        }
+
+        function test_longContentScrollsInside_data() {
+            return [
+                { tag: "plain item", component: longSheetComponent },
+                { tag: "list view", component: listSheetComponent }
+            ]
+        }
+        function test_longContentScrollsInside(data) {
+            const sheet = openPopup(data.component)
+            tryCompare(sheet, "y", windowHeight() - sheet.height)
+            verify(sheet.y >= 0)
+            verify(sheet.height <= windowHeight())
+            const scroller = findChild(sheet.contentItem, "sheetScroller")
+            const view = scroller.contentIsView ? scroller.contentChild : scroller
+            compare(scroller.contentIsView, data.component === listSheetComponent)
+            verify(view.contentHeight > view.height)
+            // The content never reaches past the sheet.
+            verify(scroller.mapToItem(null, 0, scroller.height).y <= windowHeight())
+            mouseDrag(view, view.width / 2, view.height * 0.8, 0, -view.height * 0.6)
+            tryVerify(function() { return view.contentY > 0 })
+            verify(sheet.opened)
+        }
+
+        function test_closes_data() {
+            return [
+                { tag: "sheet escape", component: sheetComponent, how: "escape" },
+                { tag: "sheet back", component: sheetComponent, how: "back" },
+                { tag: "sheet dimmer", component: sheetComponent, how: "dimmer" },
+                { tag: "sheet close button", component: sheetComponent, how: "button", button: "sheetCloseButton" },
+                { tag: "dialog escape", component: dialogComponent, how: "escape", rejects: true },
+                { tag: "dialog back", component: dialogComponent, how: "back", rejects: true },
+                { tag: "dialog dimmer", component: dialogComponent, how: "dimmer", rejects: true },
+                { tag: "dialog close button", component: dialogComponent, how: "button", button: "dialogCloseButton", rejects: true }
+            ]
+        }
+        function test_closes(data) {
+            before.forceActiveFocus()
+            verify(before.activeFocus)
+            const popup = createTemporaryObject(data.component, root)
+            closedSpy.target = popup
+            closedSpy.clear()
+            rejectedSpy.target = popup
+            rejectedSpy.clear()
+            popup.open()
+            tryCompare(popup, "opened", true)
+            // The focus goes into the popup.
+            activate()
+            verify(!before.activeFocus)
+            verify(popup.activeFocus)
+            switch (data.how) {
+            case "escape": activate(); keyClick(Qt.Key_Escape); break
+            case "back": activate(); keyClick(Qt.Key_Back); break
+            case "dimmer": mouseClick(root, 4, 4); break
+            case "button": mouseClick(findChild(popup.contentItem.parent, data.button)); break
+            }
+            closedSpy.wait()
+            compare(closedSpy.count, 1)
+            compare(rejectedSpy.count, data.rejects ? 1 : 0)
+            // And comes back to where it was.
+            activate()
+            verify(before.activeFocus)
+        }
+
+        function test_dimmerDarkensWhatIsUnder() {
+            const point = Qt.point(root.width / 2, 4)
+            let image = grabImage(root)
+            const clear = image.pixel(point.x, point.y)
+            const sheet = openPopup(sheetComponent)
+            tryCompare(sheet, "y", windowHeight() - sheet.height)
+            verify(sheet.y > point.y)
+            tryVerify(function() {
+                image = grabImage(root)
+                const dimmed = image.pixel(point.x, point.y)
+                return dimmed.r < clear.r * 0.8 && dimmed.g < clear.g * 0.8 && dimmed.b < clear.b * 0.8
+            }, 3000, "the dimmer darkens the page under the sheet")
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+            tryVerify(function() { return Qt.colorEqual(grabImage(root).pixel(point.x, point.y), clear) })
+        }
+
+        function test_promptDialogButtons_data() {
+            return [
+                { tag: "ok", button: QQC2.Dialog.Ok, accepted: 1, rejected: 0 },
+                { tag: "cancel", button: QQC2.Dialog.Cancel, accepted: 0, rejected: 1 },
+                { tag: "enter in the field", key: Qt.Key_Return, accepted: 1, rejected: 0 }
+            ]
+        }
+        function test_promptDialogButtons(data) {
+            const prompt = openPopup(promptComponent)
+            acceptedSpy.target = prompt
+            acceptedSpy.clear()
+            rejectedSpy.target = prompt
+            rejectedSpy.clear()
+            const field = findChild(prompt.contentItem, "promptTextField")
+            activate()
+            tryVerify(function() { return field.activeFocus })
+            activate()
+            keyClick(Qt.Key_A)
+            compare(prompt.textField.text, "a")
+            if (data.key !== undefined) {
+                activate()
+                keyClick(data.key)
+            } else {
+                const button = prompt.standardButton(data.button)
+                verify(button)
+                mouseClick(button)
+            }
+            tryCompare(prompt, "visible", false)
+            compare(acceptedSpy.count, data.accepted)
+            compare(rejectedSpy.count, data.rejected)
+        }
+
+        function test_dialogSizeBoundedByWindow_data() {
+            return [
+                { tag: "preferred size fits", width: 300, height: 200, expectWidth: 300, expectHeight: 200 },
+                { tag: "preferred size too big", width: 5000, height: 5000,
+                  expectWidth: root.narrowWidth - Lumo.Units.gridUnit * 2, expectHeight: -1 }
+            ]
+        }
+        function test_dialogSizeBoundedByWindow(data) {
+            const dialog = openPopup(dialogComponent, { preferredWidth: data.width, preferredHeight: data.height })
+            compare(dialog.width, data.expectWidth)
+            compare(dialog.height, data.expectHeight >= 0 ? data.expectHeight : windowHeight() - Lumo.Units.gridUnit * 2)
+            verify(dialog.x >= 0 && dialog.y >= 0)
+            verify(dialog.x + dialog.width <= root.Window.window.width && dialog.y + dialog.height <= windowHeight())
+        }
+
+        function test_dialogStandardButtonsFollowProperty() {
+            const dialog = openPopup(dialogComponent)
+            verify(dialog.standardButton(QQC2.Dialog.Ok))
+            verify(dialog.standardButton(QQC2.Dialog.Cancel))
+            compare(dialog.standardButton(QQC2.Dialog.Save), null)
+            dialog.standardButtons = QQC2.Dialog.Close
+            compare(dialog.standardButton(QQC2.Dialog.Ok), null)
+            verify(dialog.standardButton(QQC2.Dialog.Close))
+        }
+
+        function test_menuDialogRowTriggersOnce_data() {
+            return [
+                { tag: "click", how: "click" },
+                { tag: "enter", how: "enter" }
+            ]
+        }
+        function test_menuDialogRowTriggersOnce(data) {
+            const menu = openPopup(menuComponent)
+            const list = findChild(menu.contentItem, "menuDialogList")
+            verify(list)
+            tryVerify(function() { return list.itemAtIndex(1) !== null })
+            const row = list.itemAtIndex(1)
+            if (data.how === "click") {
+                mouseClick(row)
+            } else {
+                activate()
+                row.forceActiveFocus()
+                activate()
+                keyClick(Qt.Key_Return)
+            }
+            tryCompare(menu, "visible", false)
+            compare(menu.mails, 1)
+            compare(menu.copies, 0)
+        }
+    }
+}
