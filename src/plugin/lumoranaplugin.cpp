@@ -37,6 +37,7 @@
 #include <units.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QResource>
@@ -111,6 +112,28 @@ void setUpIconTheme()
         QIcon::setThemeName(QStringLiteral("talvor-internal"));
     } else {
         QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << Lumorana::StyleSelector::resolveFilePath(QStringLiteral("icons")));
+    }
+}
+
+// The application's own style comes first: the bundle of its package, or one it compiled in.
+// Anywhere else (a desktop program, qmlscene, a test) the default style packed beside this plugin
+// is used, so that every component loads without any set-up.
+void registerStyleBundle(const QUrl &moduleUrl, bool viaPrivateModule)
+{
+    if (QResource::registerResource(QStringLiteral("assets:/android_rcc_bundle.rcc"))) {
+        return;
+    }
+    // Also true once the default bundle is in, so importing both modules registers it once.
+    if (QDir(Lumorana::StyleSelector::resolveFilePath(QString())).exists()) {
+        return;
+    }
+    QDir moduleDir(moduleUrl.toLocalFile());
+    if (viaPrivateModule) {
+        moduleDir.cdUp();
+    }
+    const QString defaultBundle = moduleDir.filePath(QStringLiteral("lumorana-default-style.rcc"));
+    if (!QResource::registerResource(defaultBundle)) {
+        qCWarning(LumoranaLog) << "No style bundle found; the default one is missing at" << defaultBundle;
     }
 }
 
@@ -239,12 +262,12 @@ void LumoranaPlugin::registerTypes(const char *uri)
 {
     // Importing the private module first loads this same plugin under that name; the public
     // rows still belong to the public module.
-    if (qstrcmp(uri, privateUri) == 0) {
+    const bool isPrivate = qstrcmp(uri, privateUri) == 0;
+    if (isPrivate) {
         uri = "org.zeq.lumorana";
     }
 
-    // Outside an application package this fails silently; component URLs then point nowhere.
-    QResource::registerResource(QStringLiteral("assets:/android_rcc_bundle.rcc"));
+    registerStyleBundle(baseUrl(), isPrivate);
     Lumorana::StyleSelector::setBaseUrl(baseUrl());
     setUpIconTheme();
     registerModuleTable(uri);
