@@ -38,10 +38,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QResource>
 #include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
 
 namespace
 {
@@ -115,10 +120,22 @@ void setUpIconTheme()
     }
 }
 
+// The folder this plugin was loaded from; the module's own files lie beside it.
+QString pluginDirectory(const QUrl &moduleUrl)
+{
+#ifdef Q_OS_UNIX
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&pluginDirectory), &info) != 0 && info.dli_fname) {
+        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    }
+#endif
+    return moduleUrl.toLocalFile();
+}
+
 // The application's own style comes first: the bundle of its package, or one it compiled in.
 // Anywhere else (a desktop program, qmlscene, a test) the default style packed beside this plugin
 // is used, so that every component loads without any set-up.
-void registerStyleBundle(const QUrl &moduleUrl, bool viaPrivateModule)
+void registerStyleBundle(const QUrl &moduleUrl)
 {
     if (QResource::registerResource(QStringLiteral("assets:/android_rcc_bundle.rcc"))) {
         return;
@@ -127,11 +144,7 @@ void registerStyleBundle(const QUrl &moduleUrl, bool viaPrivateModule)
     if (QDir(Lumorana::StyleSelector::resolveFilePath(QString())).exists()) {
         return;
     }
-    QDir moduleDir(moduleUrl.toLocalFile());
-    if (viaPrivateModule) {
-        moduleDir.cdUp();
-    }
-    const QString defaultBundle = moduleDir.filePath(QStringLiteral("lumorana-default-style.rcc"));
+    const QString defaultBundle = QDir(pluginDirectory(moduleUrl)).filePath(QStringLiteral("lumorana-default-style.rcc"));
     if (!QResource::registerResource(defaultBundle)) {
         qCWarning(LumoranaLog) << "No style bundle found; the default one is missing at" << defaultBundle;
     }
@@ -262,15 +275,17 @@ void LumoranaPlugin::registerTypes(const char *uri)
 {
     // Importing the private module first loads this same plugin under that name; the public
     // rows still belong to the public module.
-    const bool isPrivate = qstrcmp(uri, privateUri) == 0;
-    if (isPrivate) {
+    if (qstrcmp(uri, privateUri) == 0) {
         uri = "org.zeq.lumorana";
     }
 
-    registerStyleBundle(baseUrl(), isPrivate);
+    registerStyleBundle(baseUrl());
     Lumorana::StyleSelector::setBaseUrl(baseUrl());
     setUpIconTheme();
     registerModuleTable(uri);
+    // Types that only appear as property or argument types, named so that tools can describe them.
+    qmlRegisterAnonymousType<Lumorana::IconSizes>(uri, 2);
+    qmlRegisterAnonymousType<ScrollIntentionEvent>(uri, 2);
     qmlProtectModule(uri, 2);
 }
 
