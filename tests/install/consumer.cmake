@@ -21,7 +21,13 @@ run(${CMAKE_COMMAND} --build "${WORK_DIR}/build" -j4)
 
 set(clean_env env -i "DISPLAY=$ENV{DISPLAY}" "XAUTHORITY=$ENV{XAUTHORITY}" "HOME=${WORK_DIR}")
 if(PRELOAD)
+    # The sanitizer build's runtime and its options (suppressions) belong to the build, not the app.
     list(APPEND clean_env "LD_PRELOAD=${PRELOAD}")
+    foreach(var ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS)
+        if(DEFINED ENV{${var}})
+            list(APPEND clean_env "${var}=$ENV{${var}}")
+        endif()
+    endforeach()
 endif()
 # From an empty folder: no package, so the installed default style serves the components.
 file(MAKE_DIRECTORY "${WORK_DIR}/run")
