@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
-  qttools5-dev-tools qtbase5-dev-tools qtbase5-private-dev
+  qttools5-dev-tools qtbase5-dev-tools qtbase5-private-dev qmlscene ccache
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtqml-models2
   qml-module-qttest qml-module-qtgraphicaleffects

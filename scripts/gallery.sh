@@ -31,7 +31,19 @@ mkdir -p "$out"
 echo "No display in use: drawing every gallery page into $out"
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" "$gallery" --screenshots "$out" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "Some pages reported warnings; see $out/report.json" >&2
+report="$out/report.json"
+# One line to end with: how many shots, how many of them were not clean, where the details are.
+if [ -f "$report" ]; then
+  python3 - "$report" "$status" <<'PY'
+import json, sys
+pages = json.load(open(sys.argv[1])).get("pages", [])
+unclean = [p.get("name", "?") for p in pages if p.get("warnings")]
+verdict = "clean" if not unclean and sys.argv[2] == "0" else "NOT clean"
+listed = f" ({', '.join(unclean)})" if unclean else ""
+print(f"Gallery screenshots {verdict}: {len(pages)} drawn, {len(unclean)} with warnings{listed}; report: {sys.argv[1]}")
+PY
+else
+  echo "Gallery screenshots failed (exit $status) before writing a report; expected at: $report"
+  [ "$status" -ne 0 ] || status=1
 fi
 exit "$status"

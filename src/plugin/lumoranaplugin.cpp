@@ -37,10 +37,16 @@
 #include <units.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QResource>
 #include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
 
 namespace
 {
@@ -111,6 +117,36 @@ void setUpIconTheme()
         QIcon::setThemeName(QStringLiteral("talvor-internal"));
     } else {
         QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << Lumorana::StyleSelector::resolveFilePath(QStringLiteral("icons")));
+    }
+}
+
+// The folder this plugin was loaded from; the module's own files lie beside it.
+QString pluginDirectory(const QUrl &moduleUrl)
+{
+#ifdef Q_OS_UNIX
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&pluginDirectory), &info) != 0 && info.dli_fname) {
+        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    }
+#endif
+    return moduleUrl.toLocalFile();
+}
+
+// The application's own style comes first: the bundle of its package, or one it compiled in.
+// Anywhere else (a desktop program, qmlscene, a test) the default style packed beside this plugin
+// is used, so that every component loads without any set-up.
+void registerStyleBundle(const QUrl &moduleUrl)
+{
+    if (QResource::registerResource(QStringLiteral("assets:/android_rcc_bundle.rcc"))) {
+        return;
+    }
+    // Also true once the default bundle is in, so importing both modules registers it once.
+    if (QDir(Lumorana::StyleSelector::resolveFilePath(QString())).exists()) {
+        return;
+    }
+    const QString defaultBundle = QDir(pluginDirectory(moduleUrl)).filePath(QStringLiteral("lumorana-default-style.rcc"));
+    if (!QResource::registerResource(defaultBundle)) {
+        qCWarning(LumoranaLog) << "No style bundle found; the default one is missing at" << defaultBundle;
     }
 }
 
@@ -243,11 +279,13 @@ void LumoranaPlugin::registerTypes(const char *uri)
         uri = "org.zeq.lumorana";
     }
 
-    // Outside an application package this fails silently; component URLs then point nowhere.
-    QResource::registerResource(QStringLiteral("assets:/android_rcc_bundle.rcc"));
+    registerStyleBundle(baseUrl());
     Lumorana::StyleSelector::setBaseUrl(baseUrl());
     setUpIconTheme();
     registerModuleTable(uri);
+    // Types that only appear as property or argument types, named so that tools can describe them.
+    qmlRegisterAnonymousType<Lumorana::IconSizes>(uri, 2);
+    qmlRegisterAnonymousType<ScrollIntentionEvent>(uri, 2);
     qmlProtectModule(uri, 2);
 }
 

@@ -145,6 +145,21 @@ private Q_SLOTS:
         QVERIFY2(missing.contains("qrc:/android_rcc_bundle/qml/org/zeq/lumorana.2/OverlaySheet.qml"), qPrintable(missing));
     }
 
+    void packageBundleWinsOverTheDefault()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(LumoranaTest::importPath());
+        QQmlComponent component(&engine);
+        component.setData("import org.zeq.lumorana 2.20\nLabel {}", QUrl(QStringLiteral("label.qml")));
+        QScopedPointer<QObject> label(component.create());
+        QVERIFY2(label, qPrintable(component.errorString()));
+        QCOMPARE(label->property("origin").toString(), QStringLiteral("root"));
+
+        // The default style has a Card; with a package bundle in use it is not mixed in.
+        const QString card = errorsOf(engine, "import org.zeq.lumorana 2.4\nCard {}");
+        QVERIFY2(card.contains("qrc:/android_rcc_bundle/qml/org/zeq/lumorana.2/Card.qml:-1 No such file or directory"), qPrintable(card));
+    }
+
     void unitsSingleton()
     {
         QQmlEngine engine;

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""What QML tools see of the module: qmllint over the bundle and the gallery, and the type
+information file against the plugin's registrations.
+
+Usage: tooling.py qmllint <source dir> <build qml dir> <Qt's qml dir> <qmllint>
+       tooling.py qmltypes <source dir> <build qml dir> <Qt's qml dir>
+"""
+import pathlib
+import re
+import subprocess
+import sys
+
+LINTED = ("bundle", "examples/gallery")
+MODULES = {"uri": "org.zeq.lumorana", "privateUri": "org.zeq.lumorana.private"}
+
+
+def qml_files(source):
+    for folder in LINTED:
+        yield from sorted((source / folder).rglob("*.qml"))
+
+
+def lumorana_classes(source):
+    """C++ class names of the module, as type information names them."""
+    names = set()
+    for header in (source / "src").rglob("*.h"):
+        # Definitions only: forward declarations name other libraries' classes too.
+        names.update(re.findall(r"^class (?:\w+_EXPORT )?(\w+)\b[^;]*$", header.read_text(), re.M))
+    return names
+
+
+def check_qmllint(source, build_qml, qt_qml, qmllint):
+    failures = []
+    notes = 0
+    exported = {name for _, name, _, _ in registrations(source)}
+    for path in qml_files(source):
+        name = path.relative_to(source)
+        # Syntax and structure: nothing at all may be reported.
+        plain = subprocess.run([qmllint, str(path)], capture_output=True, text=True)
+        if plain.returncode != 0 or plain.stdout.strip() or plain.stderr.strip():
+            failures.append(f"{name}: {plain.stdout}{plain.stderr}".strip())
+
+        # Names: every type from the module has to resolve through its type information.
+        text = path.read_text()
+        aliases = set(re.findall(r"^import org\.zeq\.lumorana(?:\.private)? [0-9.]+ as (\w+)", text, re.M))
+        unqualified = re.search(r"^import org\.zeq\.lumorana(?:\.private)? [0-9.]+\s*$", text, re.M) is not None
+        checked = subprocess.run([qmllint, "-U", "-I", qt_qml, "-I", build_qml, str(path)],
+                                 capture_output=True, text=True)
+        for line in (checked.stdout + checked.stderr).splitlines():
+            missing = re.match(r"warning: (?:(\w+)\.)?(\w+) was not found", line)
+            if missing and (missing.group(1) in aliases
+                            or (missing.group(1) is None and unqualified and missing.group(2) in exported)):
+                failures.append(f"{name}: {line.strip()}")
+            elif line.startswith(("Warning:", "warning:")):
+                notes += 1
+    # Qt 5.15's unqualified-access check also reports what it cannot know (QtQml's own types,
+    # inline components, enums of attached types, member types once a file has more than one
+    # import; the type information test covers those) and findings in the files themselves.
+    print(f"qmllint: {len(list(qml_files(source)))} files; other -U findings (not type information): {notes}")
+    return failures
+
+
+def registrations(source):
+    code = (source / "src/plugin/lumoranaplugin.cpp").read_text()
+    rows = []
+    for file_name, minor, name in re.findall(r'registerComponent\(uri, "([^"]+)", (\d+), "(\w+)"\)', code):
+        rows.append(("uri", name, int(minor), file_name))
+    for which, minor, name in re.findall(
+            r'qmlRegister(?:Type|UncreatableType|SingletonType)(?:<[^>]+>)?\((uri|privateUri), 2, (\d+), "(\w+)"', code):
+        rows.append((which, name, int(minor), None))
+    return rows
+
+
+def check_qmltypes(source, build_qml, qt_qml):
+    failures = []
+    module_dir = build_qml / "org/zeq/lumorana"
+    files = {"uri": module_dir / "plugins.qmltypes", "privateUri": module_dir / "private/plugins.qmltypes"}
+    for which, path in files.items():
+        qmldir = path.parent / "qmldir"
+        if "typeinfo plugins.qmltypes" not in qmldir.read_text().splitlines():
+            failures.append(f"{qmldir} does not name the type information")
+        if not path.exists():
+            failures.append(f"{path} is missing")
+    if failures:
+        return failures
+    contents = {which: path.read_text() for which, path in files.items()}
+    rows = registrations(source)
+    if len(rows) < 50:
+        failures.append(f"only {len(rows)} registrations found in the plugin's source")
+    undescribed = []
+    for which, name, minor, file_name in rows:
+        if file_name and not any((source / "bundle" / d / file_name).exists() for d in ("", "styles/Material")):
+            # A name without a file cannot be loaded, so there is nothing to describe yet.
+            undescribed.append(name)
+            continue
+        export = f'"{MODULES[which]}/{name} 2.{minor}"'
+        if export not in contents[which]:
+            failures.append(f"{export} is registered but not in {files[which].name}")
+    print(f"qmltypes: {len(rows)} registrations; without a component file yet: {', '.join(undescribed) or 'none'}")
+
+    # Every type of ours that a property, parameter, base or attached type names is described, so
+    # that tools can follow e.g. Units.iconSizes to its members.
+    described = set()
+    for text in list(contents.values()) + [p.read_text() for p in pathlib.Path(qt_qml).rglob("*.qmltypes")]:
+        described.update(re.findall(r'^\s+name: "([^"]+)"\s*$', text, re.M))
+    classes = lumorana_classes(source)
+    for which, text in contents.items():
+        for ref in sorted(set(re.findall(r'(?:type|prototype|attachedType): "([^"]+)"', text))):
+            owner = ref.rsplit("::", 1)[0] if "::" in ref else None
+            if ref in described or (owner in described and owner != ref):
+                continue
+            if ref.startswith("Lumorana::") or "_QMLTYPE_" in ref or ref in classes:
+                failures.append(f"{files[which].name} of {MODULES[which]} names {ref} but does not describe it")
+    return failures
+
+
+def main():
+    mode, source, build_qml = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    if mode == "qmllint":
+        failures = check_qmllint(source, str(build_qml), sys.argv[4], sys.argv[5])
+    else:
+        failures = check_qmltypes(source, build_qml, sys.argv[4])
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
