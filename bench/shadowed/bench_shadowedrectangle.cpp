@@ -1,11 +1,13 @@
 // Frame cost of 1,000 shadowed rectangles beside what a user would pick instead: plain
 // rectangles with radius and border (no shadow), and rectangles each with a DropShadow effect.
+// Run it on the software back end too (QT_QUICK_BACKEND=software), where the items are painted.
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMap>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,8 +75,12 @@ private Q_SLOTS:
         qint64 elapsed = 0;
         int frames = 0;
         QElapsedTimer timer;
+        // The software renderer repaints only what changed: an opacity step on the root makes every
+        // frame repaint every item, on both back ends alike.
+        QQuickItem *root = window->contentItem();
         QBENCHMARK {
             timer.start();
+            root->setOpacity(root->opacity() == 1.0 ? 0.999 : 1.0);
             window->update();
             QVERIFY(swapped.wait());
             elapsed += timer.nsecsElapsed();

@@ -5,8 +5,8 @@
 
 #include "scenegraph/paintedrectangleitem.h"
 #include "scenegraph/shadowedrectanglenode.h"
+#include "scenegraph/shadowedrectanglesoftwarenode.h"
 
-#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -20,9 +20,11 @@ ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
 {
     setFlag(QQuickItem::ItemHasContents, true);
 
-    connect(m_border.get(), &BorderGroup::changed, this, &ShadowedRectangle::update);
-    connect(m_shadow.get(), &ShadowGroup::changed, this, &ShadowedRectangle::update);
-    connect(m_corners.get(), &CornersGroup::changed, this, &ShadowedRectangle::update);
+    connect(m_border.get(), &BorderGroup::changed, this, &ShadowedRectangle::contentChanged);
+    connect(m_shadow.get(), &ShadowGroup::changed, this, &ShadowedRectangle::contentChanged);
+    connect(m_corners.get(), &CornersGroup::changed, this, &ShadowedRectangle::contentChanged);
+    connect(this, &QQuickItem::widthChanged, this, &ShadowedRectangle::contentChanged);
+    connect(this, &QQuickItem::heightChanged, this, &ShadowedRectangle::contentChanged);
 }
 
 ShadowedRectangle::~ShadowedRectangle() = default;
@@ -53,9 +55,7 @@ void ShadowedRectangle::setRadius(qreal newRadius)
         return;
     }
     m_radius = newRadius;
-    if (!isSoftwareRendering()) {
-        update();
-    }
+    contentChanged();
     Q_EMIT radiusChanged();
 }
 
@@ -70,9 +70,7 @@ void ShadowedRectangle::setColor(const QColor &newColor)
         return;
     }
     m_color = newColor;
-    if (!isSoftwareRendering()) {
-        update();
-    }
+    contentChanged();
     Q_EMIT colorChanged();
 }
 
@@ -87,14 +85,24 @@ void ShadowedRectangle::setRenderType(RenderType renderType)
         return;
     }
     m_renderType = renderType;
+    // Takes effect at once, both ways: the next frame draws with the new kind of node.
+    syncSoftwareItem();
     update();
     Q_EMIT renderTypeChanged();
+    if (isSoftwareRendering() != m_softwareRendering) {
+        m_softwareRendering = isSoftwareRendering();
+        Q_EMIT softwareRenderingChanged();
+    }
+}
+
+bool ShadowedRectangle::isSoftwareWindow() const
+{
+    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 bool ShadowedRectangle::isSoftwareRendering() const
 {
-    return (window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        || m_renderType == RenderType::Software;
+    return isSoftwareWindow() || m_renderType == RenderType::Software;
 }
 
 bool ShadowedRectangle::isLowPowerHardware()
@@ -109,51 +117,84 @@ bool ShadowedRectangle::isLowPowerHardware()
 void ShadowedRectangle::componentComplete()
 {
     QQuickItem::componentComplete();
-    checkSoftwareItem();
+    syncSoftwareItem();
+    m_softwareRendering = isSoftwareRendering();
 }
 
 void ShadowedRectangle::itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value)
 {
     if (change == QQuickItem::ItemSceneChange && value.window) {
-        checkSoftwareItem();
+        QQuickItem::itemChange(change, value);
+        syncSoftwareItem();
         // The back end of the new window may differ from the old one's.
-        QPointer<ShadowedRectangle> guard{this};
+        m_softwareRendering = isSoftwareRendering();
         Q_EMIT softwareRenderingChanged();
-        if (!guard) {
-            return;
-        }
+        return;
     }
     QQuickItem::itemChange(change, value);
 }
 
-void ShadowedRectangle::checkSoftwareItem()
+void ShadowedRectangle::syncSoftwareItem()
 {
-    if (m_softwareItem || !isSoftwareRendering()) {
-        return;
+    const bool wanted = m_renderType == RenderType::Software && window() && !isSoftwareWindow();
+    if (wanted && !m_softwareItem) {
+        m_softwareItem = new PaintedRectangleItem{this};
+        // Below every other child.
+        m_softwareItem->setZ(-99.0);
+        m_softwareItem->setShape(shape());
+    } else if (!wanted && m_softwareItem) {
+        delete m_softwareItem;
+        m_softwareItem = nullptr;
     }
-
-    m_softwareItem = new PaintedRectangleItem{this};
-    // Below every other child.
-    m_softwareItem->setZ(-99.0);
-    updateSoftwareItem();
-
-    connect(this, &QQuickItem::widthChanged, m_softwareItem, [this]() { updateSoftwareItem(); });
-    connect(this, &QQuickItem::heightChanged, m_softwareItem, [this]() { updateSoftwareItem(); });
-    connect(this, &ShadowedRectangle::colorChanged, m_softwareItem, [this]() { updateSoftwareItem(); });
-    connect(this, &ShadowedRectangle::radiusChanged, m_softwareItem, [this]() { updateSoftwareItem(); });
-    connect(m_border.get(), &BorderGroup::changed, m_softwareItem, [this]() { updateSoftwareItem(); });
-
-    setFlag(QQuickItem::ItemHasContents, false);
 }
 
-void ShadowedRectangle::updateSoftwareItem()
+void ShadowedRectangle::contentChanged()
 {
-    const QRectF rect = boundingRect();
-    m_softwareItem->setSize(rect.size());
-    m_softwareItem->setColor(m_color);
-    m_softwareItem->setRadius(m_radius);
-    m_softwareItem->setBorderWidth(m_border->width());
-    m_softwareItem->setBorderColor(m_border->color());
+    if (m_softwareItem) {
+        m_softwareItem->setShape(shape());
+    } else {
+        update();
+    }
+}
+
+ShadowedRectangleShape ShadowedRectangle::shape() const
+{
+    ShadowedRectangleShape shape;
+    shape.size = size();
+    shape.radius = m_corners->toVector4D(float(m_radius));
+    shape.color = m_color;
+    shape.borderWidth = m_border->width();
+    shape.borderColor = m_border->color();
+    shape.shadowSize = m_shadow->size();
+    shape.shadowOffset = QPointF(m_shadow->xOffset(), m_shadow->yOffset());
+    shape.shadowColor = m_shadow->color();
+    shape.lowPower = m_renderType == RenderType::LowQuality || (m_renderType == RenderType::Auto && isLowPowerHardware());
+    return shape;
+}
+
+bool ShadowedRectangle::updateSoftwareNode(QSGNode *&node)
+{
+    if (isSoftwareWindow()) {
+        auto softwareNode = dynamic_cast<ShadowedRectangleSoftwareNode *>(node);
+        if (!softwareNode) {
+            delete node;
+            softwareNode = new ShadowedRectangleSoftwareNode{window()};
+            node = softwareNode;
+        }
+        softwareNode->setShape(shape(), window()->effectiveDevicePixelRatio());
+        return true;
+    }
+    if (m_softwareItem) {
+        // The painted child draws this item.
+        delete node;
+        node = nullptr;
+        return true;
+    }
+    if (node && !dynamic_cast<ShadowedRectangleNode *>(node)) {
+        delete node;
+        node = nullptr;
+    }
+    return false;
 }
 
 void ShadowedRectangle::updateShadowedNode(ShadowedRectangleNode *node)
@@ -173,11 +214,15 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, QQuickItem::UpdatePai
 {
     Q_UNUSED(data);
 
+    if (updateSoftwareNode(node)) {
+        return node;
+    }
+
     auto shadowNode = static_cast<ShadowedRectangleNode *>(node);
     if (!shadowNode) {
         shadowNode = new ShadowedRectangleNode{};
         // Fixed for the node's lifetime: the shader type selects its material identities.
-        if (m_renderType == RenderType::LowQuality || (m_renderType == RenderType::Auto && isLowPowerHardware())) {
+        if (shape().lowPower) {
             shadowNode->setShaderType(ShadowedRectangleNode::ShaderType::LowPower);
         }
     }

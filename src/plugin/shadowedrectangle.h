@@ -10,10 +10,11 @@ class BorderGroup;
 class CornersGroup;
 class PaintedRectangleItem;
 class ShadowedRectangleNode;
+struct ShadowedRectangleShape;
 class ShadowGroup;
 
 // A rectangle with individually rounded corners, a border and a drop shadow, drawn by one
-// distance-field quad; painted with QPainter on the software back end.
+// distance-field quad; painted with QPainter into the same picture without a GPU.
 class ShadowedRectangle : public QQuickItem
 {
     Q_OBJECT
@@ -68,10 +69,16 @@ protected:
 
     // Hands the item's state to a node, as every frame needs it.
     void updateShadowedNode(ShadowedRectangleNode *node);
+    // The frame of an item that the distance-field programs do not draw: a painting node on the
+    // software back end, nothing when the painted child draws. Returns false when the GPU draws.
+    bool updateSoftwareNode(QSGNode *&node);
+    ShadowedRectangleShape shape() const;
 
 private:
-    void checkSoftwareItem();
-    void updateSoftwareItem();
+    bool isSoftwareWindow() const;
+    // The painted child exists exactly while software drawing is asked for on a GPU window.
+    void syncSoftwareItem();
+    void contentChanged();
 
     const std::unique_ptr<BorderGroup> m_border;
     const std::unique_ptr<ShadowGroup> m_shadow;
@@ -80,6 +87,7 @@ private:
     QColor m_color = Qt::white;
     RenderType m_renderType = RenderType::Auto;
     PaintedRectangleItem *m_softwareItem = nullptr;
+    bool m_softwareRendering = false;
 };
 
 #endif

@@ -33,16 +33,12 @@ void ShadowedTexture::setSource(QQuickItem *newSource)
         // A destroyed source leaves the plain rectangle behind at the next frame.
         connect(newSource, &QObject::destroyed, this, [this]() {
             m_sourceChanged = true;
-            if (!isSoftwareRendering()) {
-                update();
-            }
+            update();
             Q_EMIT sourceChanged();
         });
     }
 
-    if (!isSoftwareRendering()) {
-        update();
-    }
+    update();
     Q_EMIT sourceChanged();
 }
 
@@ -55,6 +51,11 @@ bool ShadowedTexture::isLowPowerHardware()
 QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data)
 {
     Q_UNUSED(data);
+
+    // Without the programs the fill is drawn alone.
+    if (updateSoftwareNode(node)) {
+        return node;
+    }
 
     // Only an item that provides a texture can be shown; anything else leaves the fill alone.
     // An item becomes a provider when its layer is enabled, so the node kind is checked too.

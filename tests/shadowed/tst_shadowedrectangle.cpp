@@ -135,10 +135,13 @@ private Q_SLOTS:
         auto item = create("ShadowedRectangle {}");
         QSignalSpy spy(item.get(), SIGNAL(softwareRenderingChanged()));
         QVERIFY(item->setProperty("renderType", 3));
-        // Read at once; the painted child waits for the item to enter a window.
+        // Read and announced at once; the painted child waits for the item to enter a window.
         QCOMPARE(item->property("softwareRendering").toBool(), true);
-        QCOMPARE(spy.count(), 0);
+        QCOMPARE(spy.count(), 1);
         QVERIFY(item->childItems().isEmpty());
+        QVERIFY(item->setProperty("renderType", 0));
+        QCOMPARE(item->property("softwareRendering").toBool(), false);
+        QCOMPARE(spy.count(), 2);
     }
 
     void groupsAreNotCreatable_data()

@@ -12,7 +12,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QSurfaceFormat>
@@ -42,8 +44,6 @@ struct Shape {
     QColor shadowColor = Qt::black;
     qreal opacity = 1.0;
     bool lowPower = false;
-    // The painted fallback: border in whole pixels, the inner rectangle keeps the outer radius.
-    bool painted = false;
     // A texture whose left half is opaque in this colour and whose right half is transparent.
     QColor texture;
 
@@ -105,7 +105,7 @@ enum class Region { Outside, Border, Fill, Edge };
 // lies on an antialiased edge, where it is not compared.
 std::pair<Rgba, Region> expected(const Shape &s, double x, double y)
 {
-    const QRectF rect = s.painted ? QRectF(s.rect.x(), s.rect.y(), int(s.rect.width()), int(s.rect.height())) : s.rect;
+    const QRectF rect = s.rect;
     const double w = rect.width();
     const double h = rect.height();
     const double m = std::min(w, h);
@@ -116,7 +116,7 @@ std::pair<Rgba, Region> expected(const Shape &s, double x, double y)
     const double py = y - rect.center().y();
 
     Rgba col;
-    if (!s.lowPower && !s.painted && s.shadow > 0.0) {
+    if (!s.lowPower && s.shadow > 0.0) {
         // The shadow in shader units: the shorter side spans 2 / (1 + size + 2 |offset|).
         const double size = 2.0 * s.shadow / m;
         const double scale = 1.0 / (1.0 + size + 2.0 * std::hypot(s.offset.x(), s.offset.y()) / m);
@@ -130,16 +130,8 @@ std::pair<Rgba, Region> expected(const Shape &s, double x, double y)
 
     const double r = drawnRadius(cornerOf(s, px, py), m);
     const double outer = roundedBox(px, py, w / 2.0, h / 2.0, r);
-    double border = std::max(s.border, 0.0);
-    double inner = outer + border;
-    if (s.painted) {
-        border = std::floor(std::clamp(s.border, 0.0, m / 2.0));
-        const double iw = int(s.rect.width() - 2 * border);
-        const double ih = int(s.rect.height() - 2 * border);
-        const double ipx = x - (rect.x() + border + iw / 2.0);
-        const double ipy = y - (rect.y() + border + ih / 2.0);
-        inner = iw > 0 && ih > 0 ? roundedBox(ipx, ipy, iw / 2.0, ih / 2.0, r) : 1e9;
-    }
+    const double border = std::max(s.border, 0.0);
+    const double inner = outer + border;
 
     const double margin = 1.5;
     if (std::abs(outer) < margin || (border > 0.0 && std::abs(inner) < margin)) {
@@ -203,7 +195,7 @@ QString compare(const QImage &image, const Shape &shape)
     if (shape.border >= 1.0 && border < 50) {
         return QStringLiteral("only %1 border pixels compared").arg(border);
     }
-    if (shape.shadow > 0.0 && !shape.lowPower && !shape.painted && shape.shadowColor.alpha() > 0 && shadow < 50) {
+    if (shape.shadow > 0.0 && !shape.lowPower && shape.shadowColor.alpha() > 0 && shadow < 50) {
         return QStringLiteral("only %1 shadow pixels compared").arg(shadow);
     }
     return QString();
@@ -437,9 +429,6 @@ private Q_SLOTS:
         QFETCH(QString, properties);
         QFETCH(Shape, shape);
         QFETCH(bool, autoType);
-        if (!gpu()) {
-            QSKIP("The painted fallback has its own checks");
-        }
         if (autoType && m_autoLowPower) {
             shape.lowPower = true;
         }
@@ -483,9 +472,6 @@ private Q_SLOTS:
     // A new size reaches the node through the scene graph's own geometry handling.
     void resize()
     {
-        if (!gpu()) {
-            QSKIP("The painted fallback has its own checks");
-        }
         QString error;
         auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 100; height: 50; radius: 30; "
                                           "color: \"#ff8000\"; border { width: 3; color: \"white\" } shadow { size: 6; color: \"blue\" } }"),
@@ -600,35 +586,40 @@ private Q_SLOTS:
         QCOMPARE(compare(grab(), shape), QString());
     }
 
+    // On the software back end the item paints itself, straight into the window, with the picture
+    // of the shaders; these cases are the ones where painting differs most from a GPU.
     void painted_data()
     {
         QTest::addColumn<QString>("properties");
         QTest::addColumn<Shape>("shape");
 
         Shape s;
-        s.painted = true;
         s.fill = QColor(255, 128, 0);
-        QTest::newRow("fill") << "color: \"#ff8000\"" << s;
-        QTest::newRow("radius") << "color: \"#ff8000\"; radius: 20" << Shape(s).radius(20);
-        Shape t = Shape(s).radius(20);
-        t.rect = QRectF(50, 40, 60, 40);
-        QTest::newRow("radius clamped") << "color: \"#ff8000\"; radius: 100" << t;
-        t = Shape(s).radius(15);
+        Shape t = Shape(s).radius(15);
         t.border = 3.7;
         t.borderColor = QColor(0, 255, 0);
-        QTest::newRow("border rounded down") << "color: \"#ff8000\"; radius: 15; border { width: 3.7; color: \"#00ff00\" }" << t;
-        t.border = 0;
+        QTest::newRow("fractional border") << "color: \"#ff8000\"; radius: 15; border { width: 3.7; color: \"#00ff00\" }" << t;
+        t.border = 0.9;
         QTest::newRow("thin border") << "color: \"#ff8000\"; radius: 15; border { width: 0.9; color: \"#00ff00\" }" << t;
-        QTest::newRow("negative border") << "color: \"#ff8000\"; radius: 15; border { width: -5; color: \"#00ff00\" }" << t;
         t = Shape(s).radius(10);
-        QTest::newRow("no shadow, no corners")
+        t.topLeft = 0;
+        t.shadow = 10;
+        t.shadowColor = Qt::white;
+        QTest::newRow("shadow and a square corner")
             << "color: \"#ff8000\"; radius: 10; corners.topLeftRadius: 0; shadow { size: 10; color: \"white\" }" << t;
+        t = Shape(s).radius(8);
+        t.rect = QRectF(50, 40, 200, 30);
+        t.shadow = 14;
+        t.offset = QPointF(3, 5);
+        t.shadowColor = QColor(0, 0, 255);
+        QTest::newRow("long item, offset shadow")
+            << "color: \"#ff8000\"; radius: 8; shadow { size: 14; xOffset: 3; yOffset: 5; color: \"blue\" }" << t;
         t = s;
         t.rect = QRectF(50, 40, 120.7, 60.6);
         QTest::newRow("fractional size") << "color: \"#ff8000\"" << t;
         t = s;
         t.fill = QColor(0, 255, 0);
-        // A layered item provides a texture; the painted fallback draws the fill alone.
+        // A layered item provides a texture; without the programs the fill is drawn alone.
         QTest::newRow("texture not drawn") << "color: \"#00ff00\"; source: Rectangle { objectName: \"image\"; visible: false; color: \"blue\"; "
                                               "width: 40; height: 40; layer.enabled: true }" << t;
     }
@@ -645,8 +636,8 @@ private Q_SLOTS:
         QVERIFY2(scene, qPrintable(error));
         auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         QVERIFY(item->property("softwareRendering").toBool());
-        // The painted child took over the drawing.
-        QVERIFY(!(item->flags() & QQuickItem::ItemHasContents));
+        // The item draws by itself: no painted child holds a copy of its pixels.
+        QVERIFY(item->findChildren<QQuickPaintedItem *>().isEmpty());
         QString mismatch;
         QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
 
@@ -656,7 +647,7 @@ private Q_SLOTS:
         QVERIFY(!image);
     }
 
-    // The painted child follows the item's size, colour, radius and border.
+    // Software drawing follows the item's size, colour, radius, border and shadow.
     void paintedFollows()
     {
         if (gpu()) {
@@ -672,45 +663,101 @@ private Q_SLOTS:
         auto border = item->property("border").value<QObject *>();
         border->setProperty("width", 4);
         border->setProperty("color", QColor(0, 0, 255));
+        auto shadow = item->property("shadow").value<QObject *>();
+        shadow->setProperty("size", 9);
+        shadow->setProperty("color", QColor(255, 255, 255));
         Shape shape;
-        shape.painted = true;
         shape.radius(20);
         shape.fill = QColor(255, 128, 0);
         shape.border = 4;
         shape.borderColor = QColor(0, 0, 255);
+        shape.shadow = 9;
+        shape.shadowColor = Qt::white;
         QString mismatch;
         QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
     }
 
-    // Asking for software on a GPU window paints at the next entry into a window.
-    void softwareRenderType()
+    // Asking for software on a GPU window takes effect at once, and going back does too; while
+    // painted, the item still follows its properties.
+    void renderTypeSwitches()
     {
         if (!gpu()) {
             QSKIP("Needs a GPU back end");
         }
         QString error;
         auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 50; y: 40; width: 200; height: 100; radius: 10; "
-                                          "color: \"#ff8000\"; corners.topLeftRadius: 0; shadow { size: 10; color: \"white\" } }"),
+                                          "renderType: ShadowedRectangle.HighQuality; color: \"#ff8000\"; corners.topLeftRadius: 0; "
+                                          "shadow { size: 10; color: \"white\" } }"),
                            &error);
         QVERIFY2(scene, qPrintable(error));
         auto item = scene->findChild<QQuickItem *>(QStringLiteral("item"));
         QVERIFY(!item->property("softwareRendering").toBool());
+        Shape shape;
+        shape.radius(10);
+        shape.topLeft = 0;
+        shape.fill = QColor(255, 128, 0);
+        shape.shadow = 10;
+        shape.shadowColor = Qt::white;
+        QCOMPARE(compare(grab(), shape), QString());
+
         QSignalSpy spy(item, SIGNAL(softwareRenderingChanged()));
         item->setProperty("renderType", 3);
         QVERIFY(item->property("softwareRendering").toBool());
-        QCOMPARE(spy.count(), 0);
-        QVERIFY(item->flags() & QQuickItem::ItemHasContents);
-
-        item->setParentItem(nullptr);
-        item->setParentItem(scene.get());
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!(item->flags() & QQuickItem::ItemHasContents));
-        Shape shape;
-        shape.painted = true;
-        shape.radius(10);
-        shape.fill = QColor(255, 128, 0);
+        QCOMPARE(item->findChildren<QQuickPaintedItem *>().size(), 1);
         QString mismatch;
         QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
+
+        // Changes while painted reach the picture.
+        item->setProperty("color", QColor(0, 255, 0));
+        item->setProperty("radius", 20);
+        shape.fill = QColor(0, 255, 0);
+        shape.topRight = shape.bottomLeft = shape.bottomRight = 20;
+        QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
+
+        // Back to the programs: the painted child goes and the shadow is the shaders' again.
+        item->setProperty("renderType", 1);
+        QVERIFY(!item->property("softwareRendering").toBool());
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(item->findChildren<QQuickPaintedItem *>().isEmpty());
+        item->setProperty("color", QColor(255, 128, 0));
+        shape.fill = QColor(255, 128, 0);
+        QTRY_VERIFY2((mismatch = compare(grab(), shape)).isEmpty(), qPrintable(mismatch));
+    }
+
+    // Drawing without the programs costs memory in proportion to what is drawn, not to the item's
+    // area; sizes no painter can handle are refused with a warning.
+    void largeItemsStayBounded()
+    {
+        const auto residentBytes = []() {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            if (!statm.open(QIODevice::ReadOnly)) {
+                return qint64(-1);
+            }
+            const QList<QByteArray> fields = statm.readAll().split(' ');
+            return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : qint64(-1);
+        };
+        // On a GPU window the software render type goes through the painted child.
+        const QString type = gpu() ? QStringLiteral("renderType: ShadowedRectangle.Software; ") : QString();
+        grab();
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        QString error;
+        auto scene = show(QStringLiteral("ShadowedRectangle { objectName: \"item\"; x: 10; y: 10; width: 4000; height: 20000; radius: 12; "
+                                          "%1color: \"#ff8000\"; shadow { size: 10; color: \"white\" } }").arg(type),
+                           &error);
+        QVERIFY2(scene, qPrintable(error));
+        const QImage image = grab();
+        const qint64 growth = residentBytes() - before;
+        // A buffer of the whole item would be 4000 x 20000 x 4 bytes, 320 MB.
+        QVERIFY2(growth < 100 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 MB").arg(growth / (1024 * 1024))));
+        QCOMPARE(QColor(image.pixel(160, 100)), QColor(255, 128, 0));
+
+        scene.reset();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too large to paint in software")));
+        scene = show(QStringLiteral("ShadowedRectangle { x: 10; y: 10; width: 1e9; height: 100; %1color: \"#ff8000\" }").arg(type), &error);
+        QVERIFY2(scene, qPrintable(error));
+        QCOMPARE(QColor(grab().pixel(160, 50)), QColor(Qt::black));
     }
 
     // The low-power switch, as each process saw it: Auto items follow it, HighQuality ones never

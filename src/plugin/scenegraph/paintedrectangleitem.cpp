@@ -1,6 +1,7 @@
 #include "paintedrectangleitem.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -10,50 +11,28 @@ PaintedRectangleItem::PaintedRectangleItem(QQuickItem *parent)
 {
 }
 
-void PaintedRectangleItem::setColor(const QColor &color)
+void PaintedRectangleItem::setShape(const ShadowedRectangleShape &shape)
 {
-    m_color = color;
-    update();
-}
-
-void PaintedRectangleItem::setRadius(qreal radius)
-{
-    m_radius = radius;
-    update();
-}
-
-void PaintedRectangleItem::setBorderColor(const QColor &color)
-{
-    m_borderColor = color;
-    update();
-}
-
-void PaintedRectangleItem::setBorderWidth(qreal width)
-{
-    m_borderWidth = width;
+    if (shape == m_shape && !m_paintedRect.isNull()) {
+        return;
+    }
+    m_shape = shape;
+    m_paintedRect = m_painter.acceptable(shape) ? ShadowedRectanglePainter::paintedRect(shape) : QRectF();
+    setPosition(m_paintedRect.topLeft());
+    setSize(m_paintedRect.size());
+    // Past the bound the texture keeps the item's proportions and the painter scales down.
+    const qreal longer = std::max(m_paintedRect.width(), m_paintedRect.height());
+    const qreal scale = longer > maximumTextureSide ? maximumTextureSide / longer : 1.0;
+    setTextureSize(QSize(int(std::ceil(m_paintedRect.width() * scale)), int(std::ceil(m_paintedRect.height() * scale))));
     update();
 }
 
 void PaintedRectangleItem::paint(QPainter *painter)
 {
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::transparent);
-
-    // Negative or NaN values have no meaning here: square corners, no border. A border wider than
-    // half the shorter side fills the whole item.
-    const qreal halfSide = std::min(width(), height()) / 2.0;
-    const qreal radius = std::isnan(m_radius) ? 0.0 : std::clamp(m_radius, 0.0, halfSide);
-    const int borderWidth = std::isnan(m_borderWidth) ? 0 : int(std::floor(std::clamp(m_borderWidth, 0.0, halfSide)));
-
-    // An unset colour paints nothing, rather than QPainter's opaque black.
-    if (borderWidth > 0 && m_borderColor.isValid()) {
-        painter->setBrush(m_borderColor);
-        painter->drawRoundedRect(0, 0, int(width()), int(height()), radius, radius);
-    }
-    if (!m_color.isValid()) {
+    if (m_paintedRect.isEmpty()) {
         return;
     }
-
-    painter->setBrush(m_color);
-    painter->drawRoundedRect(borderWidth, borderWidth, int(width() - borderWidth * 2), int(height() - borderWidth * 2), radius, radius);
+    painter->translate(-m_paintedRect.topLeft());
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    m_painter.paint(painter, m_shape, ratio);
 }

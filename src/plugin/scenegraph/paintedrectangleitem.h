@@ -1,30 +1,32 @@
 #ifndef PAINTEDRECTANGLEITEM_H
 #define PAINTEDRECTANGLEITEM_H
 
-#include <QColor>
+#include "shadowedrectanglepainter.h"
+
 #include <QQuickPaintedItem>
 
-// The software fallback of ShadowedRectangle: a rounded rectangle with a border, painted with
-// QPainter; one radius for all corners and no shadow.
+// The painted fallback of a ShadowedRectangle that asks for software drawing on a GPU window: the
+// same picture as the shaders, painted into a texture that covers the item and its shadow. The
+// texture is bounded: a huge item is painted at a lower resolution rather than in gigabytes.
 class PaintedRectangleItem : public QQuickPaintedItem
 {
     Q_OBJECT
 
 public:
+    // The longest texture side the fallback paints into.
+    static constexpr int maximumTextureSide = 4096;
+
     explicit PaintedRectangleItem(QQuickItem *parent = nullptr);
 
-    void setColor(const QColor &color);
-    void setRadius(qreal radius);
-    void setBorderColor(const QColor &color);
-    void setBorderWidth(qreal width);
+    // Places this item over the shape's painted area, in its parent's coordinates.
+    void setShape(const ShadowedRectangleShape &shape);
 
     void paint(QPainter *painter) override;
 
 private:
-    QColor m_color;
-    qreal m_radius = 0.0;
-    QColor m_borderColor;
-    qreal m_borderWidth = 0.0;
+    ShadowedRectangleShape m_shape;
+    QRectF m_paintedRect;
+    ShadowedRectanglePainter m_painter;
 };
 
 #endif
