@@ -28,6 +28,10 @@ ListView {
     bottomMargin: Lumo.Units.largeSpacing * 2
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    flickableDirection: Flickable.VerticalFlick
+    // A vertical list places its side margin once; when it changes with the width, the
+    // content moves with it.
+    onLeftMarginChanged: if (orientation === ListView.Vertical) contentX = -leftMargin
 
     QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
 }

@@ -41,6 +41,7 @@ Item {
     property Item __page: null
     property Lumo.ColumnView __view: null
     property Item __lastCurrent: null
+    property bool __pageWasCurrent: false
     property Item __flight: null
     // Where the twin stood on the next page when the row last went forward from this page,
     // in window coordinates: the flight back starts there once that page is gone.
@@ -64,25 +65,41 @@ Item {
         }
     }
 
+    // Ancestors whose reparenting moves the hero to another view or page; a page made
+    // elsewhere and pushed later is one.
+    property var __watched: []
+
     /*! \internal Finds the column view and the page among the ancestors. */
     function __locate() {
+        // Ancestors torn down with the hero may still call in, after its properties are gone.
+        if (!__watched) {
+            return
+        }
+        __unwatch()
+        const watched = []
+        let view = null
+        let page = null
         // The page is the ancestor right under the view or under the view's content item.
         let below = null
         let belowThat = null
         for (let item = root.parent; item; item = item.parent) {
             if (item instanceof Lumo.ColumnView) {
-                __view = item
-                __page = below === item.contentItem ? belowThat : below
-                if (!__lastCurrent) {
-                    __lastCurrent = item.currentItem
-                }
-                return
+                view = item
+                page = below === item.contentItem ? belowThat : below
+                break
             }
+            item.parentChanged.connect(root, __locate)
+            watched.push(item)
             belowThat = below
             below = item
         }
-        __view = null
-        __page = null
+        __watched = watched
+        if (view !== __view || page !== __page) {
+            __view = view
+            __page = page
+            __lastCurrent = view ? view.currentItem : null
+            __pageWasCurrent = page !== null && __lastCurrent === page
+        }
     }
 
     /*! \internal A hero with this key on the given page, if any. */
@@ -123,10 +140,13 @@ Item {
     }
 
     function __currentChanged() {
+        // The page left may already be gone (a pop), which empties the reference to it.
         const previous = __lastCurrent
+        const wasCurrent = __pageWasCurrent
         const current = __view ? __view.currentItem : null
         __lastCurrent = current
-        if (!__page || current !== __page || !previous || previous === __page || __key.length === 0) {
+        __pageWasCurrent = __page !== null && current === __page
+        if (!__pageWasCurrent || wasCurrent || __key.length === 0) {
             return
         }
         let forward = false
@@ -138,7 +158,7 @@ Item {
             }
         }
         // A page being popped may still exist, but is on its way out: its hero is not used.
-        const twin = inView ? __find(previous) : null
+        const twin = previous && inView ? __find(previous) : null
         if (twin && twin.Window.window) {
             __fly(__sceneRect(twin), twin.__holder, forward ? twin : null)
         } else if (__twinRect.width > 0) {
@@ -155,8 +175,19 @@ Item {
         function onCurrentItemChanged() { root.__currentChanged() }
     }
 
-    onParentChanged: __locate()
+    onParentChanged: if (root) root.__locate()
     Component.onCompleted: __locate()
+
+    function __unwatch() {
+        for (let i = 0; i < __watched.length; ++i) {
+            if (__watched[i]) {
+                __watched[i].parentChanged.disconnect(root, __locate)
+            }
+        }
+        __watched = []
+    }
+
+    // The connections to the ancestors go with the hero, their receiver.
     Component.onDestruction: {
         if (__flight) {
             __flight.destroy()
