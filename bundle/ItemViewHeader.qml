@@ -39,7 +39,6 @@ Lumo.AbstractItemViewHeader {
         id: image
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        asynchronous: true
         visible: status === Image.Ready
         // The picture fades into the title bar colour as the header shrinks.
         opacity: 1 - root.progress * 0.7
