@@ -12,7 +12,7 @@ import "private" as Private
 
     The children of the card are laid out in a column (use \c Layout attached properties on
     them). \c header and \c footer take any item; a header whose \c fullWidth property is true
-    reaches the card's edges. With \c headerOrientation set to \c Qt.Horizontal the header
+    reaches the card's edges, and one whose \c besideContent is false stays on top. With \c headerOrientation set to \c Qt.Horizontal the header
     stands at the card's start and the content and footer beside it; a CardsLayout of one
     column does that for its cards.
 
@@ -42,7 +42,9 @@ QQC2.Control {
     /*! \internal The CardsLayout the card is in, if any. */
     readonly property Item __cardsLayout: parent && parent.__isCardsLayout === true ? parent : null
     /*! \internal */
+    // A header that would look lost beside the content (say, a title alone) stays on top.
     readonly property bool __horizontal: headerOrientation === Qt.Horizontal && header !== null && header.visible
+                                         && header.besideContent !== false
 
     Lumo.Theme.colorSet: Lumo.Theme.View
     Lumo.Theme.inherit: false

@@ -34,6 +34,8 @@ T.ItemDelegate {
     readonly property bool __active: highlighted || down
     /*! \internal Rows whose check state is shown by a check box do not tint when checked. */
     property bool __showCheckedBackground: true
+    /*! \internal Raised while a drag handle carries the row. */
+    property bool __lifted: false
     /*! \internal The row's index in its view, when it is a delegate. */
     readonly property int __rowIndex: typeof index === "number" ? index : -1
 
@@ -70,8 +72,20 @@ T.ItemDelegate {
              : Lumo.Theme.backgroundColor
         border.width: root.visualFocus ? 1 : 0
         border.color: Lumo.Theme.focusColor
+        // Only a carried row pays for a shadow.
+        Loader {
+            anchors.fill: parent
+            z: -1
+            active: root.__lifted
+            sourceComponent: Lumo.ShadowedRectangle {
+                color: Lumo.Theme.backgroundColor
+                shadow.size: Lumo.Units.largeSpacing * 1.5
+                shadow.yOffset: 2
+                shadow.color: Qt.rgba(0, 0, 0, 0.3)
+            }
+        }
         Lumo.Separator {
-            visible: root.separatorVisible && !root.__active
+            visible: root.separatorVisible && !root.__active && !root.__lifted
             anchors {
                 left: parent.left
                 right: parent.right

@@ -14,7 +14,7 @@ import "private" as Private
     reaches the card's edges), \c banner.title, \c banner.titleIcon, \c banner.titleLevel,
     \c banner.titleAlignment and \c banner.titleWrapMode. \c actions are shown as buttons in the
     footer, folding into a menu when there is no room. In a CardsLayout of one column, and with
-    \c{headerOrientation: Qt.Horizontal}, the banner stands at the card's start.
+    \c{headerOrientation: Qt.Horizontal}, a banner with a picture stands at the card's start.
 
     \snippet Card.qml 0
 */
@@ -30,6 +30,8 @@ Lumo.AbstractCard {
     header: Item {
         // The banner reaches the card's edges when it shows a picture.
         readonly property bool fullWidth: bannerItem.hasImage
+        // A title without a picture stays above the content in the horizontal variant.
+        readonly property bool besideContent: bannerItem.hasImage
         implicitHeight: bannerItem.visible ? bannerItem.implicitHeight : 0
         visible: bannerItem.visible
 

@@ -60,6 +60,9 @@ Item {
         __dragging = true
         listItem.z = 2
         listItem.transform = [follow]
+        if (listItem.__lifted !== undefined) {
+            listItem.__lifted = true
+        }
     }
 
     /*! \internal Moves the held row with the pointer at view position \a viewY. */
@@ -74,6 +77,8 @@ Item {
             const from = __index
             __index = target
             moveRequested(from, target)
+            // The next pointer move may come before the view's own relayout.
+            listView.forceLayout()
         }
     }
 
@@ -86,6 +91,9 @@ Item {
         if (listItem) {
             listItem.transform = []
             listItem.z = 0
+            if (listItem.__lifted !== undefined) {
+                listItem.__lifted = false
+            }
         }
         dropped()
     }

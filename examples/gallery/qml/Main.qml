@@ -21,11 +21,15 @@ Lumo.ApplicationWindow {
         { name: "mnemonics", title: qsTr("Mnemonics"), icon: "edit-undo", subtitle: qsTr("Alt shortcuts picked by weight") },
         { name: "forms", title: qsTr("Forms and size groups"), icon: "mail-message", subtitle: qsTr("Labelled fields, equal widths") },
         { name: "list", title: qsTr("Recycled list"), icon: "help-about", subtitle: qsTr("Ten thousand rows, few delegates") },
-        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") }
+        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") },
+        // Lists, cards and layouts.
+        { name: "listitems", title: qsTr("List items"), icon: "mail-message", subtitle: qsTr("Rows with actions, check boxes, handles, headers") },
+        { name: "cards", title: qsTr("Cards"), icon: "image-png", subtitle: qsTr("Card layouts, views, heroes") }
     ]
     // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
     // actions fold into its overflow menu.
-    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }), ["toolbar-narrow"])
+    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }), ["toolbar-narrow"],
+                                                     ["listitems-narrow", "cards-narrow"])
     property string currentArea: ""
 
     title: qsTr("Lumorana Gallery")
@@ -39,9 +43,9 @@ Lumo.ApplicationWindow {
 
     // Shows one area beside the home page (the screenshot mode walks through all of them).
     function showPage(name) {
-        const narrow = name === "toolbar-narrow"
+        const narrow = name.endsWith("-narrow")
         width = Lumo.Units.gridUnit * (narrow ? 19 : 56)
-        const area = narrow ? "toolbar" : name
+        const area = narrow ? name.slice(0, -"-narrow".length) : name
         const route = area === "home" ? ["home"] : ["home", area]
         currentArea = area === "home" ? "" : area
         router.navigateToRoute(route)
@@ -78,5 +82,8 @@ Lumo.ApplicationWindow {
         Lumo.PageRoute { name: "list"; Component { ListPage {} } }
         // Pages of this route survive being popped and come back from the router's cache.
         Lumo.PageRoute { name: "pool"; cache: true; Component { PoolPage {} } }
+        // Lists, cards and layouts.
+        Lumo.PageRoute { name: "listitems"; Component { ListItemsPage {} } }
+        Lumo.PageRoute { name: "cards"; Component { CardsPage {} } }
     }
 }
