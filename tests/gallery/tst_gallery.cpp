@@ -47,7 +47,11 @@ private Q_SLOTS:
                                    QStringLiteral("colors"), QStringLiteral("avatars"), QStringLiteral("components"),
                                    QStringLiteral("toolbar"), QStringLiteral("wheel"), QStringLiteral("mnemonics"),
                                    QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool"),
-                                   QStringLiteral("toolbar-narrow")};
+                                   // Lists, cards and layouts.
+                                   QStringLiteral("listitems"), QStringLiteral("cards"),
+                                   QStringLiteral("toolbar-narrow"),
+                                   // Lists, cards and layouts, narrow.
+                                   QStringLiteral("listitems-narrow"), QStringLiteral("cards-narrow")};
         QCOMPARE(names, expected);
     }
 
