@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
-import "private" as Private
 
 /*!
     \qmltype ItemViewHeader

@@ -71,8 +71,9 @@ T.SwipeDelegate {
     swipe.transition: Transition {
         SmoothedAnimation { velocity: 3; easing.type: Easing.InOutCubic; duration: Lumo.Units.longDuration }
     }
-    swipe.right: root.mirrored ? null : revealed
-    swipe.left: root.mirrored ? revealed : null
+    // Without actions there is nothing to swipe to.
+    swipe.right: root.mirrored || __visibleActions.length === 0 ? null : revealed
+    swipe.left: root.mirrored && __visibleActions.length > 0 ? revealed : null
 
     contentItem: Lumo.Label {
         text: root.text

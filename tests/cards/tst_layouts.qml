@@ -82,13 +82,20 @@ Item {
 
         function blueAt(image, item) {
             const c = item.mapToItem(scene, item.width / 2, item.height / 2)
+            // An element on a page slid out of view is not shown.
+            if (c.x < 0 || c.y < 0 || c.x >= image.width || c.y >= image.height) {
+                return false
+            }
             return Qt.colorEqual(image.pixel(c.x, c.y), "#0000ff")
         }
 
         // Forward the first page's element flies to the second's place; back it flies home.
-        // Both are shown again when the flight has landed.
-        function test_heroPushAndPop() {
-            const row = createTemporaryObject(pageRow, scene)
+        // Both are shown again when the flight has landed. Side by side, and one page at a time.
+        function test_heroPushAndPop_data() {
+            return [ { tag: "wide", width: 1200, bothShown: true }, { tag: "narrow", width: 400, bothShown: false } ]
+        }
+        function test_heroPushAndPop(data) {
+            const row = createTemporaryObject(pageRow, scene, { width: data.width })
             waitForRendering(row)
             const a = row.firstPage.hero
             firstSpy.target = a
@@ -102,16 +109,18 @@ Item {
             tryCompare(b, "animating", false)
             // The flight began inside push(), before the spy could see it; it ends once.
             compare(secondSpy.count, 1)
-            // Both pages are side by side in this row: both elements show, each in its place.
+            tryVerify(function() { return !row.columnView.moving })
             waitForRendering(row)
             let image = grabImage(scene)
             verify(blueAt(image, b))
-            verify(blueAt(image, a))
+            compare(blueAt(image, a), data.bothShown)
+            compare(a.__holder.opacity, 1)
 
             row.pop()
             verify(a.animating)
             tryCompare(a, "animating", false)
             compare(firstSpy.count, 2)
+            tryVerify(function() { return !row.columnView.moving })
             waitForRendering(row)
             image = grabImage(scene)
             verify(blueAt(image, a))
@@ -122,20 +131,29 @@ Item {
             const row = createTemporaryObject(pageRow, scene)
             waitForRendering(row)
             const a = row.firstPage.hero
-            a.duration = 2000
+            a.duration = 20000
             const page = row.push(secondPage)
             const b = page.hero
-            b.duration = 2000
+            b.duration = 20000
             verify(b.animating)
             // Midway the proxy is neither where it started nor where it lands.
             const flight = b.__flight
             verify(flight)
-            tryVerify(function() { return flight.progress > 0.3 })
+            tryVerify(function() { return flight.progress > 0.05 })
             const start = a.mapToItem(null, 0, 0)
             const end = b.mapToItem(null, 0, 0)
             verify(flight.x > start.x && flight.x < end.x)
             verify(flight.width > a.width && flight.width < b.width)
-            tryCompare(b, "animating", false, 5000)
+            // Neither element shows in its place while the picture is on its way (unless the
+            // picture itself is passing over that place just then).
+            const image = grabImage(scene)
+            const covered = function(item) {
+                const c = item.mapToItem(null, item.width / 2, item.height / 2)
+                return c.x >= flight.x && c.x <= flight.x + flight.width && c.y >= flight.y && c.y <= flight.y + flight.height
+            }
+            verify(!covered(a) || !covered(b))
+            verify(covered(a) || !blueAt(image, a))
+            verify(covered(b) || !blueAt(image, b))
         }
 
         function test_heroNeedsATwin() {
