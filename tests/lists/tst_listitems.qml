@@ -151,6 +151,49 @@ Item {
             compare(row.shares, 1)
         }
 
+        // On a touch screen the handle at the row's end opens the swipe and closes it again.
+        function test_touchHandleOpensAndCloses() {
+            const row = createTemporaryObject(swipeRow, scene, { __touch: true })
+            waitForRendering(row)
+            const handle = buttonFor(row, "Actions")
+            verify(handle)
+            // Touch rows have no inline buttons.
+            verify(!buttonFor(row, "Delete"))
+            const tapHandle = function() {
+                const c = handle.mapToItem(row, handle.width / 2, handle.height / 2)
+                const touch = touchEvent(row)
+                touch.press(0, row, c.x, c.y).commit()
+                touch.release(0, row, c.x, c.y).commit()
+            }
+            tapHandle()
+            tryCompare(row.swipe, "complete", true)
+            compare(row.swipe.position, -1)
+            tapHandle()
+            tryCompare(row.swipe, "position", 0)
+            compare(row.deletes + row.shares, 0)
+        }
+
+        // Right to left, the actions wait at the left end and a swipe to the right reveals them.
+        function test_mirroredSwipe() {
+            const row = createTemporaryObject(swipeRow, scene, { "LayoutMirroring.enabled": true })
+            waitForRendering(row)
+            verify(row.mirrored)
+            const touch = touchEvent(row)
+            const y = row.height / 2
+            touch.press(0, row, row.width / 2, y).commit()
+            for (let x = row.width / 2 + 20; x <= row.width - 20; x += 20) {
+                touch.move(0, row, x, y).commit()
+            }
+            touch.release(0, row, row.width - 20, y).commit()
+            tryCompare(row.swipe, "complete", true)
+            compare(row.swipe.position, 1)
+            const revealed = row.swipe.leftItem
+            verify(revealed)
+            const del = buttonFor(revealed, "Delete")
+            verify(del)
+            verify(del.mapToItem(row, 0, 0).x < row.width / 2)
+        }
+
         function test_desktopHoverShowsActions_data() {
             return [ { tag: "SwipeListItem", component: swipeRow }, { tag: "SwipeListItem2", component: swipeRow2 } ]
         }
