@@ -12,7 +12,8 @@ import "private" as Private
     view. While the grip is dragged with a mouse or a finger, the row follows the pointer and
     \c moveRequested(oldIndex, newIndex) is emitted each time it passes another row: move the
     row in your model there. \c dropped() is emitted when the grip is let go. Near the top and
-    bottom edges of the view, the view scrolls by itself.
+    bottom edges of the view, the view scrolls by itself. From the keyboard, Tab to the handle
+    and press Up or Down to move the row one place.
 
     \snippet ListItemDragHandle.qml 0
 */
@@ -41,6 +42,8 @@ Item {
 
     implicitWidth: Lumo.Units.iconSizes.smallMedium
     implicitHeight: Lumo.Units.iconSizes.smallMedium
+    // From the keyboard: Tab to the handle, then Up and Down move the row one place.
+    activeFocusOnTab: true
 
     Accessible.role: Accessible.Grip
     Accessible.name: qsTr("Move")
@@ -96,6 +99,36 @@ Item {
             }
         }
         dropped()
+    }
+
+    /*! \internal Moves the row one place up (-1) or down (1) from the keyboard. */
+    function __step(direction) {
+        if (!listItem || !listView || __dragging) {
+            return
+        }
+        const from = listView.indexAt(listItem.x + 1, listItem.y + 1)
+        const to = from + direction
+        if (from < 0 || to < 0 || to >= listView.count) {
+            return
+        }
+        moveRequested(from, to)
+        listView.forceLayout()
+        listView.positionViewAtIndex(to, ListView.Contain)
+        // The view hands its focus to its current row when rows move; the handle keeps it.
+        forceActiveFocus()
+        dropped()
+    }
+
+    Keys.onUpPressed: __step(-1)
+    Keys.onDownPressed: __step(1)
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.activeFocus
+        color: "transparent"
+        radius: Lumo.Units.smallSpacing
+        border.width: 1
+        border.color: Lumo.Theme.focusColor
     }
 
     Translate {

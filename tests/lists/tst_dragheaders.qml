@@ -111,6 +111,25 @@ Item {
             compare(view.contentY, view.originY)
         }
 
+        // Up and Down on a focused handle move its row one place at a time, within the list.
+        function test_keyboardMoves() {
+            const view = createTemporaryObject(reorderList, scene)
+            tryVerify(function() { return view.itemAtIndex(0) !== null })
+            waitForRendering(view)
+            const handle = view.itemAtIndex(0).handle
+            handle.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(view.moves.length, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(JSON.stringify(view.moves), JSON.stringify([[0, 1], [1, 2]]))
+            compare(view.drops, 2)
+            compare(names(view), ["Row 1", "Row 2", "Row 0", "Row 3"])
+            verify(handle.activeFocus)
+            keyClick(Qt.Key_Up)
+            compare(names(view), ["Row 1", "Row 0", "Row 2", "Row 3"])
+        }
+
         // Held near the bottom edge, the view scrolls by itself and the row travels with it.
         function test_autoScrollNearEdge() {
             const view = createTemporaryObject(reorderList, scene)
