@@ -27,6 +27,10 @@ ColumnLayout {
     property alias innerSpacing: inner.spacing
 
     spacing: 0
+    // In a layout the column takes the whole width, whatever its children's maximum: the
+    // centring happens inside it.
+    Layout.fillWidth: true
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
 
     ColumnLayout {
         id: inner

@@ -19,6 +19,20 @@ Item {
     }
 
     Component {
+        id: flexInLayout
+        ColumnLayout {
+            property alias flex: flex
+            Lumo.FlexColumn {
+                id: flex
+                maximumWidth: 400
+                padding: 10
+                property alias child: child
+                Rectangle { id: child; Layout.fillWidth: true; implicitHeight: 20; color: "red" }
+            }
+        }
+    }
+
+    Component {
         id: secondPage
         Lumo.Page {
             title: "Second"
@@ -68,12 +82,18 @@ Item {
         name: "Layouts"
         when: windowShown
 
+        // Alone, and as the child of a layout, which must not shrink it to its children's maximum.
         function test_flexColumn_data() {
-            return [ { tag: "narrow", width: 300, expected: 280 }, { tag: "wide", width: 1000, expected: 400 } ]
+            return [ { tag: "narrow", width: 300, expected: 280, inLayout: false },
+                     { tag: "wide", width: 1000, expected: 400, inLayout: false },
+                     { tag: "narrow in a layout", width: 300, expected: 280, inLayout: true },
+                     { tag: "wide in a layout", width: 1000, expected: 400, inLayout: true } ]
         }
         function test_flexColumn(data) {
-            const column = createTemporaryObject(flexColumn, scene, { width: data.width })
-            waitForRendering(column)
+            const holder = createTemporaryObject(data.inLayout ? flexInLayout : flexColumn, scene, { width: data.width })
+            const column = data.inLayout ? holder.flex : holder
+            waitForRendering(holder)
+            compare(column.width, data.width)
             compare(column.child.width, data.expected)
             const p = column.child.mapToItem(column, 0, 0)
             fuzzyCompare(p.x, (data.width - data.expected) / 2, 1)
