@@ -52,7 +52,7 @@ Lumo.AbstractItemViewHeader {
     }
     Lumo.Heading {
         id: heading
-        readonly property bool overPicture: image.visible && root.progress < 0.5
+        readonly property bool overPicture: image.visible && root.progress < 0.8
         anchors {
             left: parent.left
             right: parent.right
