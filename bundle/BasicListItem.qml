@@ -1,76 +1,89 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
-import "private" as Private
 
-// A list row: icon, a label with an optional subtitle, and an optional trailing item. As a list
-// delegate, give it the list's width; inside a DelegateRecycler the recycler sizes it.
-QQC2.ItemDelegate {
+/*!
+    \qmltype BasicListItem
+    \inqmlmodule org.zeq.lumorana
+    \inherits AbstractListItem
+    \since 2.0
+    \brief A list row with an icon, a label, an optional subtitle and optional items at its ends.
+
+    The common row of a list: set \c label (or \c text), \c subtitle and \c icon.name or
+    \c icon.source. \c leading and \c trailing take any item, such as a check box or a button,
+    shown before the icon and after the text. In a list, give the row the view's width.
+
+    \snippet BasicListItem.qml 0
+*/
+Lumo.AbstractListItem {
     id: root
 
+    /*! The main line. Follows \c text unless set. */
     property string label: text
+    /*! A second, smaller line under the label; hidden when empty. */
     property string subtitle
+    /*! The icon: \c icon.name when set, else \c icon.source. */
     property var iconSource: icon.name.length > 0 ? icon.name : icon.source
-    property int iconSize: subtitle.length > 0 ? Lumo.Units.iconSizes.medium : Lumo.Units.iconSizes.smallMedium
+    /*! The icon's edge; larger when there is a subtitle. */
+    property int iconSize: subtitle.length > 0 || reserveSpaceForSubtitle ? Lumo.Units.iconSizes.medium : Lumo.Units.iconSizes.smallMedium
+    /*! An item shown before the icon, such as a check box. */
+    property Item leading
+    /*! An item shown after the text, such as a button or a badge. */
     property Item trailing
-    property bool separatorVisible: true
+    /*! Whether the label is bold. */
     property bool bold: false
+    /*! Keeps the icon's room empty when there is no icon, so rows with and without icons align. */
+    property bool reserveSpaceForIcon: false
+    /*! Keeps the subtitle's room when the subtitle is empty, so all rows are equally tall. */
+    property bool reserveSpaceForSubtitle: false
 
-    readonly property color __textColor: root.highlighted || root.down ? Lumo.Theme.highlightedTextColor : Lumo.Theme.textColor
+    /*! \internal */
+    readonly property bool __hasIcon: iconSource !== undefined && iconSource !== null && iconSource.toString().length > 0
 
-    Lumo.Theme.colorSet: Lumo.Theme.View
-    padding: Lumo.Units.smallSpacing * 2
-    leftPadding: Lumo.Units.largeSpacing
-    rightPadding: Lumo.Units.largeSpacing
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(Lumo.Units.gridUnit * 2, implicitContentHeight + topPadding + bottomPadding)
-
-    background: Rectangle {
-        color: root.highlighted || root.down ? Lumo.Theme.highlightColor
-             : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
-             : Lumo.Theme.backgroundColor
-        Lumo.Separator {
-            visible: root.separatorVisible && !root.highlighted
-            anchors {
-                left: parent.left
-                right: parent.right
-                bottom: parent.bottom
-                leftMargin: root.leftPadding
-                rightMargin: root.rightPadding
-            }
-        }
-    }
+    Accessible.name: label
+    Accessible.description: subtitle
 
     contentItem: RowLayout {
-        spacing: Lumo.Units.largeSpacing
+        spacing: root.spacing
 
+        Item {
+            id: leadingSlot
+            visible: root.leading !== null
+            implicitWidth: root.leading ? root.leading.implicitWidth : 0
+            implicitHeight: root.leading ? root.leading.implicitHeight : 0
+            Layout.alignment: Qt.AlignVCenter
+            children: root.leading ? [root.leading] : []
+        }
         Lumo.Icon {
-            visible: root.iconSource !== undefined && root.iconSource !== null && root.iconSource.toString().length > 0
-            source: visible ? root.iconSource : ""
+            visible: root.__hasIcon || root.reserveSpaceForIcon
+            source: root.__hasIcon ? root.iconSource : ""
             implicitWidth: root.iconSize
             implicitHeight: root.iconSize
-            selected: root.highlighted || root.down
+            Layout.alignment: Qt.AlignVCenter
+            selected: root.__active
             color: root.icon.color
         }
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
             spacing: 0
             Lumo.Label {
                 Layout.fillWidth: true
                 text: root.label
-                color: root.__textColor
+                color: root.textColor
                 font.weight: root.bold ? Font.Bold : Font.Normal
+                elide: Text.ElideRight
                 wrapMode: Text.NoWrap
                 maximumLineCount: 1
             }
             Lumo.Label {
                 Layout.fillWidth: true
-                visible: text.length > 0
+                visible: text.length > 0 || root.reserveSpaceForSubtitle
                 text: root.subtitle
-                color: root.__textColor
+                color: root.textColor
                 opacity: 0.7
                 font: Lumo.Theme.smallFont
+                elide: Text.ElideRight
                 wrapMode: Text.NoWrap
                 maximumLineCount: 1
             }
@@ -80,14 +93,12 @@ QQC2.ItemDelegate {
             visible: root.trailing !== null
             implicitWidth: root.trailing ? root.trailing.implicitWidth : 0
             implicitHeight: root.trailing ? root.trailing.implicitHeight : 0
+            Layout.alignment: Qt.AlignVCenter
+            children: root.trailing ? [root.trailing] : []
         }
     }
 
-    onTrailingChanged: {
-        if (trailing) {
-            trailing.parent = trailingSlot
-            trailing.anchors.centerIn = trailingSlot
-        }
-    }
-    Component.onCompleted: trailingChanged()
+    // The slots hold the given items; these keep them centred in their slot.
+    Binding { target: root.leading; property: "y"; value: root.leading ? (leadingSlot.height - root.leading.height) / 2 : 0 }
+    Binding { target: root.trailing; property: "y"; value: root.trailing ? (trailingSlot.height - root.trailing.height) / 2 : 0 }
 }

@@ -1,30 +1,47 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
-import "private" as P
+import "private" as Private
 
-// A card with an optional banner picture and title over its content, and actions at the bottom.
+/*!
+    \qmltype Card
+    \inqmlmodule org.zeq.lumorana
+    \inherits AbstractCard
+    \since 2.4
+    \brief A card with an optional banner picture and title over its content, and actions at the bottom.
+
+    Set the banner through the grouped \c banner property: \c banner.source (a picture that
+    reaches the card's edges), \c banner.title, \c banner.titleIcon, \c banner.titleLevel,
+    \c banner.titleAlignment and \c banner.titleWrapMode. \c actions are shown as buttons in the
+    footer, folding into a menu when there is no room. In a CardsLayout of one column, and with
+    \c{headerOrientation: Qt.Horizontal}, a banner with a picture stands at the card's start.
+
+    \snippet Card.qml 0
+*/
 Lumo.AbstractCard {
     id: root
 
-    // Lumo.Action objects shown in the footer.
+    /*! Lumo.Action objects shown in the footer. */
     property list<QtObject> actions
-    // banner.source, banner.title, banner.titleIcon, banner.radius ...
+    /*! The picture and title of the card: \c source, \c title, \c titleIcon, \c titleLevel,
+        \c titleAlignment, \c titleWrapMode. */
     readonly property alias banner: bannerItem
 
     header: Item {
-        // The banner reaches the card's edges.
+        // The banner reaches the card's edges when it shows a picture.
         readonly property bool fullWidth: bannerItem.hasImage
+        // A title without a picture stays above the content in the horizontal variant.
+        readonly property bool besideContent: bannerItem.hasImage
         implicitHeight: bannerItem.visible ? bannerItem.implicitHeight : 0
         visible: bannerItem.visible
 
-        P.BannerImage {
+        Private.BannerImage {
             id: bannerItem
             anchors.fill: parent
-            corners.topLeftRadius: root.background.radius
-            corners.topRightRadius: root.background.radius
-            corners.bottomLeftRadius: 0
+            readonly property real cornerRadius: root.background.radius !== undefined ? root.background.radius : 0
+            corners.topLeftRadius: cornerRadius
+            corners.topRightRadius: root.__horizontal ? 0 : cornerRadius
+            corners.bottomLeftRadius: root.__horizontal ? cornerRadius : 0
             corners.bottomRightRadius: 0
         }
     }

@@ -2,38 +2,53 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import org.zeq.lumorana 2.20 as Lumo
 
-// The picture and title at the top of a card.
+// The picture and title at the top (or start) of a card: image, title, title icon and their
+// alignment are all set here, through the card's `banner`.
 Lumo.ShadowedImage {
     id: root
 
     property string title
     property string titleIcon
     property int titleLevel: 2
+    // Where the title sits: Qt.AlignLeft, AlignHCenter or AlignRight with AlignTop or AlignBottom.
+    property int titleAlignment: Qt.AlignLeft | Qt.AlignBottom
+    property int titleWrapMode: Text.WordWrap
     readonly property bool hasImage: source.toString().length > 0
 
     visible: hasImage || title.length > 0
+    // The picture's own size says nothing about the room a card has for it.
+    implicitWidth: titleRow.visible ? titleRow.implicitWidth + 2 * titleRow.anchors.margins : 0
     implicitHeight: hasImage ? Lumo.Units.gridUnit * 7 : titleRow.implicitHeight
 
     RowLayout {
         id: titleRow
+        readonly property bool atTop: (root.titleAlignment & Qt.AlignTop) !== 0
         anchors {
             left: parent.left
             right: parent.right
-            bottom: parent.bottom
+            top: atTop ? parent.top : undefined
+            bottom: atTop ? undefined : parent.bottom
             margins: root.hasImage ? Lumo.Units.largeSpacing : 0
         }
         spacing: Lumo.Units.smallSpacing
         visible: root.title.length > 0
+        LayoutMirroring.enabled: (root.titleAlignment & Qt.AlignRight) !== 0
+
         Lumo.Icon {
             source: root.titleIcon
             visible: root.titleIcon.length > 0
             implicitWidth: Lumo.Units.iconSizes.medium
             implicitHeight: implicitWidth
+            Layout.alignment: Qt.AlignVCenter
+            color: root.hasImage ? "white" : "transparent"
+            isMask: root.hasImage
         }
         Lumo.Heading {
             Layout.fillWidth: true
             level: root.titleLevel
             text: root.title
+            wrapMode: root.titleWrapMode
+            horizontalAlignment: (root.titleAlignment & Qt.AlignHCenter) !== 0 ? Text.AlignHCenter : Text.AlignLeft
             // Light text over pictures, theme text otherwise.
             color: root.hasImage ? "white" : Lumo.Theme.textColor
             style: root.hasImage ? Text.Raised : Text.Normal

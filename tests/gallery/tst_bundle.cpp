@@ -133,6 +133,42 @@ private Q_SLOTS:
                                          << QStringLiteral("probe.rightPadding > probe.leftPadding && probe.width > 0");
         QTest::newRow("SelectableLabel") << 20 << QByteArray("Lumo.SelectableLabel { id: probe; text: \"Select me\" }")
                                          << QStringLiteral("probe.readOnly && probe.width > 0 && probe.height > 0");
+        // Lists, cards and layouts.
+        QTest::newRow("AbstractListItem") << 0 << QByteArray("Lumo.AbstractListItem { id: probe; width: 300; text: \"Row\" }")
+                                          << QStringLiteral("probe.height >= Lumo.Units.gridUnit * 2 && probe.separatorVisible && probe.background !== null");
+        QTest::newRow("SwipeListItem") << 0 << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Row\"\n"
+                                                           "    actions: [ Lumo.Action { icon.name: \"edit-delete\"; text: \"Delete\" } ] }")
+                                       << QStringLiteral("probe.height > 0 && probe.swipe.position === 0 && probe.actions.length === 1");
+        QTest::newRow("AbstractItemViewHeader") << 1 << QByteArray("ListView { id: view; anchors.fill: parent; model: 10\n"
+                                                                    "    header: Lumo.AbstractItemViewHeader { maximumHeight: 100; minimumHeight: 40 }\n"
+                                                                    "    delegate: Item { width: 10; height: 30 } }\n"
+                                                                    "property Item probe: view.headerItem")
+                                                << QStringLiteral("probe.view === view && probe.bar.height === 100 && probe.progress === 0");
+        QTest::newRow("ItemViewHeader") << 1 << QByteArray("ListView { id: view; anchors.fill: parent; model: 10\n"
+                                                            "    header: Lumo.ItemViewHeader { title: \"Title\" }\n"
+                                                            "    delegate: Item { width: 10; height: 30 } }\n"
+                                                            "property Item probe: view.headerItem")
+                                        << QStringLiteral("probe.titleItem.text === \"Title\" && probe.bar.height === probe.maximumHeight");
+        QTest::newRow("CardsListView") << 4 << QByteArray("Lumo.CardsListView { id: probe; anchors.fill: parent; model: 3\n"
+                                                           "    delegate: Lumo.Card { width: ListView.view.cardWidth; banner.title: \"Card\" } }")
+                                       << QStringLiteral("probe.count === 3 && probe.cardWidth > 0 && probe.spacing > 0");
+        QTest::newRow("CardsGridView") << 4 << QByteArray("Lumo.CardsGridView { id: probe; anchors.fill: parent; model: 3\n"
+                                                           "    delegate: Lumo.Card { width: GridView.view.cardWidth; banner.title: \"Card\" } }")
+                                       << QStringLiteral("probe.count === 3 && probe.columns >= 1 && probe.cellWidth > 0");
+        QTest::newRow("CardsLayout") << 4 << QByteArray("Lumo.CardsLayout { id: probe; width: 460\n"
+                                                         "    Lumo.Card { banner.title: \"One\" } Lumo.Card { banner.title: \"Two\" } }")
+                                     << QStringLiteral("probe.columns === 1 && probe.children[0].headerOrientation === Qt.Horizontal");
+        QTest::newRow("ListItemDragHandle") << 5 << QByteArray("Lumo.ListItemDragHandle { id: probe }")
+                                            << QStringLiteral("probe.width > 0 && !probe.dragging && probe.listView === null");
+        QTest::newRow("SwipeListItem2") << 11 << QByteArray("Lumo.SwipeListItem2 { id: probe; width: 300; text: \"Row\"\n"
+                                                             "    actions: [ Lumo.Action { icon.name: \"edit-delete\"; text: \"Delete\" } ] }")
+                                        << QStringLiteral("probe.height > 0 && probe.swipe.position === 0 && probe.actions.length === 1");
+        QTest::newRow("FlexColumn") << 14 << QByteArray("Lumo.FlexColumn { id: probe; width: 460; Lumo.Label { text: \"Text\" } }")
+                                    << QStringLiteral("probe.implicitHeight > 0 && probe.maximumWidth > 0");
+        QTest::newRow("CheckableListItem") << 14 << QByteArray("Lumo.CheckableListItem { id: probe; width: 300; label: \"Check\" }")
+                                           << QStringLiteral("probe.checkable && !probe.checked && probe.leading !== null");
+        QTest::newRow("Hero") << 15 << QByteArray("Lumo.Hero { id: probe; width: 50; height: 50; source: \"qrc:/icons/talvor-internal/scalable/user.svg\" }")
+                              << QStringLiteral("probe.__key.length > 0 && !probe.animating");
         // The icons the components name come with the module, whichever icon set-up is in use.
         QTest::newRow("icons") << 0 << QByteArray("Lumo.Icon { id: probe; source: \"edit-find\" }\n"
                                                   "Lumo.Icon { id: other; source: \"overflow-menu\" }")
@@ -190,6 +226,17 @@ private Q_SLOTS:
         QTest::newRow("ActionTextField") << 7 << QByteArray("ActionTextField");
         QTest::newRow("PasswordField") << 8 << QByteArray("PasswordField");
         QTest::newRow("SelectableLabel") << 20 << QByteArray("SelectableLabel");
+        // Lists, cards and layouts.
+        QTest::newRow("AbstractItemViewHeader") << 1 << QByteArray("AbstractItemViewHeader");
+        QTest::newRow("ItemViewHeader") << 1 << QByteArray("ItemViewHeader");
+        QTest::newRow("CardsListView") << 4 << QByteArray("CardsListView");
+        QTest::newRow("CardsGridView") << 4 << QByteArray("CardsGridView");
+        QTest::newRow("CardsLayout") << 4 << QByteArray("CardsLayout");
+        QTest::newRow("ListItemDragHandle") << 5 << QByteArray("ListItemDragHandle");
+        QTest::newRow("SwipeListItem2") << 11 << QByteArray("SwipeListItem2");
+        QTest::newRow("FlexColumn") << 14 << QByteArray("FlexColumn");
+        QTest::newRow("CheckableListItem") << 14 << QByteArray("CheckableListItem");
+        QTest::newRow("Hero") << 15 << QByteArray("Hero");
     }
 
     void notBeforeItsVersion()

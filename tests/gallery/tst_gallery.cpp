@@ -48,7 +48,11 @@ private Q_SLOTS:
                                    QStringLiteral("toolbar"), QStringLiteral("wheel"), QStringLiteral("mnemonics"),
                                    QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool"),
                                    QStringLiteral("overlays"), QStringLiteral("dialogs"), QStringLiteral("controls"),
-                                   QStringLiteral("toolbar-narrow")};
+                                   // Lists, cards and layouts.
+                                   QStringLiteral("listitems"), QStringLiteral("cards"),
+                                   QStringLiteral("toolbar-narrow"),
+                                   // Lists, cards and layouts, narrow.
+                                   QStringLiteral("listitems-narrow"), QStringLiteral("cards-narrow")};
         QCOMPARE(names, expected);
     }
 

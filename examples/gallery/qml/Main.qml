@@ -24,11 +24,15 @@ Lumo.ApplicationWindow {
         { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") },
         { name: "overlays", title: qsTr("Sheets"), icon: "document-new", subtitle: qsTr("Sheets from the bottom edge or centred") },
         { name: "dialogs", title: qsTr("Dialogs"), icon: "dialog-information", subtitle: qsTr("Prompts, menus, long content") },
-        { name: "controls", title: qsTr("Controls"), icon: "edit-find", subtitle: qsTr("Fields with actions, chips, links, messages") }
+        { name: "controls", title: qsTr("Controls"), icon: "edit-find", subtitle: qsTr("Fields with actions, chips, links, messages") },
+        // Lists, cards and layouts.
+        { name: "listitems", title: qsTr("List items"), icon: "mail-message", subtitle: qsTr("Rows with actions, check boxes, handles, headers") },
+        { name: "cards", title: qsTr("Cards"), icon: "image-png", subtitle: qsTr("Card layouts, views, heroes") }
     ]
     // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
     // actions fold into its overflow menu.
-    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }), ["toolbar-narrow"])
+    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }), ["toolbar-narrow"],
+                                                     ["listitems-narrow", "cards-narrow"])
     property string currentArea: ""
 
     title: qsTr("Lumorana Gallery")
@@ -42,9 +46,9 @@ Lumo.ApplicationWindow {
 
     // Shows one area beside the home page (the screenshot mode walks through all of them).
     function showPage(name) {
-        const narrow = name === "toolbar-narrow"
+        const narrow = name.endsWith("-narrow")
         width = Lumo.Units.gridUnit * (narrow ? 19 : 56)
-        const area = narrow ? "toolbar" : name
+        const area = narrow ? name.slice(0, -"-narrow".length) : name
         const route = area === "home" ? ["home"] : ["home", area]
         currentArea = area === "home" ? "" : area
         router.navigateToRoute(route)
@@ -84,5 +88,8 @@ Lumo.ApplicationWindow {
         Lumo.PageRoute { name: "overlays"; Component { OverlaysPage {} } }
         Lumo.PageRoute { name: "dialogs"; Component { DialogsPage {} } }
         Lumo.PageRoute { name: "controls"; Component { ControlsPage {} } }
+        // Lists, cards and layouts.
+        Lumo.PageRoute { name: "listitems"; Component { ListItemsPage {} } }
+        Lumo.PageRoute { name: "cards"; Component { CardsPage {} } }
     }
 }

@@ -1,0 +1,98 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype AbstractListItem
+    \inqmlmodule org.zeq.lumorana
+    \since 2.0
+    \brief The base of every list row: a themed background, a separator and touch-sized padding.
+
+    An item delegate whose background follows the View colour set: it tints on hover, when
+    pressed, when checked and when highlighted, and can alternate with its neighbours. Put any
+    content in \c contentItem; read \c activeTextColor for text that must stay legible on the
+    highlighted background. Rows are taller when the device is in tablet mode.
+
+    \snippet AbstractListItem.qml 0
+*/
+T.ItemDelegate {
+    id: root
+
+    /*! Whether a thin line is drawn under the row. Hidden on highlighted rows. */
+    property bool separatorVisible: true
+    /*! Whether odd rows of a view are drawn in the alternate background colour. */
+    property bool alternatingBackground: false
+    /*! The colour of text on the highlighted or pressed background. */
+    property color activeTextColor: Lumo.Theme.highlightedTextColor
+    /*! The background of the highlighted or pressed row. */
+    property color activeBackgroundColor: Lumo.Theme.highlightColor
+    /*! The text colour the content should use in the row's current state. */
+    readonly property color textColor: __active ? activeTextColor : Lumo.Theme.textColor
+
+    /*! \internal Whether the row shows its pressed or highlighted look. */
+    readonly property bool __active: highlighted || down
+    /*! \internal Rows whose check state is shown by a check box do not tint when checked. */
+    property bool __showCheckedBackground: true
+    /*! \internal Raised while a drag handle carries the row. */
+    property bool __lifted: false
+    /*! \internal The row's index in its view, when it is a delegate. */
+    readonly property int __rowIndex: typeof index === "number" ? index : -1
+
+    Lumo.Theme.colorSet: Lumo.Theme.View
+
+    hoverEnabled: true
+    padding: Lumo.Units.smallSpacing * 2
+    leftPadding: Lumo.Units.largeSpacing
+    rightPadding: Lumo.Units.largeSpacing
+    spacing: Lumo.Units.largeSpacing
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    // A finger needs a taller target than a pointer.
+    implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+
+    contentItem: Lumo.Label {
+        text: root.text
+        color: root.textColor
+        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        color: root.__active ? root.activeBackgroundColor
+             : root.checked && root.__showCheckedBackground ? Private.Style.checkedBackground(Lumo.Theme)
+             : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
+             : root.alternatingBackground && root.__rowIndex % 2 === 1 ? Lumo.Theme.alternateBackgroundColor
+             : Lumo.Theme.backgroundColor
+        border.width: root.visualFocus ? 1 : 0
+        border.color: Lumo.Theme.focusColor
+        // Only a carried row pays for a shadow.
+        Loader {
+            anchors.fill: parent
+            z: -1
+            active: root.__lifted
+            sourceComponent: Lumo.ShadowedRectangle {
+                color: Lumo.Theme.backgroundColor
+                shadow.size: Lumo.Units.largeSpacing * 1.5
+                shadow.yOffset: 2
+                shadow.color: Qt.rgba(0, 0, 0, 0.3)
+            }
+        }
+        Lumo.Separator {
+            visible: root.separatorVisible && !root.__active && !root.__lifted
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                leftMargin: root.leftPadding
+                rightMargin: root.rightPadding
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype CheckableListItem
+    \inqmlmodule org.zeq.lumorana
+    \inherits BasicListItem
+    \since 2.14
+    \brief A list row with a check box that toggles when the row is clicked, tapped or given Space.
+
+    \c checked is the row's state. Bind it to your model and write the new state back in
+    \c onToggled: the row changes it from inside, which keeps your binding.
+
+    \snippet CheckableListItem.qml 0
+*/
+Lumo.BasicListItem {
+    id: root
+
+    checkable: true
+    __showCheckedBackground: false
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
+
+    leading: Private.CheckIndicator {
+        checked: root.checked
+        down: root.down
+    }
+}

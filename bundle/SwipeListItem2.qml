@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype SwipeListItem2
+    \inqmlmodule org.zeq.lumorana
+    \since 2.11
+    \brief A rounded list row whose actions show on hover and behind a swipe, named under their icons.
+
+    A \c T.SwipeDelegate with \c actions. On a desktop the actions are icon buttons at the end of
+    the row, shown while it is hovered or has the focus. On a touch screen (tablet mode, or a
+    touch screen in use) a horizontal swipe, or the handle at the row's end, reveals them
+    behind the content. Triggering an action closes the swipe. The same behaviour as SwipeListItem in a lighter look: rows are inset and rounded without separators, and a swipe reveals each action with its name.
+
+    \qmlproperty list<Action> SwipeListItem2::actions
+    The actions of the row; hidden actions (\c{visible: false}) are left out.
+
+    \qmlproperty bool SwipeListItem2::alwaysVisibleActions
+    Shows the actions as buttons at all times, on desktops and touch screens alike.
+
+    \qmlproperty bool SwipeListItem2::actionsVisible
+    Whether the actions are on screen now, as buttons or revealed by a swipe.
+
+    \qmlproperty bool SwipeListItem2::separatorVisible
+    Whether a thin line is drawn under the row.
+
+    \qmlproperty bool SwipeListItem2::alternatingBackground
+    Whether odd rows of a view use the alternate background colour.
+
+    \qmlproperty color SwipeListItem2::activeTextColor
+    \qmlproperty color SwipeListItem2::activeBackgroundColor
+    The colours of a highlighted or pressed row.
+
+    \qmlproperty color SwipeListItem2::textColor
+    The text colour the content should use in the row's current state.
+
+    \snippet SwipeListItem2.qml 0
+*/
+Private.SwipeRow {
+    __look: 1
+}

@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+import "." as Private
+
+// The box of a checkable row: framed when clear, filled with the highlight and ticked when checked.
+Rectangle {
+    id: root
+
+    property bool checked: false
+    property bool down: false
+
+    implicitWidth: Lumo.Units.iconSizes.small
+    implicitHeight: implicitWidth
+    radius: Lumo.Units.smallSpacing / 2
+    color: checked ? Lumo.Theme.highlightColor : down ? Private.Style.pressedBackground(Lumo.Theme) : Lumo.Theme.backgroundColor
+    border.width: checked ? 0 : 1
+    border.color: Private.Style.strongBorderColor(Lumo.Theme)
+
+    // A tick from two strokes: an L turned by 45 degrees.
+    Item {
+        visible: root.checked
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -root.height * 0.06
+        width: root.width * 0.3
+        height: root.height * 0.55
+        rotation: 45
+        Rectangle {
+            anchors.right: parent.right
+            width: Math.max(2, root.width / 8)
+            height: parent.height
+            color: Lumo.Theme.highlightedTextColor
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.max(2, root.width / 8)
+            color: Lumo.Theme.highlightedTextColor
+        }
+    }
+}

@@ -1,0 +1,183 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "." as Private
+
+// The row behind SwipeListItem and SwipeListItem2: a swipe delegate whose actions sit at its end.
+// On a desktop they show as icon buttons while the row is hovered or focused; on a touch screen a
+// handle or a horizontal swipe reveals them behind the content.
+T.SwipeDelegate {
+    id: root
+
+    property list<QtObject> actions
+    property bool alwaysVisibleActions: false
+    property bool separatorVisible: true
+    property bool alternatingBackground: false
+    property color activeTextColor: Lumo.Theme.highlightedTextColor
+    property color activeBackgroundColor: Lumo.Theme.highlightColor
+    readonly property color textColor: __active ? activeTextColor : Lumo.Theme.textColor
+    readonly property bool actionsVisible: __visibleActions.length > 0
+        && (swipe.position !== 0 || inlineActions.opacity > 0)
+
+    // 0: flat rows with separators; 1: inset rounded rows, actions revealed with their names.
+    property int __look: 0
+    readonly property bool __active: highlighted || down
+    // Touch screens get the handle and the swipe; pointers get buttons on hover.
+    property bool __touch: Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput
+    readonly property int __rowIndex: typeof index === "number" ? index : -1
+    readonly property var __visibleActions: {
+        const shown = []
+        for (let i = 0; i < actions.length; ++i) {
+            if (actions[i] && actions[i].visible !== false) {
+                shown.push(actions[i])
+            }
+        }
+        return shown
+    }
+    // Inline buttons take room on a desktop even while hidden, so text does not reflow on hover.
+    readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch)
+    readonly property bool __showHandle: __visibleActions.length > 0 && !__inline
+    property bool __inlineFocus: false
+
+    function __trigger(action) {
+        swipe.close()
+        action.trigger(root)
+    }
+
+    Lumo.Theme.colorSet: Lumo.Theme.View
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    padding: Lumo.Units.smallSpacing * 2
+    // The room the buttons or the handle take at the row's end.
+    readonly property real __endRoom: (__inline ? inlineActions.width + spacing : 0) + (__showHandle ? handle.width + spacing : 0)
+    leftPadding: Lumo.Units.largeSpacing + (mirrored ? __endRoom : 0)
+    rightPadding: Lumo.Units.largeSpacing + (mirrored ? 0 : __endRoom)
+    spacing: Lumo.Units.smallSpacing
+    leftInset: __look === 1 ? Lumo.Units.smallSpacing : 0
+    rightInset: leftInset
+    topInset: __look === 1 ? Lumo.Units.smallSpacing / 2 : 0
+    bottomInset: topInset
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             inlineActions.implicitHeight + topPadding + bottomPadding)
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+
+    swipe.transition: Transition {
+        SmoothedAnimation { velocity: 3; easing.type: Easing.InOutCubic; duration: Lumo.Units.longDuration }
+    }
+    // Without actions there is nothing to swipe to.
+    swipe.right: root.mirrored || __visibleActions.length === 0 ? null : revealed
+    swipe.left: root.mirrored && __visibleActions.length > 0 ? revealed : null
+
+    contentItem: Lumo.Label {
+        text: root.text
+        color: root.textColor
+        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        radius: root.__look === 1 ? Lumo.Units.smallSpacing : 0
+        color: root.__active ? root.activeBackgroundColor
+             : root.checked ? Private.Style.checkedBackground(Lumo.Theme)
+             : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
+             : root.alternatingBackground && root.__rowIndex % 2 === 1 ? Lumo.Theme.alternateBackgroundColor
+             : Lumo.Theme.backgroundColor
+        border.width: root.visualFocus ? 1 : 0
+        border.color: Lumo.Theme.focusColor
+        Lumo.Separator {
+            visible: root.__look === 0 && root.separatorVisible && !root.__active
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                leftMargin: Lumo.Units.largeSpacing
+                rightMargin: Lumo.Units.largeSpacing
+            }
+        }
+
+        // The buttons at the row's end. They sit on the background, which moves with the content
+        // while the row is swiped.
+        RowLayout {
+            id: inlineActions
+            visible: root.__inline
+            opacity: root.alwaysVisibleActions || root.hovered || root.activeFocus || root.__inlineFocus ? 1 : 0
+            spacing: 0
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.mirrored ? Lumo.Units.largeSpacing - root.leftInset : parent.width - Lumo.Units.largeSpacing + root.rightInset - width
+            LayoutMirroring.enabled: root.mirrored
+            Behavior on opacity {
+                NumberAnimation { duration: Lumo.Units.shortDuration }
+            }
+            Repeater {
+                model: root.__inline ? root.__visibleActions : []
+                delegate: Private.ToolButton {
+                    icon.name: modelData.icon.name
+                    icon.source: modelData.icon.source
+                    icon.color: modelData.icon.color
+                    enabled: modelData.enabled
+                    display: T.AbstractButton.IconOnly
+                    text: modelData.text
+                    onActiveFocusChanged: root.__inlineFocus = activeFocus
+                    onClicked: root.__trigger(modelData)
+                }
+            }
+        }
+
+        // On touch screens: opens and closes the swipe for those who do not know the gesture.
+        Private.ToolButton {
+            id: handle
+            visible: root.__showHandle
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.mirrored ? Lumo.Units.largeSpacing - root.leftInset : parent.width - Lumo.Units.largeSpacing + root.rightInset - width
+            icon.name: "overflow-menu"
+            display: T.AbstractButton.IconOnly
+            text: qsTr("Actions")
+            onClicked: {
+                if (root.swipe.position !== 0) {
+                    root.swipe.close()
+                } else {
+                    root.swipe.open(root.mirrored ? T.SwipeDelegate.Left : T.SwipeDelegate.Right)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: revealed
+        Rectangle {
+            readonly property bool __pills: root.__look === 1
+            anchors.right: root.mirrored ? undefined : parent.right
+            anchors.left: root.mirrored ? parent.left : undefined
+            width: revealedRow.implicitWidth + Lumo.Units.largeSpacing * 2
+            height: parent.height
+            color: Lumo.Theme.alternateBackgroundColor
+            radius: __pills ? Lumo.Units.smallSpacing : 0
+            RowLayout {
+                id: revealedRow
+                anchors.centerIn: parent
+                spacing: Lumo.Units.smallSpacing
+                LayoutMirroring.enabled: root.mirrored
+                Repeater {
+                    model: root.__visibleActions
+                    delegate: Private.ToolButton {
+                        icon.name: modelData.icon.name
+                        icon.source: modelData.icon.source
+                        icon.color: modelData.icon.color
+                        enabled: modelData.enabled
+                        text: modelData.text
+                        display: root.__look === 1 ? T.AbstractButton.TextUnderIcon : T.AbstractButton.IconOnly
+                        onClicked: root.__trigger(modelData)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtTest 1.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Item {
+    id: scene
+    width: 1700
+    height: 900
+
+    Component {
+        id: gridView
+        Lumo.CardsGridView {
+            height: 600
+            minimumColumnWidth: 200
+            maximumColumnWidth: 300
+            maximumColumns: 4
+            cellHeight: 100
+            model: 12
+            delegate: Rectangle {
+                width: GridView.view.cardWidth
+                height: 80
+                color: "red"
+            }
+        }
+    }
+    Component {
+        id: cardsLayout
+        Lumo.CardsLayout {
+            minimumColumnWidth: 200
+            maximumColumnWidth: 300
+            property alias first: first
+            property alias plain: plain
+            Lumo.Card {
+                id: first
+                banner.source: "qrc:/icons/talvor-internal/scalable/user.svg"
+                banner.title: "Picture"
+                Lumo.Label { Layout.fillWidth: true; text: "Body" }
+            }
+            Lumo.Card {
+                banner.title: "Second"
+                Lumo.Label { Layout.fillWidth: true; text: "Body" }
+            }
+            Lumo.AbstractCard {
+                id: plain
+                Lumo.Label { Layout.fillWidth: true; text: "Plain" }
+            }
+        }
+    }
+    Component {
+        id: cardsList
+        Lumo.CardsListView {
+            height: 500
+            model: 5
+            delegate: Lumo.Card {
+                width: ListView.view.cardWidth
+                banner.title: "Card " + index
+            }
+        }
+    }
+
+    TestCase {
+        name: "Cards"
+        when: windowShown
+
+        function columnsShown(view) {
+            const xs = {}
+            for (let i = 0; i < view.count; ++i) {
+                const item = view.itemAtIndex(i)
+                if (item) {
+                    xs[Math.round(item.x)] = true
+                }
+            }
+            return Object.keys(xs).length
+        }
+
+        // spacing is 2 * largeSpacing; the widths sit on both sides of each column boundary.
+        function test_gridColumnsFollowWidth_data() {
+            const s = Lumo.Units.largeSpacing * 2
+            return [
+                { tag: "narrow", width: 150, columns: 1 },
+                { tag: "one", width: 2 * 200 + s - 1, columns: 1 },
+                { tag: "two", width: 2 * 200 + s, columns: 2 },
+                { tag: "three", width: 3 * 200 + s + 10, columns: 3 },
+                { tag: "four", width: 4 * 200 + s, columns: 4 },
+                { tag: "capped", width: 1600, columns: 4 }
+            ]
+        }
+        function test_gridColumnsFollowWidth(data) {
+            const view = createTemporaryObject(gridView, scene, { width: data.width })
+            waitForRendering(view)
+            compare(view.columns, data.columns)
+            compare(columnsShown(view), data.columns)
+            verify(view.cellWidth <= 300)
+            verify(view.cellWidth >= Math.min(200, data.width - view.spacing))
+            // The columns are centred: as much room on the left of the first card as on the
+            // right of the last.
+            let left = Infinity
+            let right = -Infinity
+            for (let i = 0; i < view.count; ++i) {
+                const item = view.itemAtIndex(i)
+                if (item) {
+                    const p = item.mapToItem(view, 0, 0)
+                    left = Math.min(left, p.x)
+                    right = Math.max(right, p.x + item.width)
+                }
+            }
+            fuzzyCompare(left, view.width - right, 2)
+        }
+
+        function test_cardsLayoutSwitchesVariant() {
+            const layout = createTemporaryObject(cardsLayout, scene, { width: 1000 })
+            waitForRendering(layout)
+            verify(layout.columns > 1)
+            compare(layout.first.headerOrientation, Qt.Vertical)
+            const banner = layout.first.banner
+            // Above the text: as wide as the card.
+            fuzzyCompare(banner.width, layout.first.width, 1)
+            layout.width = 300
+            waitForRendering(layout)
+            compare(layout.columns, 1)
+            compare(layout.first.headerOrientation, Qt.Horizontal)
+            compare(layout.plain.headerOrientation, Qt.Horizontal)
+            // At the start: the banner stands beside the body, full height.
+            verify(banner.width < layout.first.width / 2)
+            const bannerPos = banner.mapToItem(layout.first, 0, 0)
+            compare(bannerPos.x, 0)
+            compare(bannerPos.y, 0)
+            fuzzyCompare(banner.height, layout.first.height, 1)
+            // One column takes the whole width.
+            fuzzyCompare(layout.first.width, 300, 1)
+            layout.width = 1000
+            waitForRendering(layout)
+            compare(layout.first.headerOrientation, Qt.Vertical)
+        }
+
+        // Without a CardsLayout a card stays vertical unless asked.
+        function test_cardOrientationOnRequest() {
+            const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene)
+            verify(card)
+            waitForRendering(card)
+            compare(card.headerOrientation, Qt.Vertical)
+            const body = card.bodyLabel.mapToItem(card, 0, 0)
+            verify(body.y > card.banner.height)
+            card.headerOrientation = Qt.Horizontal
+            waitForRendering(card)
+            const beside = card.bodyLabel.mapToItem(card, 0, 0)
+            verify(beside.x >= card.banner.width)
+            verify(beside.y < card.banner.height)
+        }
+
+        function test_cardsListViewMargins() {
+            const view = createTemporaryObject(cardsList, scene, { width: 400 })
+            tryVerify(function() { return view.itemAtIndex(1) !== null })
+            waitForRendering(view)
+            const a = view.itemAtIndex(0)
+            const b = view.itemAtIndex(1)
+            compare(b.y - (a.y + a.height), view.spacing)
+            const p = a.mapToItem(view, 0, 0)
+            fuzzyCompare(p.x, Lumo.Units.largeSpacing * 2, 1)
+            fuzzyCompare(view.width - (p.x + a.width), Lumo.Units.largeSpacing * 2, 1)
+            // Wide: capped and centred.
+            view.width = Lumo.Units.gridUnit * 60
+            waitForRendering(view)
+            compare(a.width, view.maximumCardWidth)
+            const q = a.mapToItem(view, 0, 0)
+            fuzzyCompare(q.x, (view.width - a.width) / 2, 1)
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include <testpackage.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace
+{
+QStringList s_messages;
+QtMessageHandler s_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
+        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
+        s_messages << message;
+    }
+    if (s_previous) {
+        s_previous(type, context, message);
+    }
+}
+}
+
+// The examples of the API reference load, show and go again without a word.
+class TestSnippets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        s_previous = qInstallMessageHandler(collect);
+    }
+
+    void snippet_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir dir(QStringLiteral(LUMORANA_SNIPPET_DIR));
+        const QStringList files = dir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files) {
+            QTest::newRow(qPrintable(file)) << dir.filePath(file);
+        }
+    }
+
+    void snippet()
+    {
+        QFETCH(QString, file);
+        s_messages.clear();
+        {
+            QQmlEngine engine;
+            engine.addImportPath(LumoranaTest::importPath());
+            QQmlComponent component(&engine, QUrl::fromLocalFile(file));
+            QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+            QScopedPointer<QObject> root(component.create());
+            QVERIFY2(root, qPrintable(component.errorString()));
+            // A window root shows itself; an item goes into a window.
+            QScopedPointer<QQuickWindow> window;
+            auto item = qobject_cast<QQuickItem *>(root.data());
+            if (item) {
+                window.reset(new QQuickWindow);
+                window->resize(qMax(100, int(item->width())), qMax(100, int(item->height())));
+                item->setParentItem(window->contentItem());
+            }
+            QQuickWindow *shown = window ? window.data() : qobject_cast<QQuickWindow *>(root.data());
+            QVERIFY(shown);
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QTest::qWait(100);
+            QVERIFY(item ? item->childItems().size() > 0 : true);
+            // Hidden first, so that the window stops drawing before its content goes.
+            shown->hide();
+            root.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Animations still running in a window that went stop with the next frames of the
+        // process; let that happen inside this snippet's check.
+        QTest::qWait(50);
+        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestSnippets)
+#include "tst_snippets.moc"
