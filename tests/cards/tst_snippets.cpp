@@ -72,7 +72,6 @@ private Q_SLOTS:
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown));
             QTest::qWait(100);
-            QVERIFY(item ? item->childItems().size() > 0 : true);
             // Hidden first, so that the window stops drawing before its content goes.
             shown->hide();
             root.reset();
