@@ -1,3 +1,4 @@
+#include <messagecatcher.h>
 #include <testpackage.h>
 
 #include <QQmlComponent>
@@ -8,21 +9,6 @@
 
 namespace
 {
-QStringList s_messages;
-QtMessageHandler s_previous = nullptr;
-
-// Every warning counts, except platform chatter and the note that there is no platform style.
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
-        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
-        s_messages << message;
-    }
-    if (s_previous) {
-        s_previous(type, context, message);
-    }
-}
 
 const char *const s_card = "Lumo.Card {\n"
                            "    banner.source: \"qrc:/icons/talvor-internal/scalable/user.svg\"\n"
@@ -43,7 +29,7 @@ class TestResize : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        s_previous = qInstallMessageHandler(collect);
+        LumoranaTest::collectComponentWarnings();
     }
 
     void sweep_data()
@@ -85,7 +71,7 @@ private Q_SLOTS:
     void sweep()
     {
         QFETCH(QByteArray, body);
-        s_messages.clear();
+        LumoranaTest::componentWarnings().clear();
         {
             QQuickView view;
             view.engine()->addImportPath(LumoranaTest::importPath());
@@ -113,7 +99,7 @@ private Q_SLOTS:
         }
         // Destroyed with the view; deferred deletions run too.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 };
 

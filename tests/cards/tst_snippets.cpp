@@ -1,3 +1,4 @@
+#include <messagecatcher.h>
 #include <testpackage.h>
 
 #include <QDir>
@@ -8,24 +9,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-namespace
-{
-QStringList s_messages;
-QtMessageHandler s_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
-        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
-        s_messages << message;
-    }
-    if (s_previous) {
-        s_previous(type, context, message);
-    }
-}
-}
-
 // The examples of the API reference load, show and go again without a word.
 class TestSnippets : public QObject
 {
@@ -34,7 +17,7 @@ class TestSnippets : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        s_previous = qInstallMessageHandler(collect);
+        LumoranaTest::collectComponentWarnings();
     }
 
     void snippet_data()
@@ -51,7 +34,7 @@ private Q_SLOTS:
     void snippet()
     {
         QFETCH(QString, file);
-        s_messages.clear();
+        LumoranaTest::componentWarnings().clear();
         {
             QQmlEngine engine;
             engine.addImportPath(LumoranaTest::importPath());
@@ -80,7 +63,7 @@ private Q_SLOTS:
         // Animations still running in a window that went stop with the next frames of the
         // process; let that happen inside this snippet's check.
         QTest::qWait(50);
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,3 +1,4 @@
+#include <messagecatcher.h>
 #include <testpackage.h>
 
 #include <algorithm>
@@ -14,22 +15,6 @@
 
 namespace
 {
-QStringList s_messages;
-QtMessageHandler s_previous = nullptr;
-
-// Every warning of any category counts against the component that caused it, except the
-// module's note that this machine has no platform style plugin.
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
-        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
-        s_messages << message;
-    }
-    if (s_previous) {
-        s_previous(type, context, message);
-    }
-}
 
 QByteArray document(int minor, const QByteArray &body)
 {
@@ -47,12 +32,12 @@ class TestBundle : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        s_previous = qInstallMessageHandler(collect);
+        LumoranaTest::collectComponentWarnings();
     }
 
     void init()
     {
-        s_messages.clear();
+        LumoranaTest::componentWarnings().clear();
     }
 
     void components_data()
@@ -199,7 +184,7 @@ private Q_SLOTS:
         const QVariant result = expression.evaluate();
         QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
         QVERIFY2(result.toBool(), qPrintable(check));
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
         root.take();
     }
 
@@ -300,7 +285,7 @@ private Q_SLOTS:
         QTest::keyClick(view.data(), Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(updates->hasActiveFocus());
         QVERIFY(updates->property("checked").toBool());
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 
     // Pages come from components, files or items, and leave again from the end.
@@ -325,11 +310,11 @@ private Q_SLOTS:
                                           Q_RETURN_ARG(QVariant, ok)));
         QVERIFY(ok.toBool());
         // The failed push of a missing file is expected to warn.
-        s_messages.erase(std::remove_if(s_messages.begin(), s_messages.end(), [](const QString &message) {
+        LumoranaTest::componentWarnings().erase(std::remove_if(LumoranaTest::componentWarnings().begin(), LumoranaTest::componentWarnings().end(), [](const QString &message) {
                              return message.contains(QLatin1String("no-such-page"));
                          }),
-                         s_messages.end());
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+                         LumoranaTest::componentWarnings().end());
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 
     void applicationWindow()
@@ -351,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(pageStack);
         QCOMPARE(pageStack->property("depth").toInt(), 1);
         QCOMPARE(pageStack->property("currentItem").value<QObject *>()->property("title").toString(), QStringLiteral("Start"));
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 
     // The bundle's Theme.qml gives every attached theme its colours.
@@ -369,7 +354,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(component.errorString()));
         QTRY_COMPARE(root->property("highlight").value<QColor>(), QColor(QStringLiteral("#00897b")));
         QTRY_COMPARE(root->property("viewBackground").value<QColor>(), QColor(QStringLiteral("#ffffff")));
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 };
 

@@ -53,4 +53,36 @@ void MessageCatcher::handler(QtMsgType type, const QMessageLogContext &context, 
         s_previous(type, context, message);
     }
 }
+
+namespace
+{
+QStringList s_componentWarnings;
+QtMessageHandler s_beforeComponentWarnings = nullptr;
+bool s_collectingComponentWarnings = false;
+
+void collectComponentWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
+        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
+        s_componentWarnings << message;
+    }
+    if (s_beforeComponentWarnings) {
+        s_beforeComponentWarnings(type, context, message);
+    }
+}
+}
+
+void collectComponentWarnings()
+{
+    if (!s_collectingComponentWarnings) {
+        s_collectingComponentWarnings = true;
+        s_beforeComponentWarnings = qInstallMessageHandler(collectComponentWarning);
+    }
+}
+
+QStringList &componentWarnings()
+{
+    return s_componentWarnings;
+}
 }

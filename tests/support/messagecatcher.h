@@ -25,6 +25,13 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 };
+
+// What a component must never print: every warning, critical or fatal message of any category
+// from the call of collectComponentWarnings() on, except the platform's own chatter ("qt.qpa.*")
+// and the module's note that no platform style plugin is installed. Installed once per process;
+// the handler that was there still prints every message.
+void collectComponentWarnings();
+QStringList &componentWarnings();
 }
 
 #endif
