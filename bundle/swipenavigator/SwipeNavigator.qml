@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "../private" as Private
+
+/*!
+    \qmltype SwipeNavigator
+    \inqmlmodule org.zeq.lumorana
+    \since 2.13
+    \brief Pages shown one at a time, chosen from a tab bar or by swiping between them.
+
+    Give it pages as children, each a page or a PageTab wrapping one. A tab bar lists their
+    titles and icons: on top of the pages on wide windows, at the bottom on a phone's narrow
+    one. Touch users swipe sideways to the next page; a click on a tab, or the arrow keys on the
+    bar, go there too. A tab shows a badge while its page \c needsAttention and a bar for its
+    \c progress.
+
+    \snippet SwipeNavigator.qml 0
+*/
+Item {
+    id: root
+
+    /*!
+        \qmlproperty list<Item> SwipeNavigator::pages
+        The pages, in the order of their tabs.
+    */
+    default property alias pages: view.contentData
+
+    /*!
+        The index of the page shown. Writing it shows that page; swipes and tab clicks change it.
+    */
+    property alias currentIndex: view.currentIndex
+
+    /*!
+        The page shown.
+    */
+    readonly property alias currentItem: view.currentItem
+
+    /*!
+        The number of pages.
+    */
+    readonly property alias count: view.count
+
+    /*!
+        The page shown first.
+    */
+    property alias initialIndex: layout.initialIndex
+
+    /*!
+        Where the tab bar sits: \c TabBar.Header or \c TabBar.Footer. By default at the bottom
+        on a phone's narrow window and on top elsewhere.
+    */
+    property int tabBarPosition: Lumo.Settings.isMobile && !Private.Style.isWide(Window.window) ? T.TabBar.Footer : T.TabBar.Header
+
+    /*!
+        Whether pages follow a sideways swipe. By default where touch is the way in: on
+        phones, in tablet mode and while touch input is in use.
+    */
+    property bool interactive: Lumo.Settings.isMobile || Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput
+
+    /*!
+        \internal
+    */
+    readonly property alias __tabBar: bar
+
+    function __read(page, name, fallback) {
+        return page && page[name] !== undefined && page[name] !== null ? page[name] : fallback
+    }
+
+    implicitWidth: Lumo.Units.gridUnit * 20
+    implicitHeight: Lumo.Units.gridUnit * 20
+
+    Accessible.role: Accessible.PageTabList
+
+    Lumo.TabViewLayout {
+        id: layout
+        anchors.fill: parent
+        position: root.tabBarPosition
+
+        contentItem: T.SwipeView {
+            id: view
+            clip: true
+            interactive: root.interactive
+            focus: true
+
+            contentItem: ListView {
+                model: view.contentModel
+                interactive: view.interactive
+                currentIndex: view.currentIndex
+                focus: view.focus
+                spacing: view.spacing
+                orientation: view.orientation
+                snapMode: ListView.SnapOneItem
+                boundsBehavior: Flickable.StopAtBounds
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                preferredHighlightBegin: 0
+                preferredHighlightEnd: 0
+                highlightMoveDuration: Lumo.Units.longDuration
+                maximumFlickVelocity: 4 * (view.orientation === Qt.Horizontal ? width : height)
+            }
+        }
+
+        bar: Lumo.NavigationTabBar {
+            id: bar
+            currentIndex: view.currentIndex
+            onCurrentIndexChanged: view.setCurrentIndex(currentIndex)
+
+            Repeater {
+                model: view.contentChildren
+                delegate: Private.PageTabButton {
+                    readonly property Item page: modelData
+                    text: root.__read(page, "title", "")
+                    icon.name: page && page.icon !== undefined && page.icon.name !== undefined ? page.icon.name : ""
+                    icon.source: page && page.icon !== undefined && page.icon.source !== undefined ? page.icon.source : ""
+                    icon.color: page && page.icon !== undefined && page.icon.color !== undefined ? page.icon.color : "transparent"
+                    needsAttention: root.__read(page, "needsAttention", false)
+                    progress: root.__read(page, "progress", -1)
+                }
+            }
+        }
+    }
+}
