@@ -44,7 +44,8 @@ Item {
     readonly property alias count: view.count
 
     /*!
-        The page shown first.
+        The page shown first; -1 (the default) starts at \l currentIndex, the first page unless
+        it is set.
     */
     property alias initialIndex: layout.initialIndex
 

@@ -35,9 +35,10 @@ Item {
     property int position: T.TabBar.Header
 
     /*!
-        The index the bar and the content show first.
+        The index the bar and the content show first; -1 (the default) leaves them at the
+        index they were given.
     */
-    property int initialIndex: 0
+    property int initialIndex: -1
 
     readonly property real __barHeight: bar && bar.visible ? bar.implicitHeight : 0
 

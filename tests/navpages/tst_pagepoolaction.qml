@@ -1,0 +1,2 @@
+import QtTest 1.15
+TestCase { name: "todo"; function test_todo() { skip("todo") } }
