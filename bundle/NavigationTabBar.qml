@@ -35,8 +35,10 @@ T.TabBar {
     property real maximumButtonWidth: Lumo.Units.gridUnit * 10
 
     readonly property bool __wide: Private.Style.isWide(Window.window)
-    // Wide bars keep their buttons at a readable width, centred.
-    readonly property real __sidePadding: __wide && count > 0 ? Math.max(0, (width - count * maximumButtonWidth) / 2) : 0
+    // The buttons share the width; wide bars keep them at a readable width, centred. Each
+    // NavigationTabButton takes this width itself, so the bar needs no second layout pass.
+    readonly property real __buttonWidth: count > 0 ? (__wide ? Math.min(maximumButtonWidth, width / count) : width / count) : 0
+    readonly property real __sidePadding: count > 0 ? Math.max(0, (width - count * __buttonWidth) / 2) : 0
 
     /*!
         Moves the choice to the next (\a step 1) or previous (\a step -1) enabled button, checks
@@ -59,7 +61,14 @@ T.TabBar {
     Lumo.Theme.inherit: false
 
     position: T.TabBar.Footer
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth)
+    // From the buttons' natural widths, not from the widths the bar hands out to them.
+    implicitWidth: {
+        let buttons = 0
+        for (let i = 0; i < contentChildren.length; ++i) {
+            buttons += contentChildren[i].implicitWidth
+        }
+        return Math.max(implicitBackgroundWidth + leftInset + rightInset, buttons)
+    }
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
     spacing: 0

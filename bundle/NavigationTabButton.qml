@@ -40,6 +40,8 @@ T.TabButton {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
+    // In a NavigationTabBar every button takes the share of the width the bar works out.
+    width: T.TabBar.tabBar && T.TabBar.tabBar.__buttonWidth !== undefined ? T.TabBar.tabBar.__buttonWidth : implicitWidth
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     padding: Lumo.Units.smallSpacing
@@ -58,8 +60,15 @@ T.TabButton {
     Accessible.description: badgeText.length > 0 ? qsTr("%1, %2").arg(text).arg(badgeText)
                           : needsAttention ? qsTr("%1 needs attention").arg(text) : ""
 
-    Keys.onReturnPressed: control.click()
-    Keys.onEnterPressed: control.click()
+    // Enter chooses the destination as Space and a click do.
+    function __activate() {
+        if (checkable && !checked) {
+            toggle()
+        }
+        clicked()
+    }
+    Keys.onReturnPressed: __activate()
+    Keys.onEnterPressed: __activate()
 
     contentItem: Item {
         // From the natural sizes of icon and text: the bar gives the button its width, and the
@@ -68,7 +77,10 @@ T.TabButton {
         readonly property real __textWidth: textItem.visible ? textItem.implicitWidth : 0
         implicitWidth: control.__stacked ? Math.max(__iconWidth, __textWidth)
                                          : __iconWidth + __textWidth + (__iconWidth > 0 && __textWidth > 0 ? grid.columnSpacing : 0)
-        implicitHeight: grid.implicitHeight
+        readonly property real __iconHeight: iconItem.visible ? control.icon.height : 0
+        readonly property real __textHeight: textItem.visible ? textItem.implicitHeight : 0
+        implicitHeight: control.__stacked ? __iconHeight + __textHeight + (__iconHeight > 0 && __textHeight > 0 ? grid.rowSpacing : 0)
+                                          : Math.max(__iconHeight, __textHeight)
 
         GridLayout {
             id: grid
