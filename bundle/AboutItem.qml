@@ -18,7 +18,7 @@ import "private" as Private
 
     \snippet AboutItem.qml 0
 */
-Private.AboutContent {
+Item {
     id: root
 
     /*!
@@ -35,23 +35,39 @@ Private.AboutContent {
             \c {name, task, emailAddress, webAddress, avatarUrl}.
         \endlist
     */
+    property alias aboutData: content.aboutData
 
     /*!
-        \qmlproperty string AboutItem::versionText
         The text "Copy version information" puts on the clipboard: the application's name and
         version, one line per component with its version, and the windowing system.
     */
+    readonly property alias versionText: content.versionText
 
     /*!
-        \qmlmethod void AboutItem::copyVersionInformation()
-        Puts \l versionText on the clipboard.
-    */
-
-    /*!
-        \qmlsignal AboutItem::versionInformationCopied()
         Emitted when the version information has been put on the clipboard.
     */
+    signal versionInformationCopied()
+
+    /*!
+        Puts \l versionText on the clipboard.
+    */
+    function copyVersionInformation() {
+        content.copyVersionInformation()
+    }
+
+    implicitWidth: content.implicitWidth
+    // Assigned rather than bound: the content's height follows its width, and a binding read
+    // while the column arranges itself would count as a loop.
+    implicitHeight: 0
 
     Accessible.role: Accessible.Pane
-    Accessible.name: qsTr("About %1").arg(__text("displayName"))
+    Accessible.name: qsTr("About %1").arg(content.__text("displayName"))
+
+    Private.AboutContent {
+        id: content
+        width: root.width
+        onImplicitHeightChanged: root.implicitHeight = implicitHeight
+        onVersionInformationCopied: root.versionInformationCopied()
+        Component.onCompleted: root.implicitHeight = implicitHeight
+    }
 }
