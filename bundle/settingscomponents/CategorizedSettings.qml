@@ -55,6 +55,10 @@ Item {
         \internal
     */
     readonly property alias __pageRow: row
+    /*!
+        \internal
+    */
+    readonly property alias __categoryList: categoryList
     property int __currentIndex: -1
     property Item __currentPage: null
 
@@ -66,16 +70,38 @@ Item {
         if (index < 0 || index >= actions.length) {
             return null
         }
+        __showList()
         const action = actions[index]
-        const source = action.pageComponent ? action.pageComponent
-                     : (action.page && action.page.toString().length > 0 ? action.page : null)
         row.pop(listPage)
         __currentPage = null
         __currentIndex = index
-        const page = source ? row.push(source, action.initialProperties || {}) : null
+        const page = __createPage(action)
+        if (page) {
+            row.push(page)
+        }
         __currentPage = page
         if (typeof action.trigger === "function") {
             action.trigger(root)
+        }
+        return page
+    }
+
+    // Made without a parent, so that the row owns the page and disposes of it when it leaves.
+    function __createPage(action) {
+        let component = action.pageComponent
+        if (!component && action.page && action.page.toString().length > 0) {
+            component = Qt.createComponent(action.page, Component.PreferSynchronous)
+        }
+        if (!component) {
+            return null
+        }
+        if (component.status !== Component.Ready) {
+            console.warn("CategorizedSettings: cannot open the page of", action.text + ":", component.errorString())
+            return null
+        }
+        const page = component.createObject(null, action.initialProperties || {})
+        if (!page) {
+            console.warn("CategorizedSettings: cannot create the page of", action.text + ":", component.errorString())
         }
         return page
     }
@@ -93,6 +119,13 @@ Item {
         __currentIndex = -1
     }
 
+    // The list is the row's first page whatever order the parts complete in.
+    function __showList() {
+        if (row.depth === 0) {
+            row.push(listPage)
+        }
+    }
+
     implicitWidth: Lumo.Units.gridUnit * 36
     implicitHeight: Lumo.Units.gridUnit * 24
 
@@ -106,6 +139,7 @@ Item {
         }
     }
     Component.onCompleted: {
+        __showList()
         if (wideMode && actions.length > 0) {
             openCategory(0)
         }
@@ -151,7 +185,6 @@ Item {
         }
         defaultColumnWidth: root.sidebarWidth
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
-        initialPage: listPage
 
         Keys.onEscapePressed: {
             if (!root.wideMode && depth > 1) {
@@ -177,6 +210,9 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.List
             Accessible.name: root.title
+            Keys.onReturnPressed: root.openCategory(currentIndex)
+            Keys.onEnterPressed: root.openCategory(currentIndex)
+            Keys.onSpacePressed: root.openCategory(currentIndex)
 
             delegate: Lumo.BasicListItem {
                 readonly property QtObject categoryAction: modelData
@@ -192,8 +228,6 @@ Item {
                 trailing: root.wideMode ? null : arrow
                 Accessible.name: categoryAction.text
                 onClicked: root.openCategory(index)
-                Keys.onReturnPressed: root.openCategory(index)
-                Keys.onEnterPressed: root.openCategory(index)
 
                 Lumo.Icon {
                     id: arrow
