@@ -210,6 +210,8 @@ ColumnLayout {
                         anchors.margins: Lumo.Units.largeSpacing
                         text: licence.licenceText
                         textFormat: Text.PlainText
+                        // Fixed: following the line count would loop with the frame's height.
+                        verticalAlignment: Text.AlignTop
                         font.family: "monospace"
                         font.pointSize: Lumo.Theme.smallFont.pointSize > 0 ? Lumo.Theme.smallFont.pointSize : 8
                         wrapMode: Text.Wrap
@@ -250,7 +252,10 @@ ColumnLayout {
                     opacity: 0.8
                 }
                 Private.ToolButton {
-                    visible: (modelData.webAddress || "").length > 0
+                    // Kept in place when absent, so that the versions stand in a column.
+                    enabled: (modelData.webAddress || "").length > 0
+                    opacity: enabled ? 1 : 0
+                    Accessible.ignored: !enabled
                     icon.name: "emblem-symbolic-link-symbolic"
                     display: QQC2.AbstractButton.IconOnly
                     text: qsTr("Visit %1's website").arg(modelData.name || "")

@@ -44,7 +44,9 @@ Private.AboutSection {
                 }
             }
             Private.ToolButton {
-                visible: (modelData.emailAddress || "").length > 0
+                enabled: (modelData.emailAddress || "").length > 0
+                opacity: enabled ? 1 : 0
+                Accessible.ignored: !enabled
                 icon.name: "mail-message"
                 display: QQC2.AbstractButton.IconOnly
                 text: qsTr("Send an e-mail to %1").arg(modelData.name || "")
@@ -52,7 +54,10 @@ Private.AboutSection {
                 onClicked: root.about.__openUrl(root.about.__mailUrl(modelData.emailAddress))
             }
             Private.ToolButton {
-                visible: (modelData.webAddress || "").length > 0
+                // Kept in place when absent, so the buttons of all rows stand in columns.
+                enabled: (modelData.webAddress || "").length > 0
+                opacity: enabled ? 1 : 0
+                Accessible.ignored: !enabled
                 icon.name: "emblem-symbolic-link-symbolic"
                 display: QQC2.AbstractButton.IconOnly
                 text: qsTr("Visit %1's website").arg(modelData.name || "")

@@ -47,6 +47,8 @@ private Q_SLOTS:
                                    QStringLiteral("colors"), QStringLiteral("avatars"), QStringLiteral("components"),
                                    QStringLiteral("toolbar"), QStringLiteral("wheel"), QStringLiteral("mnemonics"),
                                    QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool"),
+                                   // Navigation and ready-made pages.
+                                   QStringLiteral("navigation"), QStringLiteral("about"), QStringLiteral("settings"),
                                    QStringLiteral("toolbar-narrow")};
         QCOMPARE(names, expected);
     }

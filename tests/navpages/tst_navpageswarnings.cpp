@@ -77,7 +77,7 @@ private Q_SLOTS:
 
         const QByteArray about = "aboutData: ({ displayName: \"App\", version: \"1.0\", shortDescription: \"Does things\",\n"
                                  "    homepage: \"https://example.org\", bugAddress: \"bugs@example.org\", copyrightStatement: \"© 2026 Us\",\n"
-                                 "    licenses: [{ name: \"MIT\", text: \"Permission is hereby granted, free of charge, to any person.\" }],\n"
+                                 "    licenses: [{ name: \"MIT\", text: \"Permission is hereby granted, free of charge, to any person obtaining a copy of this software and associated documentation files, to deal in the Software without restriction.\\n\\nTHE SOFTWARE IS PROVIDED AS IS, WITHOUT WARRANTY OF ANY KIND.\" }],\n"
                                  "    components: [{ name: \"Engine\", version: \"2\", webAddress: \"https://example.org/engine\" }],\n"
                                  "    authors: [{ name: \"Ada Lovelace\", task: \"Maintainer\", emailAddress: \"ada@example.org\" }],\n"
                                  "    credits: [{ name: \"Charles Babbage\" }], translators: [{ name: \"Grace Hopper\" }] })";

@@ -21,7 +21,11 @@ Lumo.ApplicationWindow {
         { name: "mnemonics", title: qsTr("Mnemonics"), icon: "edit-undo", subtitle: qsTr("Alt shortcuts picked by weight") },
         { name: "forms", title: qsTr("Forms and size groups"), icon: "mail-message", subtitle: qsTr("Labelled fields, equal widths") },
         { name: "list", title: qsTr("Recycled list"), icon: "help-about", subtitle: qsTr("Ten thousand rows, few delegates") },
-        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") }
+        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") },
+        // Navigation and ready-made pages.
+        { name: "navigation", title: qsTr("Navigation"), icon: "go-next", subtitle: qsTr("Swipe pages, tab bars, page-pool actions") },
+        { name: "about", title: qsTr("About page"), icon: "help-about", subtitle: qsTr("The gallery's own about page") },
+        { name: "settings", title: qsTr("Settings window"), icon: "configure", subtitle: qsTr("Categories beside or before their pages") }
     ]
     // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
     // actions fold into its overflow menu.
@@ -78,5 +82,9 @@ Lumo.ApplicationWindow {
         Lumo.PageRoute { name: "list"; Component { ListPage {} } }
         // Pages of this route survive being popped and come back from the router's cache.
         Lumo.PageRoute { name: "pool"; cache: true; Component { PoolPage {} } }
+        // Navigation and ready-made pages.
+        Lumo.PageRoute { name: "navigation"; Component { NavigationPage {} } }
+        Lumo.PageRoute { name: "about"; Component { AboutGalleryPage {} } }
+        Lumo.PageRoute { name: "settings"; Component { SettingsWindowPage {} } }
     }
 }
