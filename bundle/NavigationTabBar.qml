@@ -37,8 +37,17 @@ T.TabBar {
     readonly property bool __wide: Private.Style.isWide(Window.window)
     // The buttons share the width; wide bars keep them at a readable width, centred. Each
     // NavigationTabButton takes this width itself, so the bar needs no second layout pass.
-    readonly property real __buttonWidth: count > 0 ? (__wide ? Math.min(maximumButtonWidth, width / count) : width / count) : 0
-    readonly property real __sidePadding: count > 0 ? Math.max(0, (width - count * __buttonWidth) / 2) : 0
+    readonly property int __shownCount: {
+        let shown = 0
+        for (let i = 0; i < contentChildren.length; ++i) {
+            if (contentChildren[i].visible) {
+                ++shown
+            }
+        }
+        return shown
+    }
+    readonly property real __buttonWidth: __shownCount > 0 ? (__wide ? Math.min(maximumButtonWidth, width / __shownCount) : width / __shownCount) : 0
+    readonly property real __sidePadding: __shownCount > 0 ? Math.max(0, (width - __shownCount * __buttonWidth) / 2) : 0
 
     /*!
         Moves the choice to the next (\a step 1) or previous (\a step -1) enabled button, checks

@@ -41,7 +41,8 @@ T.TabButton {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     // In a NavigationTabBar every button takes the share of the width the bar works out.
-    width: T.TabBar.tabBar && T.TabBar.tabBar.__buttonWidth !== undefined ? T.TabBar.tabBar.__buttonWidth : implicitWidth
+    // A hidden button leaves no gap.
+    width: !visible ? 0 : T.TabBar.tabBar && T.TabBar.tabBar.__buttonWidth !== undefined ? T.TabBar.tabBar.__buttonWidth : implicitWidth
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     padding: Lumo.Units.smallSpacing

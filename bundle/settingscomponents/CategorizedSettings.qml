@@ -167,7 +167,7 @@ Item {
                 id: backButton
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                icon.name: LayoutMirroring.enabled ? "go-next" : "go-previous"
+                icon.name: mirrored ? "go-next" : "go-previous"
                 text: root.title
                 Accessible.name: qsTr("Back to %1").arg(root.title)
                 onClicked: root.backToCategories()
@@ -215,6 +215,7 @@ Item {
             Keys.onSpacePressed: root.openCategory(currentIndex)
 
             delegate: Lumo.BasicListItem {
+                id: categoryDelegate
                 readonly property QtObject categoryAction: modelData
                 width: ListView.view.width
                 label: categoryAction.text
@@ -231,7 +232,7 @@ Item {
 
                 Lumo.Icon {
                     id: arrow
-                    source: LayoutMirroring.enabled ? "go-previous" : "go-next"
+                    source: categoryDelegate.mirrored ? "go-previous" : "go-next"
                     implicitWidth: Lumo.Units.iconSizes.small
                     implicitHeight: Lumo.Units.iconSizes.small
                     visible: !root.wideMode

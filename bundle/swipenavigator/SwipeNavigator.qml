@@ -73,6 +73,24 @@ Item {
     implicitWidth: Lumo.Units.gridUnit * 20
     implicitHeight: Lumo.Units.gridUnit * 20
 
+    // Wherever the focus is inside, Ctrl+Tab and Ctrl+Page Down go to the next page, with
+    // Shift or Page Up to the previous one.
+    Keys.onPressed: {
+        if (!(event.modifiers & Qt.ControlModifier)) {
+            return
+        }
+        const back = event.key === Qt.Key_Backtab || event.key === Qt.Key_PageUp
+            || (event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier))
+        const forward = !back && (event.key === Qt.Key_Tab || event.key === Qt.Key_PageDown)
+        if (back && view.currentIndex > 0) {
+            view.decrementCurrentIndex()
+            event.accepted = true
+        } else if (forward && view.currentIndex < view.count - 1) {
+            view.incrementCurrentIndex()
+            event.accepted = true
+        }
+    }
+
     Accessible.role: Accessible.PageTabList
 
     Lumo.TabViewLayout {

@@ -142,6 +142,20 @@ Item {
             tryCompare(button, "display", QQC2.AbstractButton.TextUnderIcon)
         }
 
+        // A hidden action's button leaves no gap; the others share the width.
+        function test_hiddenAction() {
+            const bar = createBar(actionBarComponent)
+            compare(bar.itemAt(1).width, bar.width / 4)
+            bar.actions[1].visible = false
+            tryCompare(bar.itemAt(0), "width", bar.width / 3)
+            compare(bar.itemAt(1).width, 0)
+            tryCompare(bar.itemAt(2), "x", bar.itemAt(0).x + bar.itemAt(0).width)
+            // Keys step over it too.
+            bar.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(bar.currentIndex, 3)
+        }
+
         // The badge shows a count, or a dot for attention, on the icon.
         function test_badge() {
             const bar = createBar(childBarComponent)

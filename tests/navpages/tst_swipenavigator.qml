@@ -122,6 +122,27 @@ TestCase {
         verify(bar.itemAt(1).activeFocus)
     }
 
+    // Page switching keys work from inside a page.
+    function test_pageKeys_data() {
+        return [
+            { tag: "Ctrl+Page Down", key: Qt.Key_PageDown, modifiers: Qt.ControlModifier, start: 0, expected: 1 },
+            { tag: "Ctrl+Tab", key: Qt.Key_Tab, modifiers: Qt.ControlModifier, start: 1, expected: 2 },
+            { tag: "Ctrl+Tab on the last page", key: Qt.Key_Tab, modifiers: Qt.ControlModifier, start: 2, expected: 2 },
+            { tag: "Ctrl+Page Up", key: Qt.Key_PageUp, modifiers: Qt.ControlModifier, start: 2, expected: 1 },
+            { tag: "Ctrl+Shift+Tab", key: Qt.Key_Backtab, modifiers: Qt.ControlModifier | Qt.ShiftModifier, start: 1, expected: 0 },
+            { tag: "Page Down alone", key: Qt.Key_PageDown, modifiers: Qt.NoModifier, start: 0, expected: 0 }
+        ]
+    }
+
+    function test_pageKeys(data) {
+        const navigator = createNavigator({ currentIndex: data.start })
+        navigator.currentItem.forceActiveFocus()
+        verify(navigator.currentItem.activeFocus)
+        keyClick(data.key, data.modifiers)
+        compare(navigator.currentIndex, data.expected)
+        compare(navigator.__tabBar.currentIndex, data.expected)
+    }
+
     function test_tabs() {
         const navigator = createNavigator()
         const bar = navigator.__tabBar
