@@ -62,6 +62,7 @@ Item {
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("About %1").arg(content.__text("displayName"))
+    Accessible.description: content.__text("shortDescription")
 
     Private.AboutContent {
         id: content

@@ -43,6 +43,10 @@ Lumo.ScrollablePage {
         return name.length > 0 ? qsTr("About %1").arg(name) : qsTr("About")
     }
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+    Accessible.description: content.__text("shortDescription")
+
     Private.AboutContent {
         id: content
         Layout.fillWidth: true

@@ -87,6 +87,7 @@ T.TabBar {
 
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Navigation")
+    Accessible.description: qsTr("%n destinations; the arrow keys move between them", "", count)
 
     Keys.onLeftPressed: event.accepted = moveCurrent(mirrored ? 1 : -1)
     Keys.onRightPressed: event.accepted = moveCurrent(mirrored ? -1 : 1)

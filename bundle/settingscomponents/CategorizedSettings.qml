@@ -119,6 +119,15 @@ Item {
         __currentIndex = -1
     }
 
+    // Escape and the Back key leave a page that covers the list.
+    function __goBack() {
+        if (wideMode || row.depth < 2) {
+            return false
+        }
+        backToCategories()
+        return true
+    }
+
     // The list is the row's first page whatever order the parts complete in.
     function __showList() {
         if (row.depth === 0) {
@@ -131,6 +140,7 @@ Item {
 
     Accessible.role: Accessible.Pane
     Accessible.name: title
+    Accessible.description: qsTr("%n categories of settings", "", actions.length)
 
     // A wide window opens on a category rather than on an empty place beside the sidebar.
     onWideModeChanged: {
@@ -186,12 +196,8 @@ Item {
         defaultColumnWidth: root.sidebarWidth
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
 
-        Keys.onEscapePressed: {
-            if (!root.wideMode && depth > 1) {
-                root.backToCategories()
-                event.accepted = true
-            }
-        }
+        Keys.onEscapePressed: event.accepted = root.__goBack()
+        Keys.onBackPressed: event.accepted = root.__goBack()
     }
 
     Lumo.Page {

@@ -22,6 +22,10 @@ Lumo.ScrollablePage {
     */
     property string description
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+    Accessible.description: description
+
     Lumo.Label {
         Layout.fillWidth: true
         Layout.bottomMargin: Lumo.Units.smallSpacing

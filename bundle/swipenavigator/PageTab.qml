@@ -46,8 +46,9 @@ Item {
     */
     default property alias content: holder.data
 
-    Accessible.role: Accessible.PageTab
+    Accessible.role: Accessible.Pane
     Accessible.name: title
+    Accessible.description: needsAttention ? qsTr("Needs attention") : ""
 
     QQC2.Action {
         id: iconHolder

@@ -92,6 +92,8 @@ Item {
     }
 
     Accessible.role: Accessible.PageTabList
+    Accessible.name: currentItem ? __read(currentItem, "title", "") : ""
+    Accessible.description: qsTr("Page %1 of %2").arg(currentIndex + 1).arg(count)
 
     Lumo.TabViewLayout {
         id: layout

@@ -165,6 +165,25 @@ Item {
             compare(lines[4], Lumo.Settings.information[1])
         }
 
+        // The buttons are reached with Tab and pressed with Space.
+        function test_copyByKeyboard() {
+            const page = create({ component: pageComponent })
+            const homepage = findButton(page, "Homepage")
+            const copy = findButton(page, "Copy version information")
+            homepage.forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < 5 && !copy.activeFocus; ++i) {
+                keyClick(Qt.Key_Tab)
+            }
+            verify(copy.activeFocus)
+            clipboardReader.text = "stale"
+            clipboardReader.selectAll()
+            clipboardReader.copy()
+            clipboardReader.text = ""
+            keyClick(Qt.Key_Space)
+            clipboardReader.paste()
+            compare(clipboardReader.text, page.versionText)
+        }
+
         // Missing, empty or malformed data shows what it can and nothing else.
         function test_partialData_data() {
             return [

@@ -162,6 +162,12 @@ Item {
             row.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             tryCompare(row, "depth", 1)
+            // The Back key of a phone does the same.
+            mouseClick(categoryItem(settings, 2))
+            compare(row.depth, 2)
+            keyClick(Qt.Key_Back)
+            tryCompare(row, "depth", 1)
+            compare(settings.currentIndex, -1)
         }
 
         // Growing the window from narrow to wide opens a category beside the sidebar.

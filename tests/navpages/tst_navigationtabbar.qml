@@ -30,6 +30,23 @@ Item {
     }
 
     Component {
+        id: mirroredBarComponent
+        Item {
+            property alias bar: mirroredBar
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            Lumo.NavigationTabBar {
+                id: mirroredBar
+                width: parent.width
+                Lumo.NavigationTabButton { text: "One" }
+                Lumo.NavigationTabButton { text: "Two" }
+                Lumo.NavigationTabButton { text: "Three" }
+            }
+        }
+    }
+
+    Component {
         id: childBarComponent
         Lumo.NavigationTabBar {
             width: parent.width
@@ -154,6 +171,19 @@ Item {
             bar.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Right)
             compare(bar.currentIndex, 3)
+        }
+
+        // Right to left, the first destination is on the right and the arrows follow what they point at.
+        function test_mirrored() {
+            const holder = createTemporaryObject(mirroredBarComponent, scene)
+            waitForRendering(holder)
+            const bar = holder.bar
+            verify(bar.itemAt(0).mapToItem(bar, 0, 0).x > bar.itemAt(1).mapToItem(bar, 0, 0).x)
+            bar.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Left)
+            compare(bar.currentIndex, 1)
+            keyClick(Qt.Key_Right)
+            compare(bar.currentIndex, 0)
         }
 
         // The badge shows a count, or a dot for attention, on the icon.
