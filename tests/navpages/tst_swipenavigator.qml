@@ -37,6 +37,19 @@ TestCase {
         }
     }
 
+    Component {
+        id: repeatedComponent
+        Lumo.SwipeNavigator {
+            property alias model: repeater.model
+            anchors.fill: parent
+            Repeater {
+                id: repeater
+                model: ["One", "Two"]
+                Lumo.Page { title: modelData }
+            }
+        }
+    }
+
     function createNavigator(properties) {
         const navigator = createTemporaryObject(navigatorComponent, scene, properties || {})
         verify(navigator)
@@ -181,6 +194,27 @@ TestCase {
         navigator.currentItem.needsAttention = false
         tryCompare(bar.itemAt(0), "needsAttention", false)
         tryVerify(function() { return badgePixels(bar.itemAt(0)) === 0 })
+    }
+
+    // Pages that come and go bring and take their tabs.
+    function test_repeatedPages() {
+        const navigator = createTemporaryObject(repeatedComponent, scene)
+        waitForRendering(navigator)
+        const bar = navigator.__tabBar
+        compare(bar.count, 2)
+        navigator.model = ["One", "Two", "Three"]
+        tryCompare(bar, "count", 3)
+        compare(bar.itemAt(2).text, "Three")
+        // The bar lays the new tab out on its next pass.
+        tryCompare(bar.itemAt(2), "x", bar.width * 2 / 3)
+        mouseClick(bar.itemAt(2))
+        tryCompare(navigator, "currentIndex", 2)
+        compare(navigator.currentItem.title, "Three")
+        navigator.model = ["Only"]
+        tryCompare(bar, "count", 1)
+        compare(bar.itemAt(0).text, "Only")
+        compare(navigator.currentIndex, 0)
+        compare(bar.currentIndex, 0)
     }
 
     function test_initialIndex() {
