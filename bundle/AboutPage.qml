@@ -50,5 +50,8 @@ Lumo.ScrollablePage {
     Private.AboutContent {
         id: content
         Layout.fillWidth: true
+        // Lines stay readable on a wide screen.
+        Layout.maximumWidth: Lumo.Units.gridUnit * 40
+        Layout.alignment: Qt.AlignHCenter
     }
 }

@@ -97,16 +97,23 @@ T.TabBar {
         delegate: Lumo.NavigationTabButton {
             id: button
             readonly property QtObject tabAction: modelData
+            // Any object may stand in the list; what it lacks is left empty.
+            readonly property bool __hasIcon: tabAction !== null && tabAction.icon !== undefined && tabAction.icon !== null
+            readonly property bool __canTrigger: tabAction !== null && typeof tabAction.trigger === "function"
 
-            text: tabAction.text
-            icon.name: tabAction.icon.name
-            icon.source: tabAction.icon.source
-            icon.color: tabAction.iconColor !== undefined ? tabAction.iconColor : tabAction.icon.color
-            enabled: tabAction.enabled
-            visible: tabAction.visible === undefined || tabAction.visible
-            Accessible.description: tabAction.tooltip !== undefined && tabAction.tooltip !== tabAction.text ? tabAction.tooltip : ""
+            text: tabAction && tabAction.text !== undefined ? tabAction.text : ""
+            icon.name: __hasIcon ? tabAction.icon.name : ""
+            icon.source: __hasIcon ? tabAction.icon.source : ""
+            icon.color: tabAction && tabAction.iconColor !== undefined && tabAction.iconColor.a > 0 ? tabAction.iconColor
+                      : __hasIcon ? tabAction.icon.color : "transparent"
+            enabled: !tabAction || tabAction.enabled !== false
+            visible: !tabAction || tabAction.visible !== false
+            Accessible.description: tabAction && tabAction.tooltip !== undefined && tabAction.tooltip !== text ? tabAction.tooltip : ""
 
             onClicked: {
+                if (!__canTrigger) {
+                    return
+                }
                 // Choosing the shown destination again must not uncheck a checkable action.
                 if (tabAction.checkable && tabAction.checked) {
                     tabAction.triggered(button)
@@ -115,7 +122,7 @@ T.TabBar {
                 }
             }
             Connections {
-                target: button.tabAction
+                target: button.__canTrigger ? button.tabAction : null
                 function onCheckedChanged() {
                     if (button.tabAction.checked) {
                         button.checked = true
@@ -123,7 +130,7 @@ T.TabBar {
                 }
             }
             Component.onCompleted: {
-                if (tabAction.checked) {
+                if (tabAction && tabAction.checked === true) {
                     checked = true
                 }
             }

@@ -72,6 +72,9 @@ Item {
         }
         __showList()
         const action = actions[index]
+        if (!action) {
+            return null
+        }
         row.pop(listPage)
         __currentPage = null
         __currentIndex = index
@@ -224,16 +227,18 @@ Item {
                 id: categoryDelegate
                 readonly property QtObject categoryAction: modelData
                 width: ListView.view.width
-                label: categoryAction.text
-                icon.name: categoryAction.icon.name
-                icon.source: categoryAction.icon.source
-                enabled: categoryAction.enabled
-                visible: categoryAction.visible === undefined || categoryAction.visible
+                // Any object may stand in the list; what it lacks is left empty.
+                readonly property bool __hasIcon: categoryAction !== null && categoryAction.icon !== undefined && categoryAction.icon !== null
+                label: categoryAction && categoryAction.text !== undefined ? categoryAction.text : ""
+                icon.name: __hasIcon ? categoryAction.icon.name : ""
+                icon.source: __hasIcon ? categoryAction.icon.source : ""
+                enabled: !categoryAction || categoryAction.enabled !== false
+                visible: !categoryAction || categoryAction.visible !== false
                 height: visible ? implicitHeight : 0
                 highlighted: root.wideMode && index === root.__currentIndex
                 separatorVisible: !root.wideMode
                 trailing: root.wideMode ? null : arrow
-                Accessible.name: categoryAction.text
+                Accessible.name: label
                 onClicked: root.openCategory(index)
 
                 Lumo.Icon {

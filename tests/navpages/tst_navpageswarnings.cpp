@@ -97,6 +97,9 @@ private Q_SLOTS:
                                                               "    actions: [ Lumo.Action { text: \"Inbox\"; icon.name: \"mail-message\"; checkable: true; checked: true },\n"
                                                               "               Lumo.Action { text: \"People\"; icon.name: \"user\" },\n"
                                                               "               Lumo.Action { text: \"Settings and everything else\"; icon.name: \"configure\"; visible: false } ] }");
+        QTest::newRow("NavigationTabBar with odd actions") << 19 << QByteArray("Lumo.NavigationTabBar { id: bar; width: parent.width\n"
+                                                                              "    actions: [ QtObject {}, QQC2.Action { text: \"Plain\" }, Lumo.Action { text: \"A\"; icon.color: \"red\" } ]\n"
+                                                                              "    Component.onCompleted: { bar.itemAt(0).clicked(); bar.moveCurrent(1); bar.moveCurrent(1) } }");
         QTest::newRow("NavigationTabButton") << 19 << QByteArray("Lumo.NavigationTabBar { width: parent.width\n"
                                                                  "    Lumo.NavigationTabButton { text: \"One\"; icon.name: \"favorite\"; badgeText: \"12\" }\n"
                                                                  "    Lumo.NavigationTabButton { text: \"Two\"; needsAttention: true } }\n"
@@ -114,6 +117,9 @@ private Q_SLOTS:
                                    "    Lumo.SettingAction { text: \"Accounts\"; icon.name: \"user\"\n"
                                    "        pageComponent: Component { Lumo.GenericSettingsPage { title: \"Accounts\" } } } ]";
         QTest::newRow("CategorizedSettings") << 18 << QByteArray("Lumo.CategorizedSettings { anchors.fill: parent\n    " + actions + " }");
+        QTest::newRow("CategorizedSettings with odd actions") << 18 << QByteArray("Lumo.CategorizedSettings { id: settings; anchors.fill: parent\n"
+                                                                                 "    actions: [ QtObject {}, QQC2.Action { text: \"Plain\" }, Lumo.SettingAction { text: \"No page\" } ]\n"
+                                                                                 "    Component.onCompleted: { settings.openCategory(0); settings.openCategory(1); settings.openCategory(2); settings.openCategory(7) } }");
         QTest::newRow("GenericSettingsPage") << 18 << QByteArray("Lumo.GenericSettingsPage { anchors.fill: parent; title: \"General\"; description: \"A long sentence about what these settings change, long enough to wrap.\"\n"
                                                                  "    QQC2.Switch { text: \"Enabled\" } }");
         QTest::newRow("SettingAction") << 18 << QByteArray("Lumo.SettingAction { text: \"General\"; icon.name: \"configure\"; page: \"General.qml\" }");
