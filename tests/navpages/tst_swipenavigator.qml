@@ -57,17 +57,18 @@ TestCase {
         return navigator
     }
 
-    // A horizontal finger swipe across the middle of the item, from one fraction of its width to another.
+    // A horizontal finger swipe across the middle of the item, from one fraction of its width to
+    // another. The points are the item's, so it must be one that stays put while pages move.
     function swipe(item, fromFraction, toFraction) {
         const y = item.height / 2
-        const steps = 8
+        const steps = 12
         let sequence = touchEvent(item)
         sequence.press(0, item, item.width * fromFraction, y).commit()
         for (let i = 1; i <= steps; ++i) {
             const x = item.width * (fromFraction + (toFraction - fromFraction) * i / steps)
             sequence = touchEvent(item)
             sequence.move(0, item, x, y).commit()
-            wait(10)
+            wait(16)
         }
         sequence = touchEvent(item)
         sequence.release(0, item, item.width * toFraction, y).commit()
@@ -95,8 +96,11 @@ TestCase {
         const navigator = createNavigator({ currentIndex: data.start })
         const bar = navigator.__tabBar
         tryCompare(bar, "currentIndex", data.start)
-        const view = navigator.currentItem.parent
-        swipe(navigator.currentItem, data.from, data.to)
+        // The pages' list view: settled before the finger comes down.
+        const list = navigator.currentItem.parent.parent
+        tryCompare(list, "moving", false)
+        waitForRendering(navigator)
+        swipe(navigator, data.from, data.to)
         tryCompare(navigator, "currentIndex", data.expected)
         compare(bar.currentIndex, data.expected)
         compare(checkedButtons(bar), [data.expected])
