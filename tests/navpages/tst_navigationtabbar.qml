@@ -208,5 +208,39 @@ Item {
             compare(redPixels(bar.itemAt(0)), 0)
             compare(bar.itemAt(1).Accessible.description, "Two, 3")
         }
+
+        // The checked destination wears the highlight colour, and only it.
+        function test_checkedLook() {
+            const bar = createBar(childBarComponent)
+            const highlight = bar.itemAt(0).Lumo.Theme.highlightColor
+            function highlightPixels(image, button) {
+                const origin = button.mapToItem(scene, 0, 0)
+                let count = 0
+                for (let y = Math.round(origin.y); y < origin.y + button.height; ++y) {
+                    for (let x = Math.round(origin.x); x < origin.x + button.width; ++x) {
+                        const pixel = image.pixel(x, y)
+                        if (Math.abs(pixel.r - highlight.r) < 0.03 && Math.abs(pixel.g - highlight.g) < 0.03 && Math.abs(pixel.b - highlight.b) < 0.03) {
+                            ++count
+                        }
+                    }
+                }
+                return count
+            }
+            // Away from the buttons, so that none is hovered.
+            mouseMove(scene, scene.width - 1, scene.height - 1)
+            for (const index of [0, 2]) {
+                bar.itemAt(index).checked = true
+                waitForRendering(bar)
+                const image = grabImage(scene)
+                for (let i = 0; i < bar.count; ++i) {
+                    if (i === index) {
+                        // The mark along the edge at least.
+                        verify(highlightPixels(image, bar.itemAt(i)) >= bar.itemAt(i).width, "button " + i)
+                    } else {
+                        compare(highlightPixels(image, bar.itemAt(i)), 0, "button " + i)
+                    }
+                }
+            }
+        }
     }
 }
