@@ -56,10 +56,13 @@ Item {
     property int tabBarPosition: Lumo.Settings.isMobile && !Private.Style.isWide(Window.window) ? T.TabBar.Footer : T.TabBar.Header
 
     /*!
-        Whether pages follow a sideways swipe. By default where touch is the way in: on
-        phones, in tablet mode and while touch input is in use.
+        Set to false to keep the pages from following sideways swipes. Swiping is a touch
+        affordance: even when true, pages follow swipes only in tablet mode or while touch
+        input is in use.
     */
-    property bool interactive: Lumo.Settings.isMobile || Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput
+    property bool interactive: true
+
+    readonly property bool __swipeActive: interactive && (Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput)
 
     /*!
         \internal
@@ -103,7 +106,7 @@ Item {
         contentItem: T.SwipeView {
             id: view
             clip: true
-            interactive: root.interactive
+            interactive: root.__swipeActive
             focus: true
 
             contentItem: ListView {

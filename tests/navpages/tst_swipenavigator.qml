@@ -88,12 +88,13 @@ TestCase {
         return [
             { tag: "to the next page", start: 0, from: 0.8, to: 0.1, expected: 1 },
             { tag: "back to the previous page", start: 1, from: 0.2, to: 0.9, expected: 0 },
-            { tag: "not past the last page", start: 2, from: 0.8, to: 0.1, expected: 2 }
+            { tag: "not past the last page", start: 2, from: 0.8, to: 0.1, expected: 2 },
+            { tag: "not when swiping is off", start: 0, from: 0.8, to: 0.1, expected: 0, interactive: false }
         ]
     }
 
     function test_swipe(data) {
-        const navigator = createNavigator({ currentIndex: data.start })
+        const navigator = createNavigator({ currentIndex: data.start, interactive: data.interactive !== false })
         const bar = navigator.__tabBar
         tryCompare(bar, "currentIndex", data.start)
         // The pages' list view: settled before the finger comes down.
@@ -101,6 +102,7 @@ TestCase {
         tryCompare(list, "moving", false)
         waitForRendering(navigator)
         swipe(navigator, data.from, data.to)
+        tryCompare(list, "moving", false)
         tryCompare(navigator, "currentIndex", data.expected)
         compare(bar.currentIndex, data.expected)
         compare(checkedButtons(bar), [data.expected])
@@ -152,7 +154,7 @@ TestCase {
     }
 
     function test_pageKeys(data) {
-        const navigator = createNavigator({ currentIndex: data.start })
+        const navigator = createNavigator({ currentIndex: data.start, interactive: data.interactive !== false })
         navigator.currentItem.forceActiveFocus()
         verify(navigator.currentItem.activeFocus)
         keyClick(data.key, data.modifiers)
