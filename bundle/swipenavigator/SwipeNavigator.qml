@@ -135,10 +135,12 @@ Item {
                 model: view.contentChildren
                 delegate: Private.PageTabButton {
                     readonly property Item page: modelData
+                    // A PageTab's icon; a page of another kind may have none.
+                    readonly property var pageIcon: root.__read(page, "icon", null)
                     text: root.__read(page, "title", "")
-                    icon.name: page && page.icon !== undefined && page.icon.name !== undefined ? page.icon.name : ""
-                    icon.source: page && page.icon !== undefined && page.icon.source !== undefined ? page.icon.source : ""
-                    icon.color: page && page.icon !== undefined && page.icon.color !== undefined ? page.icon.color : "transparent"
+                    icon.name: root.__read(pageIcon, "name", "")
+                    icon.source: root.__read(pageIcon, "source", "")
+                    icon.color: root.__read(pageIcon, "color", "transparent")
                     needsAttention: root.__read(page, "needsAttention", false)
                     progress: root.__read(page, "progress", -1)
                 }
