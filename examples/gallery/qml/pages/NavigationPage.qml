@@ -122,7 +122,7 @@ Lumo.Page {
         }
         Lumo.Label {
             Layout.fillWidth: true
-            text: qsTr("The pool holds %n page(s).", "", pool.items.length)
+            text: qsTr("Pages in the pool: %1").arg(pool.items.length)
             color: Lumo.Theme.disabledTextColor
             font: Lumo.Theme.smallFont
         }
