@@ -154,6 +154,36 @@ private Q_SLOTS:
                                            << QStringLiteral("probe.checkable && !probe.checked && probe.leading !== null");
         QTest::newRow("Hero") << 15 << QByteArray("Lumo.Hero { id: probe; width: 50; height: 50; source: \"qrc:/icons/talvor-internal/scalable/user.svg\" }")
                               << QStringLiteral("probe.__key.length > 0 && !probe.animating");
+        // Navigation and ready-made pages.
+        QTest::newRow("PagePoolAction") << 11 << QByteArray("Lumo.PagePool { id: pool }\n"
+                                                            "Lumo.PageRow { id: row; anchors.fill: parent; initialPage: Lumo.Page { title: \"Base\" } }\n"
+                                                            "Lumo.PagePoolAction { id: probe; pagePool: pool; pageStack: row; page: \"qrc:/bundletest.qml\" }")
+                                        << QStringLiteral("probe.checkable && !probe.checked && probe.pagePool === pool");
+        QTest::newRow("SwipeNavigator") << 13 << QByteArray("Lumo.SwipeNavigator { id: probe; anchors.fill: parent\n"
+                                                            "    Lumo.Page { title: \"One\" }\n    Lumo.Page { title: \"Two\" } }")
+                                        << QStringLiteral("probe.count === 2 && probe.currentIndex === 0 && probe.__tabBar.count === 2 && probe.__tabBar.itemAt(1).text === \"Two\"");
+        QTest::newRow("TabViewLayout") << 17 << QByteArray("Lumo.TabViewLayout { id: probe; anchors.fill: parent; initialIndex: 1\n"
+                                                           "    bar: QQC2.TabBar { QQC2.TabButton { text: \"A\" } QQC2.TabButton { text: \"B\" } }\n"
+                                                           "    contentItem: QQC2.SwipeView { Item {} Item {} } }")
+                                       << QStringLiteral("probe.bar.y === 0 && probe.contentItem.y === probe.bar.height && probe.contentItem.currentIndex === 1 && probe.bar.currentIndex === 1");
+        QTest::newRow("PageTab") << 17 << QByteArray("Lumo.PageTab { id: probe; anchors.fill: parent; title: \"Tab\"; icon.name: \"favorite\"; Rectangle { id: child } }")
+                                 << QStringLiteral("probe.icon.name === \"favorite\" && probe.progress < 0 && child.width === probe.width && child.height === probe.height");
+        QTest::newRow("CategorizedSettings") << 18 << QByteArray("Lumo.CategorizedSettings { id: probe; anchors.fill: parent\n"
+                                                                 "    actions: [ Lumo.SettingAction { text: \"General\"; pageComponent: Component { Lumo.GenericSettingsPage { title: \"General\" } } } ] }")
+                                             << QStringLiteral("probe.__pageRow.depth === 1 && !probe.wideMode && probe.openCategory(0).title === \"General\" && probe.__pageRow.depth === 2");
+        QTest::newRow("GenericSettingsPage") << 18 << QByteArray("Lumo.GenericSettingsPage { id: probe; anchors.fill: parent; title: \"General\"; description: \"About\" }")
+                                             << QStringLiteral("probe.title === \"General\" && probe.flickable.contentHeight > 0");
+        QTest::newRow("SettingAction") << 18 << QByteArray("Lumo.SettingAction { id: probe; text: \"General\"; page: \"General.qml\" }")
+                                       << QStringLiteral("probe.page.toString() === \"qrc:/General.qml\" && probe.pageComponent === null");
+        QTest::newRow("AboutPage") << 6 << QByteArray("Lumo.AboutPage { id: probe; anchors.fill: parent; aboutData: ({ displayName: \"App\", version: \"1.0\" }) }")
+                                   << QStringLiteral("probe.title === \"About App\" && probe.versionText.indexOf(\"App 1.0\") === 0");
+        QTest::newRow("AboutItem") << 19 << QByteArray("Lumo.AboutItem { id: probe; width: 400; aboutData: ({ displayName: \"App\" }) }")
+                                   << QStringLiteral("probe.implicitHeight > 0 && probe.versionText.indexOf(\"Qt: \") > 0");
+        QTest::newRow("NavigationTabBar") << 19 << QByteArray("Lumo.NavigationTabBar { id: probe; width: 400\n"
+                                                              "    actions: [ Lumo.Action { text: \"A\" }, Lumo.Action { text: \"B\" } ] }")
+                                          << QStringLiteral("probe.count === 2 && probe.currentIndex === 0 && probe.itemAt(0).checked && probe.itemAt(1).width === 200");
+        QTest::newRow("NavigationTabButton") << 19 << QByteArray("Lumo.NavigationTabButton { id: probe; text: \"Mail\"; icon.name: \"mail-message\"; badgeText: \"2\" }")
+                                             << QStringLiteral("probe.checkable && probe.display === QQC2.AbstractButton.TextUnderIcon && probe.width > 0");
         // The icons the components name come with the module, whichever icon set-up is in use.
         QTest::newRow("icons") << 0 << QByteArray("Lumo.Icon { id: probe; source: \"edit-find\" }\n"
                                                   "Lumo.Icon { id: other; source: \"overflow-menu\" }")
@@ -222,6 +252,18 @@ private Q_SLOTS:
         QTest::newRow("FlexColumn") << 14 << QByteArray("FlexColumn");
         QTest::newRow("CheckableListItem") << 14 << QByteArray("CheckableListItem");
         QTest::newRow("Hero") << 15 << QByteArray("Hero");
+        // Navigation and ready-made pages.
+        QTest::newRow("AboutPage") << 6 << QByteArray("AboutPage");
+        QTest::newRow("PagePoolAction") << 11 << QByteArray("PagePoolAction");
+        QTest::newRow("SwipeNavigator") << 13 << QByteArray("SwipeNavigator");
+        QTest::newRow("TabViewLayout") << 17 << QByteArray("TabViewLayout");
+        QTest::newRow("PageTab") << 17 << QByteArray("PageTab");
+        QTest::newRow("CategorizedSettings") << 18 << QByteArray("CategorizedSettings");
+        QTest::newRow("GenericSettingsPage") << 18 << QByteArray("GenericSettingsPage");
+        QTest::newRow("SettingAction") << 18 << QByteArray("SettingAction");
+        QTest::newRow("AboutItem") << 19 << QByteArray("AboutItem");
+        QTest::newRow("NavigationTabBar") << 19 << QByteArray("NavigationTabBar");
+        QTest::newRow("NavigationTabButton") << 19 << QByteArray("NavigationTabButton");
     }
 
     void notBeforeItsVersion()

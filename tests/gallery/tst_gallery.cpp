@@ -50,6 +50,8 @@ private Q_SLOTS:
                                    QStringLiteral("overlays"), QStringLiteral("dialogs"), QStringLiteral("controls"),
                                    // Lists, cards and layouts.
                                    QStringLiteral("listitems"), QStringLiteral("cards"),
+                                   // Navigation and ready-made pages.
+                                   QStringLiteral("navigation"), QStringLiteral("about"), QStringLiteral("settings"),
                                    QStringLiteral("toolbar-narrow"),
                                    // Lists, cards and layouts, narrow.
                                    QStringLiteral("listitems-narrow"), QStringLiteral("cards-narrow")};

@@ -27,7 +27,11 @@ Lumo.ApplicationWindow {
         { name: "controls", title: qsTr("Controls"), icon: "edit-find", subtitle: qsTr("Fields with actions, chips, links, messages") },
         // Lists, cards and layouts.
         { name: "listitems", title: qsTr("List items"), icon: "mail-message", subtitle: qsTr("Rows with actions, check boxes, handles, headers") },
-        { name: "cards", title: qsTr("Cards"), icon: "image-png", subtitle: qsTr("Card layouts, views, heroes") }
+        { name: "cards", title: qsTr("Cards"), icon: "image-png", subtitle: qsTr("Card layouts, views, heroes") },
+        // Navigation and ready-made pages.
+        { name: "navigation", title: qsTr("Navigation"), icon: "go-next", subtitle: qsTr("Swipe pages, tab bars, page-pool actions") },
+        { name: "about", title: qsTr("About page"), icon: "help-about", subtitle: qsTr("The gallery's own about page") },
+        { name: "settings", title: qsTr("Settings window"), icon: "configure", subtitle: qsTr("Categories beside or before their pages") }
     ]
     // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
     // actions fold into its overflow menu.
@@ -91,5 +95,9 @@ Lumo.ApplicationWindow {
         // Lists, cards and layouts.
         Lumo.PageRoute { name: "listitems"; Component { ListItemsPage {} } }
         Lumo.PageRoute { name: "cards"; Component { CardsPage {} } }
+        // Navigation and ready-made pages.
+        Lumo.PageRoute { name: "navigation"; Component { NavigationPage {} } }
+        Lumo.PageRoute { name: "about"; Component { AboutGalleryPage {} } }
+        Lumo.PageRoute { name: "settings"; Component { SettingsWindowPage {} } }
     }
 }

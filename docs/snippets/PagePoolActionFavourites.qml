@@ -1,0 +1,6 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+Lumo.Page {
+    title: qsTr("Favourites")
+}

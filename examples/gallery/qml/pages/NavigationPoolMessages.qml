@@ -1,0 +1,8 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+// A destination of the navigation bar example, kept by its page pool.
+NavigationSamplePage {
+    title: qsTr("Messages")
+    text: qsTr("Messages, loaded once from the pool.")
+}

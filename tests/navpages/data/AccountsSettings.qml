@@ -1,0 +1,10 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import org.zeq.lumorana 2.20 as Lumo
+
+Lumo.GenericSettingsPage {
+    title: "Accounts page"
+    QQC2.TextField {
+        placeholderText: "User name"
+    }
+}
