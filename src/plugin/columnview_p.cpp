@@ -128,6 +128,7 @@ int ColumnViewPrivate::separatorWidth(QQuickItem *column)
 void ColumnViewPrivate::layoutColumns()
 {
     Batch batch(this);
+    const bool nested = std::exchange(layingOut, true);
     const qreal viewWidth = q->width();
     row->setY(topPadding);
     row->setHeight(q->height() - topPadding - bottomPadding);
@@ -193,6 +194,7 @@ void ColumnViewPrivate::layoutColumns()
     } else {
         setClampedX(target);
     }
+    layingOut = nested;
     refreshVisibleColumns();
     updateSeparatorEdges();
 }

@@ -129,6 +129,8 @@ public:
     qreal lastX = -1;
     qreal lastY = -1;
     bool animateNextLayout = false;
+    // Inside the layout pass, which refreshes what depends on the row's geometry once at its end.
+    bool layingOut = false;
     bool pointerDown = false;
     bool interactive = true;
     bool dragging = false;

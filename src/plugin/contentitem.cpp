@@ -47,8 +47,12 @@ void ContentItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGe
 {
     if (newGeometry.x() != oldGeometry.x()) {
         d->repositionPinned();
-        d->updateSeparatorEdges();
     }
-    d->refreshVisibleColumns();
+    if (!d->layingOut) {
+        if (newGeometry.x() != oldGeometry.x()) {
+            d->updateSeparatorEdges();
+        }
+        d->refreshVisibleColumns();
+    }
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }
