@@ -996,6 +996,7 @@ private Q_SLOTS:
         }
         // Laid out anew: side by side from the left edge.
         QTRY_COMPARE(fresh->x(), 200.0);
+        QVERIFY(kept);
         QCOMPARE(kept->x(), 0.0);
 
         // The pages made by JavaScript that were not assigned again are deleted, the kept one lives.
