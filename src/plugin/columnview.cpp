@@ -318,22 +318,14 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     pos = qMax(0, pos);
     ColumnViewPrivate::Batch batch(d.get());
     d->joinColumn(item, qMin(pos, count()), false);
-    d->notifyLater([focus = QPointer<QQuickItem>(item)]() {
-        if (focus) {
-            focus->forceActiveFocus();
-        }
-    });
+    d->focusLater(item);
     d->animateNextLayout = true;
     d->layoutColumns();
     d->notify(&ColumnView::contentChildrenChanged);
     if (d->currentIndex >= pos) {
         d->shiftCurrentIndex(1);
     }
-    d->notifyLater([this, pos, inserted = QPointer<QQuickItem>(item)]() {
-        if (inserted) {
-            Q_EMIT itemInserted(pos, inserted);
-        }
-    });
+    d->notifyInserted(pos, item);
 }
 
 void ColumnView::replaceItem(int pos, QQuickItem *item)
@@ -358,11 +350,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     if (d->currentIndex >= pos) {
         d->shiftCurrentIndex(1);
     }
-    d->notifyLater([this, pos, inserted = QPointer<QQuickItem>(item)]() {
-        if (inserted) {
-            Q_EMIT itemInserted(pos, inserted);
-        }
-    });
+    d->notifyInserted(pos, item);
     d->animateNextLayout = false;
     d->layoutColumns();
     d->notify(&ColumnView::contentChildrenChanged);

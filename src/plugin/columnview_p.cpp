@@ -71,6 +71,35 @@ void ColumnViewPrivate::notifyLater(std::function<void()> step)
     m_pending.push_back(std::move(step));
 }
 
+// The steps below hold the item weakly: a handler of an earlier notification may delete it.
+
+void ColumnViewPrivate::notifyInserted(int position, QQuickItem *item)
+{
+    notifyLater([this, position, inserted = QPointer<QQuickItem>(item)]() {
+        if (inserted) {
+            Q_EMIT q->itemInserted(position, inserted);
+        }
+    });
+}
+
+void ColumnViewPrivate::notifyRemoved(QQuickItem *item)
+{
+    notifyLater([this, removed = QPointer<QQuickItem>(item)]() {
+        if (removed) {
+            Q_EMIT q->itemRemoved(removed);
+        }
+    });
+}
+
+void ColumnViewPrivate::focusLater(QQuickItem *item)
+{
+    notifyLater([focus = QPointer<QQuickItem>(item)]() {
+        if (focus) {
+            focus->forceActiveFocus();
+        }
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Layout of the row
 
@@ -448,7 +477,6 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
         record.attached = ColumnView::attachedOf(column, true);
     }
     ColumnViewAttached *attached = record.attached;
-    attached->setView(q);
     QObject::connect(attached, &ColumnViewAttached::fillWidthChanged, row, [this]() {
         q->polish();
     });
@@ -470,6 +498,8 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
     }
     animateNextLayout = true;
     q->polish();
+    // The page hears of its view once it is counted.
+    attached->setView(q);
     notify(&ColumnView::countChanged);
 }
 
@@ -480,26 +510,22 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
         return;
     }
     Batch batch(this);
-    const auto it = records.find(column);
-    ColumnViewAttached *attached = it != records.end() ? it->attached.data() : ColumnView::attachedOf(column, false);
-    if (attached) {
-        attached->setView(nullptr);
-        attached->setIndex(-1);
-        QObject::disconnect(attached, nullptr, row, nullptr);
+    // A removal has read the record already; a column taken away by the application leaves
+    // nothing behind.
+    const ColumnRecord record = records.take(column);
+    const bool wasCurrent = currentItem == column;
+    columns.removeAt(position);
+    for (QQuickItem *separator : {record.leadingSeparator.data(), record.trailingSeparator.data()}) {
+        if (separator) {
+            separator->deleteLater();
+        }
     }
     QObject::disconnect(column, nullptr, row, nullptr);
     QObject::disconnect(column, nullptr, q, nullptr);
-    if (it != records.end()) {
-        for (QQuickItem *separator : {it->leadingSeparator.data(), it->trailingSeparator.data()}) {
-            if (separator) {
-                separator->deleteLater();
-            }
-        }
-        it->leadingSeparator.clear();
-        it->trailingSeparator.clear();
+    ColumnViewAttached *attached = record.attached ? record.attached.data() : ColumnView::attachedOf(column, false);
+    if (attached) {
+        QObject::disconnect(attached, nullptr, row, nullptr);
     }
-    const bool wasCurrent = currentItem == column;
-    columns.removeAt(position);
 
     refreshVisibleColumns();
     animateNextLayout = true;
@@ -520,6 +546,11 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
                 setCurrentIndex(index);
             }
         }
+    }
+    // The page hears of it once the view's own state is complete.
+    if (attached) {
+        attached->setView(nullptr);
+        attached->setIndex(-1);
     }
     notify(&ColumnView::countChanged);
 }
@@ -588,16 +619,11 @@ bool ColumnViewPrivate::removeColumn(QQuickItem *item, Release when, bool announ
     }
     const ColumnRecord record = records.value(item);
     detachColumn(item);
-    records.remove(item);
     leaveColumn(item, record, when);
     if (announceChildren) {
         notify(&ColumnView::contentChildrenChanged);
     }
-    notifyLater([this, removed = QPointer<QQuickItem>(item)]() {
-        if (removed) {
-            Q_EMIT q->itemRemoved(removed);
-        }
-    });
+    notifyRemoved(item);
     return true;
 }
 
@@ -647,11 +673,7 @@ void ColumnViewPrivate::applyCurrentIndex(int index)
                 slideTo(leadingPinnedWidth - current->x());
             }
         }
-        notifyLater([focus = QPointer<QQuickItem>(current)]() {
-            if (focus) {
-                focus->forceActiveFocus();
-            }
-        });
+        focusLater(current);
     }
     notify(&ColumnView::currentIndexChanged);
     notify(&ColumnView::currentItemChanged);

@@ -55,6 +55,10 @@ public:
     };
     void notify(void (ColumnView::*signal)());
     void notifyLater(std::function<void()> step);
+    void notifyInserted(int position, QQuickItem *item);
+    void notifyRemoved(QQuickItem *item);
+    // Focus moves with the notifications: handlers of focus changes are QML code too.
+    void focusLater(QQuickItem *item);
 
     // Layout of the row.
     void layoutColumns();
