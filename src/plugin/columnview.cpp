@@ -234,7 +234,9 @@ void ColumnView::setSeparatorVisible(bool visible)
             }
         }
     }
-    // The leading separators' own rule then hides those on the view's edge again.
+    // The leading separators' own rule then hides those on the view's edge again; new ones learn
+    // where their columns stand.
+    d->refreshVisibleColumns();
     for (const ColumnRecord &record : qAsConst(d->records)) {
         if (record.leadingSeparator) {
             record.leadingSeparator->setProperty("viewShowsSeparators", visible);

@@ -40,10 +40,14 @@ ColumnViewPrivate::Batch::~Batch()
     QPointer<ColumnView> alive(d->q);
     ColumnViewPrivate *const self = d;
     while (!self->m_pending.empty()) {
-        std::vector<std::function<void()>> steps;
+        std::vector<Pending> steps;
         steps.swap(self->m_pending);
-        for (const auto &step : steps) {
-            step();
+        for (const Pending &step : steps) {
+            if (step.signal) {
+                (self->q->*step.signal)();
+            } else {
+                step.step();
+            }
             if (!alive) {
                 return;
             }
@@ -57,9 +61,7 @@ void ColumnViewPrivate::notify(void (ColumnView::*signal)())
         (q->*signal)();
         return;
     }
-    m_pending.push_back([this, signal]() {
-        (q->*signal)();
-    });
+    m_pending.push_back({signal, {}});
 }
 
 void ColumnViewPrivate::notifyLater(std::function<void()> step)
@@ -68,7 +70,7 @@ void ColumnViewPrivate::notifyLater(std::function<void()> step)
         step();
         return;
     }
-    m_pending.push_back(std::move(step));
+    m_pending.push_back({nullptr, std::move(step)});
 }
 
 // The steps below hold the item weakly: a handler of an earlier notification may delete it.
@@ -225,7 +227,6 @@ void ColumnViewPrivate::layoutColumns()
     }
     layingOut = nested;
     refreshVisibleColumns();
-    updateSeparatorEdges();
 }
 
 void ColumnViewPrivate::repositionPinned()
@@ -256,28 +257,6 @@ void ColumnViewPrivate::repositionPinned()
             }
         }
         partialWidth += column->width();
-    }
-}
-
-void ColumnViewPrivate::updateSeparatorEdges()
-{
-    const qreal contentX = -row->x();
-    const qreal viewWidth = q->width();
-    for (QQuickItem *column : qAsConst(columns)) {
-        const auto it = records.find(column);
-        if (it == records.end() || !it->leadingSeparator) {
-            continue;
-        }
-        const bool after = contentX < column->x();
-        const bool before = contentX + viewWidth > column->x() + column->width();
-        if (after != it->startsAfterViewStart) {
-            it->startsAfterViewStart = after;
-            it->leadingSeparator->setProperty("startsAfterViewStart", after);
-        }
-        if (before != it->endsBeforeViewEnd) {
-            it->endsBeforeViewEnd = before;
-            it->leadingSeparator->setProperty("endsBeforeViewEnd", before);
-        }
     }
 }
 
@@ -329,10 +308,28 @@ void ColumnViewPrivate::refreshVisibleColumns()
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
     for (QQuickItem *column : qAsConst(columns)) {
-        const bool visible = column->isVisible() && column->x() + rowX < viewWidth && column->x() + column->width() + rowX > 0;
-        attachedFor(column)->setInViewport(visible);
+        const qreal left = column->x() + rowX;
+        const qreal right = left + column->width();
+        const bool visible = column->isVisible() && left < viewWidth && right > 0;
+        const auto it = records.find(column);
+        ColumnViewAttached *attached = it != records.end() && it->attached ? it->attached.data() : ColumnView::attachedOf(column, true);
+        attached->setInViewport(visible);
         if (visible) {
             list.append(column);
+        }
+        // Where the column stands against the view's edges decides its leading separator; it is
+        // written only when it changes, so a move reaches only the separators it concerns.
+        if (it != records.end() && it->leadingSeparator) {
+            const bool startsAfterViewStart = left > 0;
+            const bool endsBeforeViewEnd = right < viewWidth;
+            if (startsAfterViewStart != it->startsAfterViewStart) {
+                it->startsAfterViewStart = startsAfterViewStart;
+                it->leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
+            }
+            if (endsBeforeViewEnd != it->endsBeforeViewEnd) {
+                it->endsBeforeViewEnd = endsBeforeViewEnd;
+                it->leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
+            }
         }
     }
     if (list == visibleList) {

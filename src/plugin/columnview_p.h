@@ -68,7 +68,6 @@ public:
     void snapToColumn();
     void refreshVisibleColumns();
     void repositionPinned();
-    void updateSeparatorEdges();
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
@@ -153,7 +152,12 @@ private:
     ColumnViewAttached *attachedFor(QQuickItem *column);
 
     int m_batchDepth = 0;
-    std::vector<std::function<void()>> m_pending;
+    // A plain signal, or any other step.
+    struct Pending {
+        void (ColumnView::*signal)();
+        std::function<void()> step;
+    };
+    std::vector<Pending> m_pending;
 };
 
 #endif

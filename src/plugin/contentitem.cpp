@@ -49,9 +49,6 @@ void ContentItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGe
         d->repositionPinned();
     }
     if (!d->layingOut) {
-        if (newGeometry.x() != oldGeometry.x()) {
-            d->updateSeparatorEdges();
-        }
         d->refreshVisibleColumns();
     }
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
