@@ -18,6 +18,49 @@
 
 #include "scene.h"
 
+// Deletes the view the first time one of its signals reaches it, as a C++ handler may.
+class ViewKiller : public QObject
+{
+    Q_OBJECT
+
+public:
+    QPointer<QQuickItem> target;
+    int calls = 0;
+
+public Q_SLOTS:
+    void kill()
+    {
+        ++calls;
+        delete target.data();
+    }
+};
+
+// Reads the view whenever one of its signals arrives and notes what does not agree.
+class StateChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    QQuickItem *target = nullptr;
+    int calls = 0;
+    QStringList broken;
+
+public Q_SLOTS:
+    void check()
+    {
+        ++calls;
+        const int count = target->property("count").toInt();
+        const int current = target->property("currentIndex").toInt();
+        auto item = target->property("currentItem").value<QQuickItem *>();
+        QQmlListReference children(target, "contentChildren");
+        const bool whole = children.count() == count && current >= -1 && current < count
+            && item == (current >= 0 ? children.at(current) : nullptr);
+        if (!whole) {
+            broken << QStringLiteral("%1: count %2, list %3, current %4").arg(QLatin1String(target->metaObject()->method(senderSignalIndex()).name())).arg(count).arg(children.count()).arg(current);
+        }
+    }
+};
+
 class TestColumnView : public QObject
 {
     Q_OBJECT
@@ -1049,6 +1092,58 @@ private Q_SLOTS:
         }
         // The last page takes the rest of the view.
         QCOMPARE(pages.at(2)->width(), 800.0);
+    }
+
+    void viewDeletedByAHandler_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        // Each is one of several notifications that a clear() of three pages owes.
+        QTest::newRow("currentIndexChanged") << QByteArray(SIGNAL(currentIndexChanged()));
+        QTest::newRow("countChanged") << QByteArray(SIGNAL(countChanged()));
+        QTest::newRow("contentChildrenChanged") << QByteArray(SIGNAL(contentChildrenChanged()));
+        QTest::newRow("itemRemoved") << QByteArray(SIGNAL(itemRemoved(QQuickItem *)));
+    }
+
+    // A handler that deletes the view at once: what the view still owed is dropped and nothing
+    // touches it afterwards (the sanitizer build checks the memory).
+    void viewDeletedByAHandler()
+    {
+        QFETCH(QByteArray, signal);
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.setCurrentIndex(2);
+        ViewKiller killer;
+        killer.target = scene.view;
+        QVERIFY(QObject::connect(scene.view, signal.constData(), &killer, SLOT(kill())));
+        scene.clear();
+        scene.view = nullptr;
+        QCOMPARE(killer.calls, 1);
+        QVERIFY(!killer.target);
+        QTest::qWait(20);
+    }
+
+    // Whatever a handler hears, the view it reads is whole: count, list and current column agree.
+    void handlersSeeAWholeView()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.setCurrentIndex(1);
+        StateChecker checker;
+        checker.target = scene.view;
+        for (const char *signal : {SIGNAL(countChanged()), SIGNAL(currentIndexChanged()), SIGNAL(currentItemChanged()),
+                                   SIGNAL(contentChildrenChanged()), SIGNAL(visibleItemsChanged()),
+                                   SIGNAL(itemInserted(int, QQuickItem *)), SIGNAL(itemRemoved(QQuickItem *))}) {
+            QVERIFY(QObject::connect(scene.view, signal, &checker, SLOT(check())));
+        }
+        scene.insertItem(0, scene.createPage(QStringLiteral("first")));
+        scene.replaceItem(2, scene.createPage(QStringLiteral("replacement")));
+        scene.moveItem(0, 3);
+        scene.pop(pages.at(0));
+        scene.removeItem(0);
+        QVERIFY(checker.calls > 10);
+        QCOMPARE(checker.broken, QStringList());
     }
 };
 
