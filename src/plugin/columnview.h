@@ -15,6 +15,9 @@ class ColumnViewPrivate;
  *
  * This is the QML interface; the columns, the row's layout, the slide and the drag live in
  * ColumnViewPrivate (columnview_p.h), what the view keeps per column in ColumnRecord.
+ *
+ * The row is dragged once the pointer has moved more than three start-drag distances sideways
+ * from the press, whether the press was on the view itself or on a page's contents.
  */
 class ColumnView : public QQuickItem
 {

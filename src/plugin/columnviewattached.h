@@ -16,13 +16,16 @@ class ScrollIntentionEvent : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QPointF delta MEMBER delta CONSTANT FINAL)
-    Q_PROPERTY(bool accepted MEMBER accepted FINAL)
+    Q_PROPERTY(bool accepted MEMBER accepted NOTIFY acceptedChanged FINAL)
 
 public:
     ScrollIntentionEvent() = default;
 
     QPointF delta;
     bool accepted = false;
+
+Q_SIGNALS:
+    void acceptedChanged();
 };
 
 /**

@@ -41,12 +41,12 @@ const int poolSize = 8;
 class Run
 {
 public:
-    explicit Run(FuzzSupport::Input &input)
+    Run(FuzzSupport::Input &input, QQmlEngine *engine)
         : in(input)
     {
-        QQmlEngine::setContextForObject(&holder, engine.rootContext());
+        QQmlEngine::setContextForObject(&holder, engine->rootContext());
         view = new ColumnView(&holder);
-        QQmlEngine::setContextForObject(view, engine.rootContext());
+        QQmlEngine::setContextForObject(view, engine->rootContext());
         view->setSize(QSizeF(400, 300));
         view->setColumnWidth(100);
         view->setScrollDuration(0);
@@ -213,7 +213,6 @@ public:
     }
 
     FuzzSupport::Input &in;
-    QQmlEngine engine;
     QQuickItem holder;
     ColumnView *view = nullptr;
     QPointer<QQuickItem> pages[poolSize];
@@ -228,10 +227,21 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+namespace
+{
+// One engine for the whole run: the view only needs one to hand its pages to, and an engine made
+// per input would cost more than the input itself.
+QQmlEngine *engine()
+{
+    static QQmlEngine *shared = new QQmlEngine;
+    return shared;
+}
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::Input input(data, size);
-    Run run(input);
+    Run run(input, engine());
     // Bounded, so that one input stays quick.
     for (int steps = 0; steps < 200 && !input.atEnd(); ++steps) {
         run.step();
