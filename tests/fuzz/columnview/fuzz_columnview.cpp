@@ -227,21 +227,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-namespace
-{
-// One engine for the whole run: the view only needs one to hand its pages to, and an engine made
-// per input would cost more than the input itself.
-QQmlEngine *engine()
-{
-    static QQmlEngine *shared = new QQmlEngine;
-    return shared;
-}
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::Input input(data, size);
-    Run run(input, engine());
+    // An engine of its own for every input: whatever it still holds goes with it.
+    QQmlEngine engine;
+    Run run(input, &engine);
     // Bounded, so that one input stays quick.
     for (int steps = 0; steps < 200 && !input.atEnd(); ++steps) {
         run.step();
