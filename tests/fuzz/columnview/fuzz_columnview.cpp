@@ -1,6 +1,6 @@
 // Sequences of ColumnView operations, read from the input: insert, move, remove, replace, pop,
 // clear, assign contentChildren, set currentIndex and columnWidth, destroy or reparent a page,
-// run the event loop, with positions that may be negative or out of range. After every step the
+// put a page into the row or the view directly, run the event loop, with positions that may be negative or out of range. After every step the
 // view's promises must hold: count equals the list, currentIndex is -1 or in range and
 // currentItem is its column, every column stands in the row and the row holds nothing else.
 #include "columnview.h"
@@ -33,6 +33,9 @@ enum Operation {
     RunEvents,
     Layout,
     SetColumnWidth,
+    // A page put into the row or the view directly, as an application or a repeater may.
+    AdoptByRow,
+    AdoptByView,
     OperationCount
 };
 
@@ -163,6 +166,12 @@ public:
             break;
         case SetColumnWidth:
             view->setColumnWidth(position() * 25);
+            break;
+        case AdoptByRow:
+            page()->setParentItem(view->contentItem());
+            break;
+        case AdoptByView:
+            page()->setParentItem(view);
             break;
         }
         check();
