@@ -41,9 +41,9 @@ private Q_SLOTS:
             view.addItem(pages.back().get());
         }
         QCOMPARE(view.count(), columns);
-        auto row = static_cast<ContentItem *>(view.contentItem());
+        ColumnViewPrivate *d = ColumnViewPrivate::get(&view);
         QBENCHMARK {
-            row->layoutColumns();
+            d->layoutColumns();
         }
         QCOMPARE(view.contentWidth(), 300.0 * (columns - 1) + 900);
         view.clear();

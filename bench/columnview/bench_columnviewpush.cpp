@@ -1,13 +1,18 @@
-// Run by hand: QT_QPA_PLATFORM=offscreen build/bench/columnview/bench_columnviewpush
-// Pushes 100 pages onto a ColumnView and onto a StackView in the same run and prints the ratio.
+// Run by hand: QT_QPA_PLATFORM=offscreen build/bench/columnview/bench_columnviewpush [rounds]
+// Pushes pages onto a ColumnView (with the default bundle's separators, and without them) and
+// onto a StackView in the same run, over a range of page counts. The three sides take turns
+// round by round, so a busy machine slows them alike; each figure is the median of its rounds,
+// printed as project / peer.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
-#include <QTest>
 #include <algorithm>
-#include <memory>
+#include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -21,21 +26,16 @@ Item {
     ColumnView { id: bare; anchors.fill: parent; scrollDuration: 0; separatorVisible: false }
     StackView { id: stack; anchors.fill: parent }
     Component { id: page; Item { Rectangle { anchors.fill: parent; color: "white" } } }
-    function pushColumns(n) {
+    function push(view, n) {
         for (var i = 0; i < n; ++i) {
-            columns.addItem(page.createObject(null))
-            columns.currentIndex = columns.count - 1
+            view.addItem(page.createObject(null))
+            view.currentIndex = view.count - 1
         }
-        return columns.count
+        return view.count
     }
+    function pushColumns(n) { return push(columns, n) }
     function clearColumns() { columns.clear() }
-    function pushBare(n) {
-        for (var i = 0; i < n; ++i) {
-            bare.addItem(page.createObject(null))
-            bare.currentIndex = bare.count - 1
-        }
-        return bare.count
-    }
+    function pushBare(n) { return push(bare, n) }
     function clearBare() { bare.clear() }
     function pushStack(n) {
         for (var i = 0; i < n; ++i)
@@ -43,97 +43,82 @@ Item {
         return stack.depth
     }
     function clearStack() { stack.clear(StackView.Immediate) }
+    // The second page holds its own content and its leading separator.
+    function separatorsPresent() {
+        columns.addItem(page.createObject(null))
+        columns.addItem(page.createObject(null))
+        var shown = columns.contentChildren[1].children.length > 1
+        columns.clear()
+        return shown
+    }
 }
 )";
-const int pages = 100;
+
+struct Side {
+    const char *push;
+    const char *clear;
+    std::vector<qint64> times;
+};
+
+qint64 median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
 }
 
-class BenchColumnViewPush : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
+    QGuiApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    // The default bundle is found as an application package ships it: in the working directory.
+    QDir::setCurrent(QStringLiteral(LUMORANA_BENCH_PACKAGE_DIR));
 
-    QQmlEngine *m_engine = nullptr;
-    QObject *m_root = nullptr;
-
-    QVariant run(const QString &expression)
-    {
-        QQmlExpression script(qmlContext(m_root), m_root, expression);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
+    QQmlComponent component(&engine);
+    component.setData(application, QUrl(QStringLiteral("bench.qml")));
+    QObject *root = component.create();
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    auto run = [root](const QString &expression) {
+        QQmlExpression script(qmlContext(root), root, expression);
         const QVariant result = script.evaluate();
         if (script.hasError()) {
             qWarning() << script.error().toString();
         }
         return result;
+    };
+    if (!run(QStringLiteral("separatorsPresent()")).toBool()) {
+        std::fprintf(stderr, "the columns have no separators: is the default bundle in %s?\n", LUMORANA_BENCH_PACKAGE_DIR);
+        return 1;
     }
-    // One push of all pages and the clean-up after it; the pages' deletion belongs to it.
-    qint64 round(const QString &push, const QString &clear)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        const int depth = run(push).toInt();
-        run(clear);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const qint64 elapsed = timer.nsecsElapsed();
-        if (depth != pages) {
-            qWarning() << "pushed" << depth << "pages instead of" << pages;
+
+    std::printf("%6s %14s %12s %8s %22s %8s\n", "pages", "ColumnView ms", "StackView ms", "ratio", "without separators ms", "ratio");
+    for (int pages : {25, 50, 100, 200, 400}) {
+        Side sides[] = {{"pushColumns", "clearColumns", {}}, {"pushBare", "clearBare", {}}, {"pushStack", "clearStack", {}}};
+        for (int round = 0; round < rounds; ++round) {
+            for (Side &side : sides) {
+                // One push of all pages and the clean-up after it; the pages' deletion belongs to it.
+                QElapsedTimer timer;
+                timer.start();
+                const int depth = run(QStringLiteral("%1(%2)").arg(QLatin1String(side.push)).arg(pages)).toInt();
+                run(QStringLiteral("%1()").arg(QLatin1String(side.clear)));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                side.times.push_back(timer.nsecsElapsed());
+                if (depth != pages) {
+                    qWarning() << side.push << "pushed" << depth << "pages instead of" << pages;
+                }
+            }
         }
-        return elapsed;
+        const double columns = median(sides[0].times) / 1e6;
+        const double bare = median(sides[1].times) / 1e6;
+        const double stack = median(sides[2].times) / 1e6;
+        std::printf("%6d %14.2f %12.2f %8.2f %22.2f %8.2f\n", pages, columns, stack, columns / stack, bare, bare / stack);
+        std::fflush(stdout);
     }
-    qint64 median(const QString &push, const QString &clear)
-    {
-        std::vector<qint64> times;
-        for (int i = 0; i < 9; ++i) {
-            times.push_back(round(push, clear));
-        }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-
-private Q_SLOTS:
-    void initTestCase()
-    {
-        m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
-        QQmlComponent component(m_engine);
-        component.setData(application, QUrl(QStringLiteral("bench.qml")));
-        m_root = component.create();
-        QVERIFY2(m_root, qPrintable(component.errorString()));
-    }
-
-    void cleanupTestCase()
-    {
-        delete m_root;
-    }
-
-    void pushHundred_data()
-    {
-        QTest::addColumn<QString>("push");
-        QTest::addColumn<QString>("clear");
-        QTest::newRow("ColumnView") << QStringLiteral("pushColumns(%1)").arg(pages) << QStringLiteral("clearColumns()");
-        QTest::newRow("ColumnView without separators") << QStringLiteral("pushBare(%1)").arg(pages) << QStringLiteral("clearBare()");
-        QTest::newRow("StackView") << QStringLiteral("pushStack(%1)").arg(pages) << QStringLiteral("clearStack()");
-    }
-
-    void pushHundred()
-    {
-        QFETCH(QString, push);
-        QFETCH(QString, clear);
-        QBENCHMARK {
-            round(push, clear);
-        }
-    }
-
-    void ratio()
-    {
-        const qint64 columns = median(QStringLiteral("pushColumns(%1)").arg(pages), QStringLiteral("clearColumns()"));
-        const qint64 bare = median(QStringLiteral("pushBare(%1)").arg(pages), QStringLiteral("clearBare()"));
-        const qint64 stack = median(QStringLiteral("pushStack(%1)").arg(pages), QStringLiteral("clearStack()"));
-        qInfo("%d pages: ColumnView %.2f ms, without separators %.2f ms, StackView %.2f ms", pages, columns / 1e6, bare / 1e6,
-              stack / 1e6);
-        qInfo("ratio ColumnView/StackView %.2f, without separators %.2f", double(columns) / double(stack), double(bare) / double(stack));
-        QVERIFY(columns > 0 && bare > 0 && stack > 0);
-    }
-};
-
-QTEST_MAIN(BenchColumnViewPush)
-
-#include "bench_columnviewpush.moc"
+    delete root;
+    return 0;
+}

@@ -1,21 +1,20 @@
 #ifndef COLUMNVIEW_P_H
 #define COLUMNVIEW_P_H
 
+#include "columnrecord_p.h"
 #include "columnview.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
-#include <QQuickItem>
 #include <cmath>
+#include <functional>
+#include <vector>
 
+class ContentItem;
+class QmlComponentsPool;
 class QPropertyAnimation;
 class QQmlComponent;
-class QQmlEngine;
-
-namespace Lumorana
-{
-class Units;
-}
 
 // Nearest integer, halves towards positive infinity: 100.5 gives 101, -100.5 gives -100.
 inline qreal roundHalfUp(qreal value)
@@ -24,94 +23,141 @@ inline qreal roundHalfUp(qreal value)
 }
 
 /**
- * One per engine: the separator components every column view of the engine uses, and the
- * relay of the units' changes.
+ * The state of a ColumnView and the operations on it: the columns and their records, the row's
+ * layout, the slide, the current column and the drag.
+ *
+ * Every operation finishes its state before any handler runs: the signals it owes (and the focus
+ * it hands over) are queued while a Batch is open and delivered, in the order owed, when the
+ * outermost Batch closes.
  */
-class QmlComponentsPool : public QObject
+class ColumnViewPrivate
 {
-    Q_OBJECT
-
 public:
-    explicit QmlComponentsPool(QQmlEngine *engine);
-    ~QmlComponentsPool() override;
+    explicit ColumnViewPrivate(ColumnView *view);
+    ~ColumnViewPrivate();
 
-    // The pool of the engine, created on first use.
-    static QmlComponentsPool *separatorPool(QQmlEngine *engine);
+    static ColumnViewPrivate *get(ColumnView *view)
+    {
+        return view->d.get();
+    }
 
-    QQmlComponent *leadingSeparator() const;
-    QQmlComponent *trailingSeparator() const;
-    Lumorana::Units *units() const;
+    // Holds the queued notifications back until the outermost operation is complete.
+    class Batch
+    {
+    public:
+        explicit Batch(ColumnViewPrivate *d);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
 
-Q_SIGNALS:
-    void gridUnitChanged();
-    void longDurationChanged();
+    private:
+        ColumnViewPrivate *d;
+    };
+    void notify(void (ColumnView::*signal)());
+    void notifyLater(std::function<void()> step);
+    void notifyInserted(int position, QQuickItem *item);
+    void notifyRemoved(QQuickItem *item);
+    // Focus moves with the notifications: handlers of focus changes are QML code too.
+    void focusLater(QQuickItem *item);
 
-private:
-    QObject *m_instance = nullptr;
-    QPointer<QQmlComponent> m_leadingSeparator;
-    QPointer<QQmlComponent> m_trailingSeparator;
-    QPointer<Lumorana::Units> m_units;
-};
-
-/**
- * The row of a ColumnView: lays out, scrolls and tracks the columns.
- */
-class ContentItem : public QQuickItem
-{
-    Q_OBJECT
-
-public:
-    explicit ContentItem(ColumnView *parent);
-    ~ContentItem() override;
-
+    // Layout of the row.
     void layoutColumns();
-    qreal columnWidthFor(QQuickItem *column) const;
+    qreal columnWidthFor(QQuickItem *column, ColumnViewAttached *attached) const;
     void setClampedX(qreal x);
     void slideTo(qreal x);
     void snapToColumn();
     void refreshVisibleColumns();
+    void repositionPinned();
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
-    void detachColumn(QQuickItem *column);
-    // Follows the order of the given repeater's model from now on.
+    void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
 
-private Q_SLOTS:
-    void syncItemsOrder();
-    void updateRepeaterModel();
+    // Columns joining and leaving.
+    void joinColumn(QQuickItem *item, int pos, bool requireCompleted);
+    void columnAdded(QQuickItem *column);
+    void detachColumn(QQuickItem *column);
+    void forgetColumn(QQuickItem *column);
+    enum class Release { Now, AfterAssignment };
+    void leaveColumn(QQuickItem *item, const ColumnRecord &record, Release when);
+    // Removes a column as removeItem does; a replacement announces the row's children itself.
+    bool removeColumn(QQuickItem *item, Release when = Release::Now, bool announceChildren = true);
+    void clearColumns(Release when);
+    void dropReleased();
 
-protected:
-    void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // The current column: the setter's rule, and the same without its early return.
+    void setCurrentIndex(int index);
+    void applyCurrentIndex(int index);
+    // Moves the current index by one column without moving the current column.
+    void shiftCurrentIndex(int by);
+    void slideFinished();
+
+    // Input.
+    // How far the pointer must go sideways from the press before the row is dragged.
+    static qreal dragThreshold();
+    void setDragging(bool dragging);
+    void setMoving(bool moving);
+    enum class DragEnd { Release, Ungrab, InputOff };
+    void endDrag(DragEnd how);
+    // Back and forward mouse buttons step the current column.
+    bool stepByButton(Qt::MouseButton button);
+    bool filterPress(QQuickItem *item, QQuickItem *column, QMouseEvent *event, const QPointF &pos);
+    bool filterMove(QQuickItem *item, QQuickItem *column, QMouseEvent *event, const QPointF &pos);
+    bool filterRelease(QQuickItem *item, QMouseEvent *event);
+
+    ColumnView *const q;
+    ContentItem *row = nullptr;
+    QPropertyAnimation *slideAnimation = nullptr;
+
+    QList<QQuickItem *> columns;
+    QHash<QQuickItem *, ColumnRecord> records;
+    QList<QObject *> visibleList;
+    QList<QObject *> contentData;
+    QHash<QObject *, QPointer<QObject>> repeaterModels;
+    // Columns taken out by assigning contentChildren; deleted unless the assignment brings them back.
+    QList<QPointer<QQuickItem>> released;
+    QPointer<QQuickItem> anchorColumn;
+    QPointer<QQuickItem> currentItem;
+    int currentIndex = -1;
+
+    ColumnView::ColumnResizeMode columnResizeMode = ColumnView::FixedColumns;
+    qreal columnWidth = 0;
+    qreal leadingPinnedWidth = 0;
+    qreal trailingPinnedWidth = 0;
+    qreal topPadding = 0;
+    qreal bottomPadding = 0;
+    qreal lastDragStep = 0;
+    qreal pressX = -1;
+    qreal pressY = -1;
+    qreal lastX = -1;
+    qreal lastY = -1;
+    bool animateNextLayout = false;
+    // Inside the layout pass, which refreshes what depends on the row's geometry once at its end.
+    bool layingOut = false;
+    bool pointerDown = false;
+    bool interactive = true;
+    bool dragging = false;
+    bool moving = false;
+    bool separatorVisible = true;
+    bool completed = false;
+    bool acceptsMouse = false;
+    bool columnWidthFollowsUnits = true;
+    bool scrollDurationFollowsUnits = true;
 
 private:
-    friend class ColumnView;
-
-    void repositionPinned();
-    void columnAdded(QQuickItem *column);
-    // Drops every trace of a column that is being destroyed.
-    void forgetColumn(QQuickItem *column);
-    void watchDestruction(QQuickItem *column);
-    void slideFinished();
-    QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QHash<QQuickItem *, QPointer<QQuickItem>> &map,
+    QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
                                 QQuickItem *column);
     int separatorWidth(QQuickItem *column);
     QList<QQuickItem *> visitOrder() const;
+    ColumnViewAttached *attachedFor(QQuickItem *column);
 
-    ColumnView *m_view;
-    QPropertyAnimation *m_slideAnimation;
-    QList<QQuickItem *> m_columnList;
-    QList<QObject *> m_visibleList;
-    QPointer<QQuickItem> m_anchorColumn;
-    QHash<QQuickItem *, QPointer<QQuickItem>> m_leadingSeparators;
-    QHash<QQuickItem *, QPointer<QQuickItem>> m_trailingSeparators;
-    QHash<QObject *, QPointer<QObject>> m_repeaterModels;
-    qreal m_leadingPinnedWidth = 0;
-    qreal m_trailingPinnedWidth = 0;
-    qreal m_columnWidth = 0;
-    qreal m_lastDragStep = 0;
-    ColumnView::ColumnResizeMode m_columnResizeMode = ColumnView::FixedColumns;
-    bool m_animateNextLayout = false;
+    int m_batchDepth = 0;
+    // A plain signal, or any other step.
+    struct Pending {
+        void (ColumnView::*signal)();
+        std::function<void()> step;
+    };
+    std::vector<Pending> m_pending;
 };
 
 #endif

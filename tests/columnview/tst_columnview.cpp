@@ -11,11 +11,55 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "scene.h"
+
+// Deletes the view the first time one of its signals reaches it, as a C++ handler may.
+class ViewKiller : public QObject
+{
+    Q_OBJECT
+
+public:
+    QPointer<QQuickItem> target;
+    int calls = 0;
+
+public Q_SLOTS:
+    void kill()
+    {
+        ++calls;
+        delete target.data();
+    }
+};
+
+// Reads the view whenever one of its signals arrives and notes what does not agree.
+class StateChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    QQuickItem *target = nullptr;
+    int calls = 0;
+    QStringList broken;
+
+public Q_SLOTS:
+    void check()
+    {
+        ++calls;
+        const int count = target->property("count").toInt();
+        const int current = target->property("currentIndex").toInt();
+        auto item = target->property("currentItem").value<QQuickItem *>();
+        QQmlListReference children(target, "contentChildren");
+        const bool whole = children.count() == count && current >= -1 && current < count
+            && item == (current >= 0 ? children.at(current) : nullptr);
+        if (!whole) {
+            broken << QStringLiteral("%1: count %2, list %3, current %4").arg(QLatin1String(target->metaObject()->method(senderSignalIndex()).name())).arg(count).arg(children.count()).arg(current);
+        }
+    }
+};
 
 class TestColumnView : public QObject
 {
@@ -921,6 +965,185 @@ private Q_SLOTS:
         QCOMPARE(removed.count(), 0);
         QCOMPARE(scene.attached(pages.at(0))->property("view").value<QObject *>(), nullptr);
         QTRY_COMPARE(scene.attached(pages.at(1))->property("index").toInt(), 0);
+    }
+
+    void negativeInsertPosition_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("newCurrent");
+
+        // Nothing current: nothing becomes current.
+        QTest::newRow("empty view") << 0 << -1 << -3 << QStringList({"new"}) << -1;
+        QTest::newRow("no current page") << 2 << -1 << -1 << QStringList({"new", "p0", "p1"}) << -1;
+        // The current page keeps being current, one place further.
+        QTest::newRow("current page") << 2 << 1 << -100 << QStringList({"new", "p0", "p1"}) << 2;
+    }
+
+    // A position before the first is the first, in the row, the current index and the signal.
+    void negativeInsertPosition()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, current);
+        QFETCH(int, position);
+        QFETCH(QStringList, names);
+        QFETCH(int, newCurrent);
+
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pushed = scene.push(pages);
+        scene.setCurrentIndex(current);
+        QCOMPARE(scene.currentIndex(), current);
+        QQuickItem *currentPage = scene.currentItem();
+        QSignalSpy inserted(scene.view, SIGNAL(itemInserted(int, QQuickItem *)));
+        QSignalSpy index(scene.view, SIGNAL(currentIndexChanged()));
+
+        QQuickItem *page = scene.createPage(QStringLiteral("new"));
+        scene.insertItem(position, page);
+        QCOMPARE(scene.names(), names);
+        QCOMPARE(scene.currentIndex(), newCurrent);
+        QCOMPARE(scene.currentItem(), currentPage);
+        QCOMPARE(index.count(), newCurrent == current ? 0 : 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(0).toInt(), 0);
+        QCOMPARE(scene.attached(page)->property("index").toInt(), 0);
+    }
+
+    // Assigned columns replace the old ones in the row: the old ones leave as with clear(), the
+    // ones assigned again stay.
+    void assigningContentChildren()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.setCurrentIndex(2);
+        QPointer<QQuickItem> first(pages.at(0));
+        QPointer<QQuickItem> kept(pages.at(1));
+        QPointer<QQuickItem> last(pages.at(2));
+        QQuickItem *fresh = scene.createPage(QStringLiteral("fresh"));
+        QSignalSpy removed(scene.view, SIGNAL(itemRemoved(QQuickItem *)));
+
+        QMetaObject::invokeMethod(scene.window.rootObject(), "assignColumns",
+                                  Q_ARG(QVariant, QVariant::fromValue(QList<QObject *>{kept.data(), fresh})));
+        QCOMPARE(scene.names(), QStringList({"p1", "fresh"}));
+        QCOMPARE(scene.count(), 2);
+        QCOMPARE(scene.row()->childItems(), (QList<QQuickItem *>{kept.data(), fresh}));
+        QCOMPARE(removed.count(), 3);
+        QVERIFY(scene.currentIndex() >= -1 && scene.currentIndex() < 2);
+        for (QQuickItem *gone : {first.data(), last.data()}) {
+            QVERIFY(!gone->isVisible());
+            QCOMPARE(gone->parentItem(), nullptr);
+            QCOMPARE(scene.attached(gone)->property("view").value<QObject *>(), nullptr);
+        }
+        // Laid out anew: side by side from the left edge.
+        QTRY_COMPARE(fresh->x(), 200.0);
+        QVERIFY(kept);
+        QCOMPARE(kept->x(), 0.0);
+
+        // The pages made by JavaScript that were not assigned again are deleted, the kept one lives.
+        QTRY_VERIFY(!first && !last);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept);
+        QVERIFY(kept->isVisible());
+        QCOMPARE(scene.names(), QStringList({"p1", "fresh"}));
+
+        // Declared pages leave the row too, and stay alive.
+        Scene declared("declared.qml");
+        QVERIFY(declared.isValid());
+        const QList<QQuickItem *> columns = declared.columns();
+        QQmlExpression assign(qmlContext(declared.view), declared.view, QStringLiteral("contentChildren = []"));
+        assign.evaluate();
+        QVERIFY2(!assign.hasError(), qPrintable(assign.error().toString()));
+        QCOMPARE(declared.count(), 0);
+        QVERIFY(declared.row()->childItems().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QQuickItem *page : columns) {
+            QVERIFY(page);
+            QVERIFY(!page->isVisible());
+            QCOMPARE(page->parentItem(), nullptr);
+        }
+    }
+
+    void columnWidthIsNeverNegative_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("negative") << -50.0;
+        QTest::newRow("negative infinity") << -qInf();
+        QTest::newRow("not a number") << qQNaN();
+    }
+
+    // What is not a width counts as 0, with a warning naming the property.
+    void columnWidthIsNeverNegative()
+    {
+        QFETCH(qreal, width);
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        QTRY_COMPARE(pages.at(0)->width(), 200.0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ColumnView: columnWidth .* is not a width; using 0")));
+        scene.view->setProperty("columnWidth", width);
+        QCOMPARE(scene.view->property("columnWidth").toReal(), 0.0);
+        QTRY_COMPARE(pages.at(0)->width(), 0.0);
+        for (QQuickItem *page : pages) {
+            QVERIFY2(page->width() >= 0, qPrintable(QString::number(page->width())));
+            QVERIFY(page->x() >= 0);
+        }
+        // The last page takes the rest of the view.
+        QCOMPARE(pages.at(2)->width(), 800.0);
+    }
+
+    void viewDeletedByAHandler_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        // Each is one of several notifications that a clear() of three pages owes.
+        QTest::newRow("currentIndexChanged") << QByteArray(SIGNAL(currentIndexChanged()));
+        QTest::newRow("countChanged") << QByteArray(SIGNAL(countChanged()));
+        QTest::newRow("contentChildrenChanged") << QByteArray(SIGNAL(contentChildrenChanged()));
+        QTest::newRow("itemRemoved") << QByteArray(SIGNAL(itemRemoved(QQuickItem *)));
+    }
+
+    // A handler that deletes the view at once: what the view still owed is dropped and nothing
+    // touches it afterwards (the sanitizer build checks the memory).
+    void viewDeletedByAHandler()
+    {
+        QFETCH(QByteArray, signal);
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.setCurrentIndex(2);
+        ViewKiller killer;
+        killer.target = scene.view;
+        QVERIFY(QObject::connect(scene.view, signal.constData(), &killer, SLOT(kill())));
+        scene.clear();
+        scene.view = nullptr;
+        QCOMPARE(killer.calls, 1);
+        QVERIFY(!killer.target);
+        QTest::qWait(20);
+    }
+
+    // Whatever a handler hears, the view it reads is whole: count, list and current column agree.
+    void handlersSeeAWholeView()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        const QList<QQuickItem *> pages = scene.push(3);
+        scene.setCurrentIndex(1);
+        StateChecker checker;
+        checker.target = scene.view;
+        for (const char *signal : {SIGNAL(countChanged()), SIGNAL(currentIndexChanged()), SIGNAL(currentItemChanged()),
+                                   SIGNAL(contentChildrenChanged()), SIGNAL(visibleItemsChanged()),
+                                   SIGNAL(itemInserted(int, QQuickItem *)), SIGNAL(itemRemoved(QQuickItem *))}) {
+            QVERIFY(QObject::connect(scene.view, signal, &checker, SLOT(check())));
+        }
+        scene.insertItem(0, scene.createPage(QStringLiteral("first")));
+        scene.replaceItem(2, scene.createPage(QStringLiteral("replacement")));
+        scene.moveItem(0, 3);
+        scene.pop(pages.at(0));
+        scene.removeItem(0);
+        QVERIFY(checker.calls > 10);
+        QCOMPARE(checker.broken, QStringList());
     }
 };
 

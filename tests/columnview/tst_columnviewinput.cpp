@@ -148,16 +148,20 @@ private Q_SLOTS:
     void thresholds_data()
     {
         QTest::addColumn<QPoint>("start");
+        QTest::addColumn<int>("halfDistances");
         QTest::addColumn<bool>("drags");
 
-        // 2.5 times the start-drag distance: enough on the view itself, not on page contents.
-        QTest::newRow("on the view") << QPoint(700, 300) << true;
-        QTest::newRow("on page contents") << QPoint(200, 300) << false;
+        // One threshold, three start-drag distances, on the view itself and on page contents.
+        QTest::newRow("2.5 distances on the view") << QPoint(700, 300) << 5 << false;
+        QTest::newRow("2.5 distances on page contents") << QPoint(200, 300) << 5 << false;
+        QTest::newRow("3.5 distances on the view") << QPoint(700, 300) << 7 << true;
+        QTest::newRow("3.5 distances on page contents") << QPoint(200, 300) << 7 << true;
     }
 
     void thresholds()
     {
         QFETCH(QPoint, start);
+        QFETCH(int, halfDistances);
         QFETCH(bool, drags);
 
         Scene scene("input.qml");
@@ -165,7 +169,7 @@ private Q_SLOTS:
         Pointer pointer(&scene.window, m_touch);
         pointer.press(start);
         const int step = qMax(1, dragDistance() / 2);
-        pointer.moveBy(-step, 5);
+        pointer.moveBy(-step, halfDistances);
         QCOMPARE(scene.view->property("dragging").toBool(), drags);
         QCOMPARE(contentX(scene) > 0, drags);
         pointer.release();

@@ -15,6 +15,11 @@ Item {
         return pageComponent.createObject(null, {objectName: name, implicitWidth: implicitW === undefined ? 0 : implicitW})
     }
 
+    // Assigns the view's contentChildren as application code does.
+    function assignColumns(items) {
+        view.contentChildren = items
+    }
+
     Component {
         id: pageComponent
         Rectangle {

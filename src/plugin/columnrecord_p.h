@@ -1,0 +1,27 @@
+#ifndef COLUMNRECORD_P_H
+#define COLUMNRECORD_P_H
+
+#include <QPointer>
+#include <QQuickItem>
+
+class ColumnViewAttached;
+
+/**
+ * What a column view keeps about one of its columns from the moment it joins until it has left:
+ * whether the view owns it, where it came from, and the separators drawn for it.
+ */
+struct ColumnRecord {
+    // The column's attached object; a child of the column, so it lives as long as the column.
+    QPointer<ColumnViewAttached> attached;
+    // The visual parent the column had before it joined; it goes back there when removed.
+    QPointer<QQuickItem> previousParent;
+    // The view deletes the column when it is removed (a page made by JavaScript without a parent).
+    bool ownItem = true;
+    QPointer<QQuickItem> leadingSeparator;
+    QPointer<QQuickItem> trailingSeparator;
+    // The last values written to the leading separator, so that only changes reach its bindings.
+    bool startsAfterViewStart = false;
+    bool endsBeforeViewEnd = false;
+};
+
+#endif

@@ -1,0 +1,878 @@
+// Operations on the column view's private part: the row's layout, the columns joining and
+// leaving, the current column and the drag.
+#include "columnview_p.h"
+#include "columnviewattached.h"
+#include "contentitem_p.h"
+#include "qmlcomponentspool.h"
+
+#include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStyleHints>
+#include <utility>
+
+ColumnViewPrivate::ColumnViewPrivate(ColumnView *view)
+    : q(view)
+{
+}
+
+ColumnViewPrivate::~ColumnViewPrivate() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Queued notifications
+
+ColumnViewPrivate::Batch::Batch(ColumnViewPrivate *d)
+    : d(d)
+{
+    ++d->m_batchDepth;
+}
+
+ColumnViewPrivate::Batch::~Batch()
+{
+    if (--d->m_batchDepth > 0) {
+        return;
+    }
+    // Guard: the handlers of one notification run before the next is sent, and a C++ slot among
+    // them may delete the view at once; what it was still owed is then dropped.
+    QPointer<ColumnView> alive(d->q);
+    ColumnViewPrivate *const self = d;
+    while (!self->m_pending.empty()) {
+        std::vector<Pending> steps;
+        steps.swap(self->m_pending);
+        for (const Pending &step : steps) {
+            if (step.signal) {
+                (self->q->*step.signal)();
+            } else {
+                step.step();
+            }
+            if (!alive) {
+                return;
+            }
+        }
+    }
+}
+
+void ColumnViewPrivate::notify(void (ColumnView::*signal)())
+{
+    if (m_batchDepth == 0) {
+        (q->*signal)();
+        return;
+    }
+    m_pending.push_back({signal, {}});
+}
+
+void ColumnViewPrivate::notifyLater(std::function<void()> step)
+{
+    if (m_batchDepth == 0) {
+        step();
+        return;
+    }
+    m_pending.push_back({nullptr, std::move(step)});
+}
+
+// The steps below hold the item weakly: a handler of an earlier notification may delete it.
+
+void ColumnViewPrivate::notifyInserted(int position, QQuickItem *item)
+{
+    notifyLater([this, position, inserted = QPointer<QQuickItem>(item)]() {
+        if (inserted) {
+            Q_EMIT q->itemInserted(position, inserted);
+        }
+    });
+}
+
+void ColumnViewPrivate::notifyRemoved(QQuickItem *item)
+{
+    notifyLater([this, removed = QPointer<QQuickItem>(item)]() {
+        if (removed) {
+            Q_EMIT q->itemRemoved(removed);
+        }
+    });
+}
+
+void ColumnViewPrivate::focusLater(QQuickItem *item)
+{
+    notifyLater([focus = QPointer<QQuickItem>(item)]() {
+        if (focus) {
+            focus->forceActiveFocus();
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout of the row
+
+ColumnViewAttached *ColumnViewPrivate::attachedFor(QQuickItem *column)
+{
+    const auto it = records.constFind(column);
+    if (it != records.constEnd() && it->attached) {
+        return it->attached;
+    }
+    return ColumnView::attachedOf(column, true);
+}
+
+QList<QQuickItem *> ColumnViewPrivate::visitOrder() const
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft) {
+        return columns;
+    }
+    QList<QQuickItem *> reversed;
+    reversed.reserve(columns.count());
+    std::copy(columns.crbegin(), columns.crend(), std::back_inserter(reversed));
+    return reversed;
+}
+
+qreal ColumnViewPrivate::columnWidthFor(QQuickItem *column, ColumnViewAttached *attached) const
+{
+    if (!row->parentItem()) {
+        return 0;
+    }
+    const qreal viewWidth = q->width();
+    if (columnResizeMode == ColumnView::SingleColumn) {
+        return roundHalfUp(viewWidth);
+    }
+    if (attached->fillWidth()) {
+        return roundHalfUp(qMax(columnWidth, qMin(viewWidth - attached->reservedSpace(), qMax(columnWidth, viewWidth))));
+    }
+    if (columnResizeMode == ColumnView::DynamicColumns) {
+        qreal width = column->implicitWidth();
+        if (width < 1) {
+            width = columnWidth;
+        }
+        return roundHalfUp(qMin(width, viewWidth));
+    }
+    return roundHalfUp(qMin(viewWidth, columnWidth));
+}
+
+int ColumnViewPrivate::separatorWidth(QQuickItem *column)
+{
+    if (!separatorVisible) {
+        return 0;
+    }
+    QQuickItem *separator = trailingSeparatorFor(column);
+    return separator ? int(separator->width()) : 0;
+}
+
+void ColumnViewPrivate::layoutColumns()
+{
+    Batch batch(this);
+    const bool nested = std::exchange(layingOut, true);
+    const qreal viewWidth = q->width();
+    row->setY(topPadding);
+    row->setHeight(q->height() - topPadding - bottomPadding);
+    const qreal rowHeight = row->height();
+
+    leadingPinnedWidth = 0;
+    trailingPinnedWidth = 0;
+
+    const bool reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QList<QQuickItem *> order = visitOrder();
+    const int count = order.count();
+    qreal partialWidth = 0;
+    qreal implicitWidthSum = 0;
+    qreal implicitHeightMax = 0;
+    int visit = 0;
+
+    for (QQuickItem *column : order) {
+        // x is read per column: a separator created on the way may not move the row, but the
+        // row's own position is what the pinned placement is relative to.
+        const qreal rowX = row->x();
+        ColumnViewAttached *attached = attachedFor(column);
+        // The index goes first: it decides the automatic fillWidth, which the width rule reads.
+        attached->setIndex(reversed ? count - 1 - visit : visit);
+        if (column->isVisible()) {
+            if (attached->pinned() && columnResizeMode != ColumnView::SingleColumn) {
+                const int separator = separatorWidth(column);
+                const qreal width = columnWidthFor(column, attached);
+                column->setSize(QSizeF(width + separator, rowHeight));
+                column->setPosition(QPointF(qMin(qMax(partialWidth, -rowX), viewWidth - rowX - width), 0));
+                column->setZ(1);
+                if (partialWidth <= -rowX) {
+                    leadingPinnedWidth = qMax(leadingPinnedWidth, width);
+                } else if (partialWidth > viewWidth - rowX - width) {
+                    trailingPinnedWidth = qMax(trailingPinnedWidth, width + separator);
+                }
+                partialWidth += width;
+            } else {
+                column->setSize(QSizeF(columnWidthFor(column, attached), rowHeight));
+                const auto it = records.find(column);
+                if (it != records.end() && it->trailingSeparator) {
+                    it->trailingSeparator->deleteLater();
+                    it->trailingSeparator.clear();
+                }
+                column->setPosition(QPointF(partialWidth, 0));
+                column->setZ(0);
+                partialWidth += column->width();
+            }
+        }
+        implicitWidthSum += column->implicitWidth();
+        implicitHeightMax = qMax(implicitHeightMax, column->implicitHeight());
+        ++visit;
+    }
+
+    row->setWidth(partialWidth);
+    row->setImplicitWidth(implicitWidthSum);
+    row->setImplicitHeight(implicitHeightMax);
+    q->setImplicitWidth(implicitWidthSum);
+    q->setImplicitHeight(implicitHeightMax + topPadding + bottomPadding);
+
+    const qreal target = anchorColumn ? -anchorColumn->x() : 0;
+    if (animateNextLayout) {
+        slideTo(target);
+    } else {
+        setClampedX(target);
+    }
+    layingOut = nested;
+    refreshVisibleColumns();
+}
+
+void ColumnViewPrivate::repositionPinned()
+{
+    if (columnResizeMode == ColumnView::SingleColumn) {
+        return;
+    }
+    leadingPinnedWidth = 0;
+    trailingPinnedWidth = 0;
+    const qreal rowX = row->x();
+    const qreal viewWidth = q->width();
+    qreal partialWidth = 0;
+    // Same order as the layout pass, so right-to-left rows keep their pinned columns in place.
+    for (QQuickItem *column : visitOrder()) {
+        if (!column->isVisible()) {
+            continue;
+        }
+        const auto it = records.constFind(column);
+        ColumnViewAttached *attached = it != records.constEnd() ? it->attached.data() : ColumnView::attachedOf(column, false);
+        if (attached && attached->pinned()) {
+            const int separator = separatorWidth(column);
+            const qreal width = column->width();
+            column->setX(qMin(qMax(partialWidth, -rowX), viewWidth - rowX - width + separator));
+            if (partialWidth <= -rowX) {
+                leadingPinnedWidth = qMax(leadingPinnedWidth, width - separator);
+            } else if (partialWidth > viewWidth - rowX - width + separator) {
+                trailingPinnedWidth = qMax(trailingPinnedWidth, width);
+            }
+        }
+        partialWidth += column->width();
+    }
+}
+
+void ColumnViewPrivate::setClampedX(qreal x)
+{
+    if (!row->parentItem()) {
+        return;
+    }
+    slideAnimation->stop();
+    row->setX(roundHalfUp(qBound(qMin(0.0, q->width() - row->width()), x, 0.0)));
+}
+
+void ColumnViewPrivate::slideTo(qreal x)
+{
+    if (!row->parentItem()) {
+        return;
+    }
+    slideAnimation->stop();
+    slideAnimation->setStartValue(row->x());
+    slideAnimation->setEndValue(roundHalfUp(qBound(qMin(0.0, q->width() - row->width()), x, 0.0)));
+    slideAnimation->start();
+}
+
+void ColumnViewPrivate::snapToColumn()
+{
+    const qreal rowX = row->x();
+    const qreal left = leadingPinnedWidth - rowX;
+    QQuickItem *first = row->childAt(left, 0);
+    if (!first) {
+        return;
+    }
+    QQuickItem *next = row->childAt(first->x() + first->width() + 1, 0);
+    QQuickItem *target = first;
+    if (next) {
+        if (dragging) {
+            target = lastDragStep < 0 ? next : first;
+        } else if (row->width() - (q->width() - rowX - trailingPinnedWidth) < left - first->x()
+                   || left > first->x() + first->width() / 2) {
+            target = next;
+        }
+    }
+    anchorColumn = target;
+    slideTo(leadingPinnedWidth - target->x());
+}
+
+void ColumnViewPrivate::refreshVisibleColumns()
+{
+    QList<QObject *> list;
+    const qreal rowX = row->x();
+    const qreal viewWidth = q->width();
+    for (QQuickItem *column : qAsConst(columns)) {
+        const qreal left = column->x() + rowX;
+        const qreal right = left + column->width();
+        const bool visible = column->isVisible() && left < viewWidth && right > 0;
+        const auto it = records.find(column);
+        ColumnViewAttached *attached = it != records.end() && it->attached ? it->attached.data() : ColumnView::attachedOf(column, true);
+        attached->setInViewport(visible);
+        if (visible) {
+            list.append(column);
+        }
+        // Where the column stands against the view's edges decides its leading separator; it is
+        // written only when it changes, so a move reaches only the separators it concerns.
+        if (it != records.end() && it->leadingSeparator) {
+            const bool startsAfterViewStart = left > 0;
+            const bool endsBeforeViewEnd = right < viewWidth;
+            if (startsAfterViewStart != it->startsAfterViewStart) {
+                it->startsAfterViewStart = startsAfterViewStart;
+                it->leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
+            }
+            if (endsBeforeViewEnd != it->endsBeforeViewEnd) {
+                it->endsBeforeViewEnd = endsBeforeViewEnd;
+                it->leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
+            }
+        }
+    }
+    if (list == visibleList) {
+        return;
+    }
+    Batch batch(this);
+    QObject *oldFirst = visibleList.isEmpty() ? nullptr : visibleList.first();
+    QObject *oldLast = visibleList.isEmpty() ? nullptr : visibleList.last();
+    visibleList = list;
+
+    notify(&ColumnView::visibleItemsChanged);
+    if (list.isEmpty()) {
+        return;
+    }
+    if (list.first() != oldFirst) {
+        notify(&ColumnView::firstVisibleItemChanged);
+    }
+    if (list.last() != oldLast) {
+        notify(&ColumnView::lastVisibleItemChanged);
+    }
+}
+
+QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
+                                               QQuickItem *column)
+{
+    ColumnRecord &record = records[column];
+    if (QQuickItem *separator = record.*slot) {
+        return separator;
+    }
+    QQmlEngine *engine = qmlEngine(column);
+    if (!engine) {
+        engine = qmlEngine(q);
+    }
+    QmlComponentsPool *pool = QmlComponentsPool::separatorPool(engine);
+    QQmlComponent *component = pool ? (pool->*which)() : nullptr;
+    if (!component) {
+        return nullptr;
+    }
+    QQmlContext *context = qmlContext(column);
+    if (!context) {
+        context = engine->rootContext();
+    }
+    QObject *object = component->beginCreate(context);
+    auto separator = qobject_cast<QQuickItem *>(object);
+    if (!separator) {
+        if (object) {
+            component->completeCreate();
+            object->deleteLater();
+        }
+        return nullptr;
+    }
+    separator->setParent(row);
+    separator->setParentItem(column);
+    separator->setZ(9999);
+    separator->setProperty("column", QVariant::fromValue(column));
+    component->completeCreate();
+    // The record may have moved while the separator was being made.
+    ColumnRecord &stored = records[column];
+    stored.*slot = separator;
+    stored.startsAfterViewStart = false;
+    stored.endsBeforeViewEnd = false;
+    return separator;
+}
+
+QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
+{
+    return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);
+}
+
+QQuickItem *ColumnViewPrivate::trailingSeparatorFor(QQuickItem *column)
+{
+    return createSeparator(&QmlComponentsPool::trailingSeparator, &ColumnRecord::trailingSeparator, column);
+}
+
+void ColumnViewPrivate::watchRepeaterModel(QObject *repeater)
+{
+    if (!repeater) {
+        return;
+    }
+    auto model = repeater->property("model").value<QObject *>();
+    if (QObject *old = repeaterModels.value(repeater)) {
+        QObject::disconnect(old, nullptr, row, nullptr);
+    }
+    if (!model) {
+        repeaterModels.remove(repeater);
+        return;
+    }
+    if (!repeaterModels.contains(repeater)) {
+        QObject::connect(repeater, &QObject::destroyed, row, [this, repeater]() {
+            repeaterModels.remove(repeater);
+        });
+    }
+    repeaterModels.insert(repeater, model);
+    if (auto itemModel = qobject_cast<QAbstractItemModel *>(model)) {
+        QObject::connect(itemModel, SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), row, SLOT(syncItemsOrder()));
+    } else if (model->metaObject()->indexOfSignal("childrenChanged()") >= 0) {
+        QObject::connect(model, SIGNAL(childrenChanged()), row, SLOT(syncItemsOrder()));
+    }
+}
+
+void ColumnViewPrivate::syncItemsOrder()
+{
+    const QList<QQuickItem *> children = row->childItems();
+    if (columns == children) {
+        return;
+    }
+    columns = children;
+    layoutColumns();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Columns joining and leaving
+
+void ColumnViewPrivate::joinColumn(QQuickItem *item, int pos, bool requireCompleted)
+{
+    Batch batch(this);
+    columns.insert(pos, item);
+    QObject::connect(item, &QObject::destroyed, row, [this, item]() {
+        forgetColumn(item);
+    });
+    ColumnRecord &record = records[item];
+    record = ColumnRecord();
+    record.attached = ColumnView::attachedOf(item, true);
+    record.previousParent = item->parentItem();
+    record.ownItem = !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
+        && (!requireCompleted || completed);
+    released.removeAll(item);
+    if (record.ownItem && !item->parent()) {
+        // The view disposes of such a page; until then nothing else refers to it, and without
+        // an owner the JavaScript garbage collector would destroy a page still on show.
+        item->setParent(row);
+    }
+    item->setParentItem(row);
+}
+
+void ColumnViewPrivate::columnAdded(QQuickItem *column)
+{
+    Batch batch(this);
+    // A column put into the row directly has no record yet: it belongs to the view from now on.
+    ColumnRecord &record = records[column];
+    if (!record.attached) {
+        record.attached = ColumnView::attachedOf(column, true);
+    }
+    ColumnViewAttached *attached = record.attached;
+    QObject::connect(attached, &ColumnViewAttached::fillWidthChanged, row, [this]() {
+        q->polish();
+    });
+    QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
+        q->polish();
+    });
+    column->setVisible(true);
+    if (!columns.contains(column)) {
+        QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
+            q->polish();
+        });
+        columns.append(column);
+        QObject::connect(column, &QObject::destroyed, row, [this, column]() {
+            forgetColumn(column);
+        });
+    }
+    if (separatorVisible) {
+        leadingSeparatorFor(column);
+    }
+    animateNextLayout = true;
+    q->polish();
+    // The page hears of its view once it is counted.
+    attached->setView(q);
+    notify(&ColumnView::countChanged);
+}
+
+void ColumnViewPrivate::detachColumn(QQuickItem *column)
+{
+    const int position = columns.indexOf(column);
+    if (position < 0) {
+        return;
+    }
+    Batch batch(this);
+    // A removal has read the record already; a column taken away by the application leaves
+    // nothing behind.
+    const ColumnRecord record = records.take(column);
+    const bool wasCurrent = currentItem == column;
+    columns.removeAt(position);
+    for (QQuickItem *separator : {record.leadingSeparator.data(), record.trailingSeparator.data()}) {
+        if (separator) {
+            separator->deleteLater();
+        }
+    }
+    QObject::disconnect(column, nullptr, row, nullptr);
+    QObject::disconnect(column, nullptr, q, nullptr);
+    ColumnViewAttached *attached = record.attached ? record.attached.data() : ColumnView::attachedOf(column, false);
+    if (attached) {
+        QObject::disconnect(attached, nullptr, row, nullptr);
+    }
+
+    refreshVisibleColumns();
+    animateNextLayout = true;
+    q->polish();
+
+    if (currentIndex >= position) {
+        if (columns.isEmpty()) {
+            // Nothing is left to be current; the setter would refuse index 0 of an empty list.
+            if (currentIndex != -1 || currentItem) {
+                applyCurrentIndex(-1);
+            }
+        } else {
+            const int index = qBound(0, position - 1, columns.count() - 1);
+            if (index == currentIndex && wasCurrent) {
+                // The index stays but names another column now.
+                applyCurrentIndex(index);
+            } else {
+                setCurrentIndex(index);
+            }
+        }
+    }
+    // The page hears of it once the view's own state is complete.
+    if (attached) {
+        attached->setView(nullptr);
+        attached->setIndex(-1);
+    }
+    notify(&ColumnView::countChanged);
+}
+
+void ColumnViewPrivate::forgetColumn(QQuickItem *column)
+{
+    Batch batch(this);
+    visibleList.removeAll(column);
+    const ColumnRecord record = records.take(column);
+    for (QQuickItem *separator : {record.leadingSeparator.data(), record.trailingSeparator.data()}) {
+        if (separator) {
+            separator->deleteLater();
+        }
+    }
+    if (columns.removeAll(column) > 0) {
+        q->polish();
+        notify(&ColumnView::countChanged);
+    }
+}
+
+void ColumnViewPrivate::leaveColumn(QQuickItem *item, const ColumnRecord &record, Release when)
+{
+    item->setVisible(false);
+    if (!record.ownItem) {
+        QQuickItem *previous = record.previousParent;
+        // An item that came as a child of the view would only join again.
+        item->setParentItem(previous == q ? nullptr : previous);
+        return;
+    }
+    // Out of the row at once, so nothing counts it as a column until it is gone.
+    item->setParentItem(nullptr);
+    if (when == Release::Now) {
+        item->deleteLater();
+        return;
+    }
+    if (released.isEmpty()) {
+        QMetaObject::invokeMethod(
+            row,
+            [this]() {
+                dropReleased();
+            },
+            Qt::QueuedConnection);
+    }
+    released.append(item);
+}
+
+void ColumnViewPrivate::dropReleased()
+{
+    const QList<QPointer<QQuickItem>> items = std::exchange(released, {});
+    for (QQuickItem *item : items) {
+        if (item && !columns.contains(item)) {
+            item->deleteLater();
+        }
+    }
+}
+
+bool ColumnViewPrivate::removeColumn(QQuickItem *item, Release when, bool announceChildren)
+{
+    const int position = columns.indexOf(item);
+    if (position < 0) {
+        return false;
+    }
+    Batch batch(this);
+    if (currentIndex >= position) {
+        setCurrentIndex(currentIndex - 1);
+    }
+    const ColumnRecord record = records.value(item);
+    detachColumn(item);
+    leaveColumn(item, record, when);
+    if (announceChildren) {
+        notify(&ColumnView::contentChildrenChanged);
+    }
+    notifyRemoved(item);
+    return true;
+}
+
+void ColumnViewPrivate::clearColumns(Release when)
+{
+    Batch batch(this);
+    const QList<QQuickItem *> all = columns;
+    for (QQuickItem *column : all) {
+        removeColumn(column, when);
+    }
+    columns.clear();
+    notify(&ColumnView::contentChildrenChanged);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The current column
+
+void ColumnViewPrivate::setCurrentIndex(int index)
+{
+    if (index < -1 || index == currentIndex || index >= columns.count()) {
+        return;
+    }
+    applyCurrentIndex(index);
+}
+
+void ColumnViewPrivate::applyCurrentIndex(int index)
+{
+    Batch batch(this);
+    if (index < 0 || index >= columns.count()) {
+        currentIndex = -1;
+        currentItem.clear();
+    } else {
+        currentIndex = index;
+        QQuickItem *current = columns.at(index);
+        currentItem = current;
+        if (!pointerDown) {
+            QRectF mapped = current->mapRectToItem(q, QRectF(QPointF(0, 0), current->size()));
+            if (slideAnimation->state() == QAbstractAnimation::Running) {
+                // Judge by where the column will stand once the running slide ends.
+                mapped.translate(int(slideAnimation->endValue().toReal()) - row->x(), 0);
+            }
+            const QRectF unpinned(leadingPinnedWidth, 0, q->width() - trailingPinnedWidth - leadingPinnedWidth, q->height());
+            if (unpinned.contains(mapped)) {
+                snapToColumn();
+            } else {
+                anchorColumn = current;
+                slideTo(leadingPinnedWidth - current->x());
+            }
+        }
+        focusLater(current);
+    }
+    notify(&ColumnView::currentIndexChanged);
+    notify(&ColumnView::currentItemChanged);
+}
+
+void ColumnViewPrivate::shiftCurrentIndex(int by)
+{
+    currentIndex += by;
+    notify(&ColumnView::currentIndexChanged);
+}
+
+void ColumnViewPrivate::slideFinished()
+{
+    if (QQuickItem *current = currentItem) {
+        const QRectF mapped = current->mapRectToItem(q, QRectF(QPointF(0, 0), current->size()));
+        if (!mapped.intersects(QRectF(QPointF(0, 0), q->size()))) {
+            setCurrentIndex(columns.indexOf(anchorColumn));
+        }
+    } else {
+        setCurrentIndex(columns.indexOf(anchorColumn));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+namespace
+{
+bool isSynthesized(const QMouseEvent *event)
+{
+    return event->source() != Qt::MouseEventNotSynthesized;
+}
+
+}
+
+// A drag starts once the pointer has gone this far sideways from the press, on the view and on
+// page contents alike: three start-drag distances, so that a tap or a vertical flick with a
+// shaky finger never scrolls the row.
+qreal ColumnViewPrivate::dragThreshold()
+{
+    return 3 * QGuiApplication::styleHints()->startDragDistance();
+}
+
+void ColumnViewPrivate::setMoving(bool value)
+{
+    if (value == moving) {
+        return;
+    }
+    moving = value;
+    notify(&ColumnView::movingChanged);
+}
+
+void ColumnViewPrivate::setDragging(bool value)
+{
+    if (value == dragging) {
+        return;
+    }
+    Batch batch(this);
+    dragging = value;
+    setMoving(true);
+    notify(&ColumnView::draggingChanged);
+}
+
+void ColumnViewPrivate::endDrag(DragEnd how)
+{
+    Batch batch(this);
+    if (how != DragEnd::InputOff) {
+        pointerDown = false;
+    }
+    const bool wasDragging = dragging;
+    if (how == DragEnd::InputOff) {
+        // Input switched off: the row settles as a row at rest would, whatever the last step.
+        dragging = false;
+    }
+    // An ungrab during a slide leaves the slide to finish where it was going.
+    if (how != DragEnd::Ungrab || slideAnimation->state() != QAbstractAnimation::Running) {
+        snapToColumn();
+    }
+    dragging = false;
+    lastDragStep = 0;
+    q->setKeepMouseGrab(false);
+    if (wasDragging) {
+        notify(&ColumnView::draggingChanged);
+    }
+    // Nothing slides when no column could be snapped to: the row is at rest already.
+    if (how == DragEnd::Release && slideAnimation->state() != QAbstractAnimation::Running) {
+        setMoving(false);
+    }
+}
+
+bool ColumnViewPrivate::stepByButton(Qt::MouseButton button)
+{
+    if (button == Qt::ForwardButton) {
+        setCurrentIndex(currentIndex + 1);
+        return true;
+    }
+    if (button == Qt::BackButton && currentIndex >= 1) {
+        setCurrentIndex(currentIndex - 1);
+        return true;
+    }
+    return false;
+}
+
+bool ColumnViewPrivate::filterPress(QQuickItem *item, QQuickItem *column, QMouseEvent *event, const QPointF &pos)
+{
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    Batch batch(this);
+    if (column->parentItem() == row) {
+        setCurrentIndex(columns.indexOf(column));
+    }
+    if (!acceptsMouse && !isSynthesized(event)) {
+        event->ignore();
+        return false;
+    }
+    slideAnimation->stop();
+    if (!dragging) {
+        // A stopped slide is a row at rest.
+        setMoving(false);
+    }
+    if (item->property("preventStealing").toBool()) {
+        snapToColumn();
+        return false;
+    }
+    pressX = lastX = pos.x();
+    pressY = lastY = pos.y();
+    pointerDown = true;
+    event->ignore();
+    q->setKeepMouseGrab(false);
+    return false;
+}
+
+bool ColumnViewPrivate::filterMove(QQuickItem *item, QQuickItem *column, QMouseEvent *event, const QPointF &pos)
+{
+    if ((!acceptsMouse && !isSynthesized(event)) || !(event->buttons() & Qt::LeftButton)) {
+        return false;
+    }
+    if (column->parentItem() == row) {
+        ColumnViewAttached *attached = ColumnView::attachedOf(column, false);
+        if (attached && attached->preventStealing()) {
+            return false;
+        }
+    }
+
+    bool claimed = false;
+    if (ColumnViewAttached *attached = ColumnView::attachedOf(column, true)) {
+        // Guards: the page's scrollIntention handlers run here, before the move is judged, and
+        // may call into code that deletes the page or the view at once.
+        QPointer<ColumnView> alive(q);
+        QPointer<QQuickItem> itemAlive(item);
+        ScrollIntentionEvent intention;
+        intention.delta = QPointF(pos.x() - lastX, pos.y() - lastY);
+        Q_EMIT attached->scrollIntention(&intention);
+        if (!alive || !itemAlive) {
+            return false;
+        }
+        claimed = intention.accepted;
+        if (claimed) {
+            event->accept();
+        }
+    }
+
+    Batch batch(this);
+    if ((!q->keepMouseGrab() && item->keepMouseGrab()) || item->property("preventStealing").toBool()) {
+        snapToColumn();
+        lastX = pos.x();
+        lastY = pos.y();
+        return false;
+    }
+
+    setDragging(q->keepMouseGrab() || qAbs(pos.x() - pressX) > dragThreshold());
+    if (dragging) {
+        setClampedX(row->x() + pos.x() - lastX);
+    }
+    lastDragStep = pos.x() - lastX;
+    lastX = pos.x();
+    lastY = pos.y();
+    q->setKeepMouseGrab(dragging);
+    event->setAccepted(dragging);
+    return dragging && !claimed;
+}
+
+bool ColumnViewPrivate::filterRelease(QQuickItem *item, QMouseEvent *event)
+{
+    if (item->property("preventStealing").toBool()) {
+        return false;
+    }
+    if (stepByButton(event->button())) {
+        event->accept();
+        return true;
+    }
+    if ((!acceptsMouse && !isSynthesized(event)) || event->button() != Qt::LeftButton) {
+        return false;
+    }
+    const bool grabbed = q->keepMouseGrab();
+    if (dragging) {
+        endDrag(DragEnd::Release);
+    } else {
+        pointerDown = false;
+        q->setKeepMouseGrab(false);
+    }
+    event->setAccepted(grabbed);
+    return grabbed;
+}

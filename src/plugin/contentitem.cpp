@@ -1,0 +1,55 @@
+#include "contentitem_p.h"
+#include "columnview.h"
+#include "columnview_p.h"
+
+ContentItem::ContentItem(ColumnView *view, ColumnViewPrivate *d)
+    : QQuickItem()
+    , d(d)
+{
+    setParent(view);
+    setFlags(flags() | ItemIsFocusScope);
+}
+
+ContentItem::~ContentItem() = default;
+
+void ContentItem::syncItemsOrder()
+{
+    d->syncItemsOrder();
+}
+
+void ContentItem::updateRepeaterModel()
+{
+    d->watchRepeaterModel(sender());
+}
+
+void ContentItem::itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value)
+{
+    switch (change) {
+    case QQuickItem::ItemChildAddedChange:
+        d->columnAdded(value.item);
+        break;
+    case QQuickItem::ItemChildRemovedChange:
+        d->detachColumn(value.item);
+        break;
+    case QQuickItem::ItemVisibleHasChanged:
+        d->refreshVisibleColumns();
+        if (value.boolValue) {
+            d->q->polish();
+        }
+        break;
+    default:
+        break;
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void ContentItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry.x() != oldGeometry.x()) {
+        d->repositionPinned();
+    }
+    if (!d->layingOut) {
+        d->refreshVisibleColumns();
+    }
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+}

@@ -1,0 +1,34 @@
+#ifndef CONTENTITEM_P_H
+#define CONTENTITEM_P_H
+
+#include <QQuickItem>
+
+class ColumnView;
+class ColumnViewPrivate;
+
+/**
+ * The row of a ColumnView: the item the columns stand in. It only reports its own changes to the
+ * view's private part, which lays out, scrolls and tracks the columns.
+ */
+class ContentItem : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    ContentItem(ColumnView *view, ColumnViewPrivate *d);
+    ~ContentItem() override;
+
+private Q_SLOTS:
+    // Reached by old-style connections from a repeater's model and from the repeater itself.
+    void syncItemsOrder();
+    void updateRepeaterModel();
+
+protected:
+    void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    ColumnViewPrivate *d;
+};
+
+#endif

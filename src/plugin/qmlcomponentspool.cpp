@@ -1,0 +1,123 @@
+#include "qmlcomponentspool.h"
+#include "loggingcategory.h"
+
+#include <units.h>
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace
+{
+// The separators every column view of an engine draws. The leading one hides itself while its
+// column's left edge is at or before the view's left edge.
+const char separatorDocument[] = R"(import QtQuick 2.7
+import org.zeq.lumorana 2.7 as Lumorana
+
+QtObject {
+    readonly property Component leadingSeparator: Component {
+        Lumorana.Separator {
+            property Item column
+            // The view writes where the column stands against its own edges, and only when that
+            // changes: a binding on the view's contentX would run for every column on every move.
+            property bool viewShowsSeparators: true
+            property bool startsAfterViewStart: false
+            property bool endsBeforeViewEnd: false
+            // Positioning trick that hides the very first separator: it is only shown while
+            // its column starts to the right of the view's left edge.
+            visible: viewShowsSeparators && (LayoutMirroring.enabled ? endsBeforeViewEnd : startsAfterViewStart)
+            anchors {
+                top: column ? column.top : undefined
+                left: column ? column.left : undefined
+                bottom: column ? column.bottom : undefined
+            }
+            Lumorana.Theme.colorSet: Lumorana.Theme.Window
+            Lumorana.Theme.inherit: false
+        }
+    }
+
+    readonly property Component trailingSeparator: Component {
+        Lumorana.Separator {
+            property Item column
+            anchors {
+                top: column ? column.top : undefined
+                right: column ? column.right : undefined
+                bottom: column ? column.bottom : undefined
+            }
+            Lumorana.Theme.colorSet: Lumorana.Theme.Window
+            Lumorana.Theme.inherit: false
+        }
+    }
+}
+)";
+
+using PoolMap = QHash<QQmlEngine *, QmlComponentsPool *>;
+Q_GLOBAL_STATIC(PoolMap, s_pools)
+
+void dropPool(QQmlEngine *engine)
+{
+    if (!s_pools.isDestroyed()) {
+        s_pools->remove(engine);
+    }
+}
+}
+
+QmlComponentsPool::QmlComponentsPool(QQmlEngine *engine)
+    : QObject(engine)
+{
+    auto component = new QQmlComponent(engine, this);
+    component->setData(QByteArray(separatorDocument), QUrl(QStringLiteral("columnview")));
+    m_instance = component->isReady() ? component->create(engine->rootContext()) : nullptr;
+    if (m_instance) {
+        m_instance->setParent(this);
+        m_leadingSeparator = m_instance->property("leadingSeparator").value<QQmlComponent *>();
+        m_trailingSeparator = m_instance->property("trailingSeparator").value<QQmlComponent *>();
+    } else {
+        qCWarning(LumoranaLog) << "Could not create the column separators:" << component->errorString();
+    }
+
+    const int unitsId = qmlTypeId("org.zeq.lumorana", 2, 0, "Units");
+    if (unitsId >= 0) {
+        m_units = engine->singletonInstance<Lumorana::Units *>(unitsId);
+    }
+    if (m_units) {
+        connect(m_units, &Lumorana::Units::gridUnitChanged, this, &QmlComponentsPool::gridUnitChanged);
+        connect(m_units, &Lumorana::Units::longDurationChanged, this, &QmlComponentsPool::longDurationChanged);
+    }
+}
+
+QmlComponentsPool::~QmlComponentsPool() = default;
+
+QmlComponentsPool *QmlComponentsPool::separatorPool(QQmlEngine *engine)
+{
+    if (!engine) {
+        return nullptr;
+    }
+    if (QmlComponentsPool *pool = s_pools->value(engine)) {
+        return pool;
+    }
+    auto pool = new QmlComponentsPool(engine);
+    connect(engine, &QObject::destroyed, [engine]() {
+        dropPool(engine);
+    });
+    connect(pool, &QObject::destroyed, [engine]() {
+        dropPool(engine);
+    });
+    s_pools->insert(engine, pool);
+    return pool;
+}
+
+QQmlComponent *QmlComponentsPool::leadingSeparator() const
+{
+    return m_leadingSeparator;
+}
+
+QQmlComponent *QmlComponentsPool::trailingSeparator() const
+{
+    return m_trailingSeparator;
+}
+
+Lumorana::Units *QmlComponentsPool::units() const
+{
+    return m_units;
+}
