@@ -141,7 +141,8 @@ Item {
             for (let y = start.y + 10; y <= view.height - 5; y += 10) {
                 mouseMove(view, start.x, y)
             }
-            tryVerify(function() { return view.contentY > view.originY + 100 })
+            // The scroll runs from a timer: a busy machine gets more time, never a lower bar.
+            tryVerify(function() { return view.contentY > view.originY + 100 }, 30000)
             mouseRelease(view, start.x, view.height - 5)
             verify(view.moves.length > 8)
             // Every move continued from where the last one left the row.

@@ -151,9 +151,14 @@ Item {
             scene.width = 1200
             tryCompare(button, "display", QQC2.AbstractButton.TextBesideIcon)
             tryCompare(button, "width", bar.maximumButtonWidth)
-            const left = button.mapToItem(bar, 0, 0).x
-            const right = bar.width - bar.itemAt(2).mapToItem(bar, bar.itemAt(2).width, 0).x
-            fuzzyCompare(left, right, 1)
+            // The row is placed at the next polish; wait for it rather than for a fixed time.
+            const margins = function() {
+                const left = button.mapToItem(bar, 0, 0).x
+                const right = bar.width - bar.itemAt(2).mapToItem(bar, bar.itemAt(2).width, 0).x
+                return [left, right]
+            }
+            tryVerify(function() { const m = margins(); return m[0] > 0 && Math.abs(m[0] - m[1]) <= 1 }, 5000,
+                      "buttons centred: " + margins())
             window.width = narrowWidth
             scene.width = 360
             tryCompare(button, "display", QQC2.AbstractButton.TextUnderIcon)
