@@ -1,4 +1,5 @@
 #include "imagecolors.h"
+#include "iconimagereader.h"
 
 #include <platformtheme.h>
 
@@ -331,22 +332,31 @@ void ImageColors::setSource(const QVariant &source)
         m_loadWatcher = nullptr;
     }
 
-    // A null image announces the reset palette at once, and a handler may delete this object.
-    QPointer<ImageColors> guard(this);
+    bool reset = false;
     if (item) {
-        setSourceItem(item);
+        reset = setSourceItem(item);
     } else if (isImage) {
-        setSourceImage(source.value<QImage>());
+        reset = setSourceImage(source.value<QImage>());
     } else if (type == QMetaType::QIcon) {
-        setSourceImage(source.value<QIcon>().pixmap(reducedSize).toImage());
+        reset = setSourceImage(source.value<QIcon>().pixmap(reducedSize).toImage());
     } else if (QIcon::hasThemeIcon(source.toString())) {
-        setSourceImage(QIcon::fromTheme(source.toString()).pixmap(reducedSize).toImage());
+        reset = setSourceImage(QIcon::fromTheme(source.toString()).pixmap(reducedSize).toImage());
     } else {
         loadSourceFile(source);
         return;
     }
-    if (guard) {
-        storeSource(source);
+    announce(reset, storeSource(source));
+}
+
+void ImageColors::announce(bool paletteReset, bool sourceChanged)
+{
+    // A handler of the reset palette may delete this object before the source is announced.
+    QPointer<ImageColors> guard(this);
+    if (paletteReset) {
+        Q_EMIT paletteChanged();
+    }
+    if (guard && sourceChanged) {
+        Q_EMIT this->sourceChanged();
     }
 }
 
@@ -363,31 +373,33 @@ void ImageColors::loadSourceFile(const QVariant &source)
         }
         watcher->deleteLater();
         m_loadWatcher = nullptr;
-        QPointer<ImageColors> guard(this);
-        setSourceImage(watcher->result());
-        if (guard) {
-            storeSource(source);
-        }
+        const bool reset = setSourceImage(watcher->result());
+        announce(reset, storeSource(source));
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path]() {
-        return QImage(path);
+        return readSourceImage(path);
     }));
 }
 
-void ImageColors::storeSource(const QVariant &source)
+QImage ImageColors::readSourceImage(const QString &path)
+{
+    return IconImageReader::readFile(path, maximumSourcePixels);
+}
+
+bool ImageColors::storeSource(const QVariant &source)
 {
     m_sourceIsItem = qobject_cast<QQuickItem *>(source.value<QObject *>()) != nullptr;
     if (m_source == source) {
-        return;
+        return false;
     }
     m_source = source;
-    Q_EMIT sourceChanged();
+    return true;
 }
 
-void ImageColors::setSourceItem(QQuickItem *item)
+bool ImageColors::setSourceItem(QQuickItem *item)
 {
     if (m_sourceItem == item) {
-        return;
+        return false;
     }
     if (m_sourceWindow) {
         m_sourceWindow->disconnect(this);
@@ -396,7 +408,7 @@ void ImageColors::setSourceItem(QQuickItem *item)
         m_sourceItem->disconnect(this);
     }
     m_sourceItem = item;
-    update();
+    const bool reset = refresh();
     connect(item, &QQuickItem::windowChanged, this, &ImageColors::syncSourceWindow);
     connect(item, &QObject::destroyed, this, [this]() {
         if (m_sourceIsItem) {
@@ -404,6 +416,7 @@ void ImageColors::setSourceItem(QQuickItem *item)
         }
     });
     syncSourceWindow();
+    return reset;
 }
 
 void ImageColors::syncSourceWindow()
@@ -417,7 +430,7 @@ void ImageColors::syncSourceWindow()
     }
 }
 
-void ImageColors::setSourceImage(const QImage &image)
+bool ImageColors::setSourceImage(const QImage &image)
 {
     if (m_sourceWindow) {
         m_sourceWindow->disconnect(this);
@@ -428,7 +441,7 @@ void ImageColors::setSourceImage(const QImage &image)
     dropGrab();
     m_sourceItem = nullptr;
     m_sourceImage = image;
-    update();
+    return refresh();
 }
 
 void ImageColors::dropGrab()
@@ -440,6 +453,13 @@ void ImageColors::dropGrab()
 }
 
 void ImageColors::update()
+{
+    if (refresh()) {
+        Q_EMIT paletteChanged();
+    }
+}
+
+bool ImageColors::refresh()
 {
     if (m_paletteWatcher) {
         m_paletteWatcher->disconnect(this);
@@ -458,14 +478,14 @@ void ImageColors::update()
                 startPaletteJob();
             });
         }
-        return;
+        return false;
     }
     if (m_sourceImage.isNull()) {
         m_data = ImageData();
-        Q_EMIT paletteChanged();
-        return;
+        return true;
     }
     startPaletteJob();
+    return false;
 }
 
 void ImageColors::startPaletteJob()

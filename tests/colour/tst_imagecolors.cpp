@@ -1,5 +1,6 @@
 #include "imagecolors.h"
 
+#include <generatedimages.h>
 #include <testpackage.h>
 
 #include <platformtheme.h>
@@ -550,6 +551,50 @@ private Q_SLOTS:
         QCOMPARE(paletteSpy.count(), 1);
         QCOMPARE(colors.source().toString(), second);
         QCOMPARE(colors.palette().first().toMap().value(QStringLiteral("color")).value<QColor>(), QColor(blue));
+    }
+
+    void largeFiles_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("read");
+        QTest::addColumn<bool>("throughObject");
+        QTest::newRow("small") << QSize(64, 32) << QSize(64, 32) << false;
+        QTest::newRow("at the bound") << QSize(4096, 4096) << QSize(4096, 4096) << false;
+        // 0.9 MB of file that decodes to 256 MB, and a long strip.
+        QTest::newRow("8192 by 8192") << QSize(8192, 8192) << QSize(4096, 4096) << true;
+        QTest::newRow("32768 by 1024") << QSize(32768, 1024) << QSize(23170, 724) << false;
+    }
+    void largeFiles()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, read);
+        QFETCH(bool, throughObject);
+        const QString path = m_dir.filePath(QStringLiteral("halves.png"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(LumoranaTest::halvesPng(size.width(), size.height(), red, blue));
+        }
+        const QImage image = ImageColors::readSourceImage(path);
+        QCOMPARE(image.size(), read);
+        QVERIFY(qint64(image.width()) * image.height() <= ImageColors::maximumSourcePixels);
+        if (read == size) {
+            // Within the bound nothing changes: the pixels, and so the palette, are the file's own.
+            QCOMPARE(image, QImage(path));
+        }
+        QCOMPARE(image.pixel(read.width() / 4, read.height() / 2), red);
+        QCOMPARE(image.pixel(read.width() * 3 / 4, read.height() / 2), blue);
+
+        if (throughObject) {
+            ImageColors colors;
+            QSignalSpy sourceSpy(&colors, &ImageColors::sourceChanged);
+            QSignalSpy paletteSpy(&colors, &ImageColors::paletteChanged);
+            colors.setSource(path);
+            QVERIFY(sourceSpy.wait(20000));
+            QVERIFY(paletteSpy.wait(60000));
+            QVERIFY(samePalette(colors.palette(), expectedFor(&colors, image).palette));
+            QCOMPARE(colors.palette().size(), 2);
+        }
     }
 
     void badFiles_data()
