@@ -103,15 +103,6 @@ struct Slot {
     bool polished = false;
 };
 
-QQmlEngine *engine()
-{
-    static QQmlEngine *instance = nullptr;
-    if (!instance) {
-        instance = new QQmlEngine;
-    }
-    return instance;
-}
-
 const qreal sizes[] = {64, 48, 0};
 const int heights[] = {8, 16, 32, 64};
 }
@@ -125,19 +116,19 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::Input input(data, size);
-    // A provider per run, so that its bookkeeping starts afresh; the engine owns it.
+    // An engine and provider per run, so that nothing is carried over; the engine owns the provider.
+    QQmlEngine engine;
     auto provider = new FuzzProvider;
-    engine()->removeImageProvider(QStringLiteral("fuzz"));
-    engine()->addImageProvider(QStringLiteral("fuzz"), provider);
+    engine.addImageProvider(QStringLiteral("fuzz"), provider);
     // Answers are remembered here too: answered responses delete themselves.
     QHash<int, std::pair<Answer, int>> answers;
     int nextSerial = 0;
 
     Slot icons[2];
-    const auto makeIcon = [](Slot &slot) {
+    const auto makeIcon = [&engine](Slot &slot) {
         slot = Slot();
         slot.icon = std::make_unique<PolishableIcon>();
-        QQmlEngine::setContextForObject(slot.icon.get(), engine()->rootContext());
+        QQmlEngine::setContextForObject(slot.icon.get(), engine.rootContext());
         slot.icon->setSize({64, 64});
     };
     makeIcon(icons[0]);
