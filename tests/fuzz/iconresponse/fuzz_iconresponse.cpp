@@ -144,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return;
             }
             FUZZ_CHECK(status == (found->first == WithImage ? Icon::Ready : Icon::Error));
-            const qreal width = slot.icon->width();
-            if (afterPolish && found->first == WithImage && width > 0) {
+            const bool drawn = slot.icon->width() > 0 && slot.icon->height() > 0;
+            if (afterPolish && found->first == WithImage && drawn) {
                 // What is painted has the shape of what this source answered.
                 FUZZ_CHECK(slot.icon->paintedHeight() > 0);
                 FUZZ_CHECK(qFuzzyCompare(slot.icon->paintedWidth() / slot.icon->paintedHeight(), 32.0 / found->second));
