@@ -23,7 +23,6 @@ class QWindow;
 // The result of one palette extraction.
 struct ImageData {
     struct Cluster {
-        QVector<QRgb> colors;
         QRgb centroid = 0;
         double ratio = 0;
     };
