@@ -57,6 +57,35 @@ int wholePixels(qreal length)
     return length >= 1 ? int(qMin(length, qreal(1 << 24))) : 0;
 }
 
+// The image with its colour replaced by the tint, its alpha kept. Icons that share an image and a
+// tint share the result, painted once.
+QImage tinted(const QImage &image, const QColor &tint)
+{
+    static QImage lastSource;
+    static QRgb lastTint = 0;
+    static QImage lastResult;
+    const bool cacheable = image.width() <= 128 && image.height() <= 128;
+    if (cacheable && image.cacheKey() == lastSource.cacheKey() && tint.rgba() == lastTint) {
+        return lastResult;
+    }
+    QImage result = image;
+    if (result.format() == QImage::Format_Alpha8 || result.format() == QImage::Format_Indexed8
+        || result.format() == QImage::Format_Mono || result.format() == QImage::Format_MonoLSB) {
+        result = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    {
+        QPainter painter(&result);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(result.rect(), tint);
+    }
+    if (cacheable) {
+        lastSource = image;
+        lastTint = tint.rgba();
+        lastResult = result;
+    }
+    return result;
+}
+
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_Alpha8);
@@ -295,6 +324,50 @@ QImage Icon::renderIcon(const QIcon &icon, const QSize &size) const
     return icon.pixmap(window, icon.actualSize(window, size, mode, QIcon::On), mode, QIcon::On).toImage();
 }
 
+QImage Icon::fileIconImage(const QString &path, const QSize &size) const
+{
+    // Many icons show the same file at the same size: it is decoded once, not once per icon. As
+    // for Qt Quick's Image, a file is taken to stay as it was while it is in use.
+    struct Key {
+        QString path;
+        QSize size;
+        int mode;
+        qreal ratio;
+        bool smooth;
+        bool operator==(const Key &other) const
+        {
+            return path == other.path && size == other.size && mode == other.mode
+                && ratio == other.ratio && smooth == other.smooth;
+        }
+    };
+    static QVector<std::pair<Key, QImage>> rendered;
+    const Key key{path, size, int(iconMode()), devicePixelRatio(), smooth()};
+    for (const auto &entry : qAsConst(rendered)) {
+        if (entry.first == key) {
+            return entry.second;
+        }
+    }
+
+    QImage result;
+    const QSize fileSize = QImageReader(path).size();
+    if (fileSize.isValid() && qint64(fileSize.width()) * fileSize.height() > maximumRenderPixels) {
+        // Decoded whole, a file this large could exhaust the memory: it is read scaled down to the
+        // bound, or not at all.
+        result = IconImageReader::readFile(path, maximumRenderPixels)
+                     .scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+    } else {
+        result = renderIcon(QIcon(path), size);
+    }
+    // A few recent files only, and only icon-sized images.
+    if (!result.isNull() && result.width() <= 256 && result.height() <= 256) {
+        if (rendered.size() >= 32) {
+            rendered.removeFirst();
+        }
+        rendered.append({key, result});
+    }
+    return result;
+}
+
 QImage Icon::themeIconImage(const QString &name, const QSize &size) const
 {
     return renderIcon(m_theme ? m_theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name), size);
@@ -350,13 +423,7 @@ void Icon::updatePolish()
             }
         }
         if (tint.alpha() > 0 && (isMask() || looksMonochrome(m_icon))) {
-            if (m_icon.format() == QImage::Format_Alpha8 || m_icon.format() == QImage::Format_Indexed8
-                || m_icon.format() == QImage::Format_Mono || m_icon.format() == QImage::Format_MonoLSB) {
-                m_icon = m_icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            }
-            QPainter painter(&m_icon);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(m_icon.rect(), tint);
+            m_icon = tinted(m_icon, tint);
         }
         m_icon = sharedImage(m_icon);
     }
@@ -418,15 +485,7 @@ QImage Icon::resolveIconImage(const QSize &size, Status *status, bool *maskChang
 
     QImage result;
     if (source.contains(QLatin1Char('/'))) {
-        const QSize fileSize = QImageReader(source).size();
-        if (fileSize.isValid() && qint64(fileSize.width()) * fileSize.height() > maximumRenderPixels) {
-            // Decoded whole, a file this large could exhaust the memory: it is read scaled down
-            // to the bound, or not at all.
-            result = IconImageReader::readFile(source, maximumRenderPixels)
-                         .scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
-        } else {
-            result = renderIcon(QIcon(source), size);
-        }
+        result = fileIconImage(source, size);
     } else {
         const QIcon icon = m_theme ? m_theme->iconFromTheme(source, m_color) : QIcon::fromTheme(source);
         if (m_isMaskHeuristic && icon.name() != source) {
@@ -678,6 +737,13 @@ bool Icon::looksMonochrome(const QImage &image)
     if (cached != m_monochromeHeuristics.constEnd()) {
         return cached.value();
     }
+    // Icons showing the same image data share the verdict on it.
+    static qint64 lastImage = 0;
+    static bool lastVerdict = false;
+    if (image.cacheKey() == lastImage) {
+        m_monochromeHeuristics.insert(standardSize, lastVerdict);
+        return lastVerdict;
+    }
 
     QHash<int, int> grays;
     int transparent = 0;
@@ -704,6 +770,8 @@ bool Icon::looksMonochrome(const QImage &image)
     }
     const bool verdict = saturated <= 0.3 * total && entropy <= 0.3;
     m_monochromeHeuristics.insert(standardSize, verdict);
+    lastImage = image.cacheKey();
+    lastVerdict = verdict;
     return verdict;
 }
 

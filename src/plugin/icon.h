@@ -132,6 +132,7 @@ private:
     QImage loadedImage(const QSize &size, Status *status);
     QImage renderIcon(const QIcon &icon, const QSize &size) const;
     QImage themeIconImage(const QString &name, const QSize &size) const;
+    QImage fileIconImage(const QString &path, const QSize &size) const;
     void requestDownload(const QUrl &url, int redirects);
     void checkDownloadSize(QNetworkReply *reply);
     void onNetworkReplyFinished(QNetworkReply *reply);
