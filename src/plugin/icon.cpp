@@ -571,10 +571,10 @@ void Icon::requestImageResponse(QQuickAsyncImageProvider *provider, const QStrin
     }
     m_loadState = LoadState::Pending;
     m_imageResponse = response;
-    // A response is deleted once it has answered, whether or not anyone still waits for it.
     connect(response, &QQuickImageResponse::finished, this, [this, response]() {
         onImageResponseFinished(response);
     });
+    // A response is deleted once it has answered, whether or not anyone still waits for it.
     connect(response, &QQuickImageResponse::finished, response, &QObject::deleteLater);
 }
 
