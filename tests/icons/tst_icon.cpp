@@ -250,11 +250,11 @@ private Q_SLOTS:
         m_server.setResponse("/short1", {302, {}, "/short2", false});
         m_server.setResponse("/short2", {302, {}, "/good.png", false});
         using Delivery = LumoranaTest::HttpServer::Delivery;
-        // Hostile answers: a body without end, a length far beyond any icon, half a body.
+        // Hostile answers: a body without end; a length far beyond any icon, half of which comes
+        // before the server stalls; half a body, then the connection closes.
         m_server.setResponse("/endless.png", {200, {}, {}, false, Delivery::Endless});
         m_server.setResponse("/announced.png", {200, QByteArray(64 * 1024 * 1024, 'x'), {}, false, Delivery::Stall});
         m_server.setResponse("/short.png", {200, good, {}, false, Delivery::Short});
-        m_server.setResponse("/stall.png", {200, good, {}, false, Delivery::Stall});
     }
 
     void symbolicNameTintsWithTheTheme_data()
