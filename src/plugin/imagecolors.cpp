@@ -352,18 +352,15 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
     for (int first = 0; first < image.width(); first += columnsPerStrip) {
         parts.append({first, qMin(image.width(), first + columnsPerStrip), {}, {}});
     }
+    Members sums;
     if (parts.size() == 1) {
         sampleColumns(image, parts.first());
+        data.samples = std::move(parts.first().samples);
+        sums = parts.first().sums;
     } else {
         QtConcurrent::blockingMap(parts, [&image](ColumnSamples &part) {
             sampleColumns(image, part);
         });
-    }
-    Members sums;
-    if (parts.size() == 1) {
-        data.samples = std::move(parts.first().samples);
-        sums = parts.first().sums;
-    } else {
         int total = 0;
         for (const ColumnSamples &part : qAsConst(parts)) {
             total += part.samples.size();
