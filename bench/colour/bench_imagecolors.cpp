@@ -88,12 +88,16 @@ private Q_SLOTS:
 
     void extraction_data()
     {
-        addRows();
+        QTest::addColumn<int>("side");
+        // The extraction grows with the pixels: 64 and then 16 times those of the row before.
+        for (int side : {128, 1024, 4096}) {
+            QTest::addRow("%dx%d", side, side) << side;
+        }
     }
     void extraction()
     {
-        QFETCH(bool, full);
-        const QImage &image = full ? m_photo : m_small;
+        QFETCH(int, side);
+        const QImage image = side == m_photo.width() ? m_photo : m_photo.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QBENCHMARK {
             ImageColors::computePalette(image, Qt::white, Qt::black);
         }
