@@ -641,24 +641,34 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("read");
         QTest::addColumn<bool>("throughObject");
-        QTest::newRow("small") << QSize(64, 32) << QSize(64, 32) << false;
-        QTest::newRow("at the bound") << QSize(4096, 4096) << QSize(4096, 4096) << false;
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("small") << QSize(64, 32) << QSize(64, 32) << false << false;
+        QTest::newRow("at the bound") << QSize(4096, 4096) << QSize(4096, 4096) << false << false;
         // 0.9 MB of file that decodes to 256 MB, and a long strip.
-        QTest::newRow("8192 by 8192") << QSize(8192, 8192) << QSize(4096, 4096) << true;
-        QTest::newRow("32768 by 1024") << QSize(32768, 1024) << QSize(23170, 724) << false;
+        QTest::newRow("8192 by 8192") << QSize(8192, 8192) << QSize(4096, 4096) << true << false;
+        QTest::newRow("32768 by 1024") << QSize(32768, 1024) << QSize(23170, 724) << false << false;
+        // Qt would decode this one whole before scaling it, a gigabyte on the way: refused.
+        QTest::newRow("16000 by 16000, one bit a pixel") << QSize(16000, 16000) << QSize() << false << true;
+        QTest::newRow("small, one bit a pixel") << QSize(64, 32) << QSize(64, 32) << false << true;
     }
     void largeFiles()
     {
         QFETCH(QSize, size);
         QFETCH(QSize, read);
         QFETCH(bool, throughObject);
+        QFETCH(bool, indexed);
         const QString path = m_dir.filePath(QStringLiteral("halves.png"));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(LumoranaTest::halvesPng(size.width(), size.height(), red, blue));
+            file.write(indexed ? LumoranaTest::halvesIndexedPng(size.width(), size.height(), red, blue)
+                               : LumoranaTest::halvesPng(size.width(), size.height(), red, blue));
         }
         const QImage image = ImageColors::readSourceImage(path);
+        QCOMPARE(image.isNull(), !read.isValid());
+        if (image.isNull()) {
+            return;
+        }
         QCOMPARE(image.size(), read);
         QVERIFY(qint64(image.width()) * image.height() <= ImageColors::maximumSourcePixels);
         if (read == size) {
