@@ -1,6 +1,11 @@
 // Palette extraction of a 128 by 128 image and of a full-size photograph: the extraction alone,
-// the same files through node-vibrant for a ratio, and the GUI thread's time per source change
-// (the extraction itself runs on the thread pool).
+// side by side with node-vibrant on the same files at 128, 1024 and 4096 pixels a side, and the
+// GUI thread's time per source change (the extraction itself runs on the thread pool).
+//
+// The side-by-side figures are fair: both read every pixel (node-vibrant at quality 1; its default
+// of 5 reads one pixel in 25 and is printed apart, for the record), both include decoding the same
+// PNG file or both leave it out, rounds alternate between the two, and each line prints
+// project / peer with the median of the rounds.
 #include "imagecolors.h"
 
 #include <QDir>
@@ -13,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <algorithm>
 
 class BenchImageColors : public QObject
 {
@@ -32,19 +39,27 @@ class BenchImageColors : public QObject
     }
 
     // Mean milliseconds per extraction by node-vibrant, or a negative value when it cannot run.
-    static double vibrantMilliseconds(const QString &file, int iterations, QString *error)
+    static double vibrantMilliseconds(const QString &mode, int quality, const QString &file, int iterations, QString *error)
     {
         QProcess node;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("NODE_PATH"), QStringLiteral(LUMORANA_VIBRANT_MODULES));
         node.setProcessEnvironment(env);
-        node.start(QStringLiteral("node"), {QStringLiteral(LUMORANA_VIBRANT_SCRIPT), QString::number(iterations), file});
+        node.start(QStringLiteral("node"), {QStringLiteral(LUMORANA_VIBRANT_SCRIPT), mode, QString::number(quality),
+                                            QString::number(iterations), file});
         if (!node.waitForFinished(-1) || node.exitCode() != 0) {
             *error = QString::fromLocal8Bit(node.readAllStandardError()).trimmed();
             return -1;
         }
-        const QList<QByteArray> fields = node.readAllStandardOutput().trimmed().split('\t');
-        return fields.size() == 2 ? fields.at(1).toDouble() : -1;
+        bool ok = false;
+        const double ms = node.readAllStandardOutput().trimmed().toDouble(&ok);
+        return ok ? ms : -1;
+    }
+
+    static double median(QVector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
     }
 
 private Q_SLOTS:
@@ -73,12 +88,16 @@ private Q_SLOTS:
 
     void extraction_data()
     {
-        addRows();
+        QTest::addColumn<int>("side");
+        // The extraction grows with the pixels: 64 and then 16 times those of the row before.
+        for (int side : {128, 1024, 4096}) {
+            QTest::addRow("%dx%d", side, side) << side;
+        }
     }
     void extraction()
     {
-        QFETCH(bool, full);
-        const QImage &image = full ? m_photo : m_small;
+        QFETCH(int, side);
+        const QImage image = side == m_photo.width() ? m_photo : m_photo.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QBENCHMARK {
             ImageColors::computePalette(image, Qt::white, Qt::black);
         }
@@ -86,30 +105,51 @@ private Q_SLOTS:
 
     void againstVibrant_data()
     {
-        addRows();
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("decoding");
+        for (int side : {128, 1024, 4096}) {
+            QTest::addRow("%d, decoding included", side) << side << true;
+            QTest::addRow("%d, pixels only", side) << side << false;
+        }
     }
     void againstVibrant()
     {
-        QFETCH(bool, full);
-        const QString file = full ? m_photoFile : m_smallFile;
-        const int iterations = full ? 1 : 50;
+        QFETCH(int, side);
+        QFETCH(bool, decoding);
+        const QString file = m_dir.filePath(QStringLiteral("photo-%1.png").arg(side));
+        if (!QFileInfo::exists(file)) {
+            QVERIFY(m_photo.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file));
+        }
+        const QImage decoded(file);
+        const int iterations = qMax(1, (256 * 256 * 16) / (side * side));
+        const int rounds = 5;
+        QVector<double> ours;
+        QVector<double> theirs;
         QString error;
-        const double vibrant = vibrantMilliseconds(file, iterations, &error);
-        if (vibrant < 0) {
-            QSKIP(qPrintable(QStringLiteral("node-vibrant did not run (%1); install it with: npm install --prefix %2 "
-                                            "node-vibrant@4.0.4")
-                                 .arg(error, QFileInfo(QStringLiteral(LUMORANA_VIBRANT_MODULES)).path())));
+        for (int round = 0; round < rounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < iterations; ++i) {
+                ImageColors::computePalette(decoding ? ImageColors::readSourceImage(file) : decoded, Qt::white, Qt::black);
+            }
+            ours << timer.nsecsElapsed() / 1e6 / iterations;
+            const double peer = vibrantMilliseconds(decoding ? QStringLiteral("decoding") : QStringLiteral("pixels"), 1, file,
+                                                    iterations, &error);
+            if (peer < 0) {
+                QSKIP(qPrintable(QStringLiteral("node-vibrant did not run (%1); install it with: npm install --prefix %2 "
+                                                "node-vibrant@4.0.4")
+                                     .arg(error, QFileInfo(QStringLiteral(LUMORANA_VIBRANT_MODULES)).path())));
+            }
+            theirs << peer;
         }
-        // node-vibrant decodes the file on every extraction, so this side does too.
-        QElapsedTimer timer;
-        ImageColors::computePalette(QImage(file), Qt::white, Qt::black);
-        timer.start();
-        for (int i = 0; i < iterations; ++i) {
-            ImageColors::computePalette(QImage(file), Qt::white, Qt::black);
+        const double project = median(ours);
+        const double peer = median(theirs);
+        qInfo("palette %dx%d %s, every pixel both: project %.2f ms, node-vibrant %.2f ms, project / peer = %.2f", side, side,
+              decoding ? "with decoding" : "pixels only", project, peer, project / peer);
+        if (decoding) {
+            const double sampled = vibrantMilliseconds(QStringLiteral("decoding"), 5, file, iterations, &error);
+            qInfo("  for the record: node-vibrant at its default quality 5 (one pixel in 25) %.2f ms", sampled);
         }
-        const double ours = timer.nsecsElapsed() / 1e6 / iterations;
-        qInfo("ImageColors %.2f ms, node-vibrant %.2f ms per extraction with decoding; node-vibrant / ImageColors = %.2f",
-              ours, vibrant, vibrant / ours);
     }
 
     void guiThreadPerSourceChange_data()

@@ -1,8 +1,11 @@
-// Icons side by side with the plain Image item a user would otherwise reach for: 100 items
-// showing the same picture in one window, and the cost of judging whether an image is monochrome.
+// Icons side by side with the plain Image item a user would otherwise reach for: the first frame
+// of 100 items showing the same picture in one window, and the cost of judging whether an image is
+// monochrome. The engine and the window are made once, outside the figures; rounds alternate
+// between the two kinds and each line prints project / peer with the median of the rounds.
 #include "icon.h"
 #include "imagetexturescache.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
 #include <QQmlComponent>
@@ -11,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // Polish on demand, without a frame around it.
 class PolishableIcon : public Icon
@@ -27,29 +32,42 @@ class BenchIcon : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
-    void showHundred(const QByteArray &item)
+    // Milliseconds from creating 100 items to their first frame read back.
+    static double firstFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &item)
     {
-        QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import QtQuick 2.15\nimport bench 1.0\n"
                           "Grid { columns: 10\n Repeater { model: 100\n  "
                               + item + " }\n}\n",
                           QUrl(QStringLiteral("bench.qml")));
-        QQuickWindow window;
-        window.resize(400, 400);
+        QElapsedTimer timer;
+        timer.start();
         std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
+        if (!root) {
+            qWarning() << component.errorString();
+            return -1;
+        }
         root->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         // One frame renders all of them: polish, then the texture uploads during synchronisation.
         window.grabWindow();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        root.reset();
+        window.grabWindow();
+        return ms;
+    }
+
+    static double median(QVector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         qmlRegisterType<Icon>("bench", 1, 0, "Icon");
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+        QIcon::setThemeName(QStringLiteral("talvor-internal"));
         QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
@@ -61,12 +79,39 @@ private Q_SLOTS:
         image.save(m_file);
     }
 
-    void hundredIcons()
+    void hundredIconsAgainstImages_data()
     {
-        const QByteArray item = "Icon { width: 32; height: 32; source: \"" + m_file.toUtf8() + "\" }";
-        QBENCHMARK {
-            showHundred(item);
+        QTest::addColumn<bool>("themeName");
+        QTest::newRow("file") << false;
+        QTest::newRow("theme icon against its file") << true;
+    }
+    void hundredIconsAgainstImages()
+    {
+        QFETCH(bool, themeName);
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(400, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QByteArray icon = "Icon { width: 32; height: 32; source: \"" + m_file.toUtf8() + "\" }";
+        QByteArray image = "Image { width: 32; height: 32; source: \"file://" + m_file.toUtf8() + "\" }";
+        if (themeName) {
+            icon = "Icon { width: 32; height: 32; source: \"unknown\" }";
+            image = "Image { width: 32; height: 32; sourceSize: Qt.size(32, 32); source: \"qrc:/icons/talvor-internal/scalable/unknown.svg\" }";
         }
+        QVector<double> icons;
+        QVector<double> images;
+        // A first round of each warms the caches both sides have.
+        firstFrame(engine, window, icon);
+        firstFrame(engine, window, image);
+        for (int round = 0; round < 15; ++round) {
+            icons << firstFrame(engine, window, icon);
+            images << firstFrame(engine, window, image);
+        }
+        const double project = median(icons);
+        const double peer = median(images);
+        qInfo("first frame of 100 %s: Icon %.2f ms, Image %.2f ms, project / peer = %.2f", themeName ? "theme icons" : "file icons",
+              project, peer, project / peer);
     }
 
     void hundredIconsShareOneTexture()
@@ -87,14 +132,6 @@ private Q_SLOTS:
         // Each icon renders its own image during polish, so the cache shares by image data only
         // where the data is shared; the count is printed for the record.
         qInfo("textures in the cache for 100 icons: %d", ImageTexturesCache::instance()->cachedTextureCount());
-    }
-
-    void hundredImages()
-    {
-        const QByteArray item = "Image { width: 32; height: 32; source: \"file://" + m_file.toUtf8() + "\" }";
-        QBENCHMARK {
-            showHundred(item);
-        }
     }
 
     void monochromeVerdict48()

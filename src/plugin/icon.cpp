@@ -1,4 +1,5 @@
 #include "icon.h"
+#include "iconimagereader.h"
 #include "loggingcategory.h"
 #include "scenegraph/imagetexturescache.h"
 #include "scenegraph/managedtexturenode.h"
@@ -49,6 +50,42 @@ QImage sharedImage(const QImage &image)
     return image;
 }
 
+// An item length in whole pixels; lengths that are huge, negative or not a number are clamped
+// before they become integers.
+int wholePixels(qreal length)
+{
+    return length >= 1 ? int(qMin(length, qreal(1 << 24))) : 0;
+}
+
+// The image with its colour replaced by the tint, its alpha kept. Icons that share an image and a
+// tint share the result, painted once.
+QImage tinted(const QImage &image, const QColor &tint)
+{
+    static QImage lastSource;
+    static QRgb lastTint = 0;
+    static QImage lastResult;
+    const bool cacheable = image.width() <= 128 && image.height() <= 128;
+    if (cacheable && image.cacheKey() == lastSource.cacheKey() && tint.rgba() == lastTint) {
+        return lastResult;
+    }
+    QImage result = image;
+    if (result.format() == QImage::Format_Alpha8 || result.format() == QImage::Format_Indexed8
+        || result.format() == QImage::Format_Mono || result.format() == QImage::Format_MonoLSB) {
+        result = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    {
+        QPainter painter(&result);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(result.rect(), tint);
+    }
+    if (cacheable) {
+        lastSource = image;
+        lastTint = tint.rgba();
+        lastResult = result;
+    }
+    return result;
+}
+
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_Alpha8);
@@ -69,12 +106,8 @@ Icon::Icon(QQuickItem *parent)
 
 Icon::~Icon()
 {
-    // A pending download must not call back into a destroyed item, nor be left running.
-    if (m_networkReply) {
-        m_networkReply->disconnect(this);
-        m_networkReply->abort();
-        m_networkReply->deleteLater();
-    }
+    // A pending load must not call back into a destroyed item, nor be left running.
+    abandonLoad();
 }
 
 QVariant Icon::source() const
@@ -97,23 +130,26 @@ void Icon::setSource(const QVariant &source)
         }
     }
 
-    if (source.type() == QVariant::String) {
+    const bool isString = source.type() == QVariant::String;
+    if (isString) {
         m_isMaskHeuristic = hasSymbolicSuffix(source.toString());
+    }
+
+    // What the previous source was loading belongs to it alone.
+    abandonLoad();
+    m_redirects = 0;
+    m_loadState = LoadState::NotStarted;
+    m_loadedImage = QImage();
+    const bool statusChanged = m_status != Loading;
+    m_status = Loading;
+    polish();
+
+    if (isString) {
         Q_EMIT isMaskChanged();
     }
-
-    if (m_networkReply) {
-        m_networkReply->disconnect(this);
-        m_networkReply->abort();
-        m_networkReply->deleteLater();
-        m_networkReply = nullptr;
+    if (statusChanged) {
+        Q_EMIT this->statusChanged();
     }
-    m_redirects = 0;
-    m_loadFailed = false;
-
-    m_loadedImage = QImage();
-    setStatus(Loading);
-    polish();
     Q_EMIT sourceChanged();
     Q_EMIT validChanged();
 }
@@ -230,15 +266,6 @@ qreal Icon::paintedHeight() const
     return m_paintedHeight;
 }
 
-void Icon::setStatus(Status status)
-{
-    if (m_status == status) {
-        return;
-    }
-    m_status = status;
-    Q_EMIT statusChanged();
-}
-
 QIcon::Mode Icon::iconMode() const
 {
     if (!isEnabled()) {
@@ -263,25 +290,100 @@ QWindow *Icon::renderWindow() const
     return window();
 }
 
+QSize Icon::renderSize(const QSizeF &itemSize, qreal devicePixelRatio)
+{
+    // Item sizes are doubles that may be huge, negative or not a number: clamped before they
+    // become integers. An empty item still resolves its source, so that its status comes true.
+    const auto pixels = [devicePixelRatio](qreal length) {
+        const qreal scaled = length * devicePixelRatio;
+        return scaled >= 1 ? qRound(qMin(scaled, qreal(maximumRenderPixels))) : 1;
+    };
+    QSize size(pixels(itemSize.width()), pixels(itemSize.height()));
+    const double area = double(size.width()) * size.height();
+    if (area > double(maximumRenderPixels)) {
+        const double factor = std::sqrt(double(maximumRenderPixels) / area);
+        size = QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor)));
+    }
+    return size;
+}
+
+QSize Icon::targetSize() const
+{
+    const QSizeF itemSize(wholePixels(width()), wholePixels(height()));
+    const bool highDpiPixmaps = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps);
+    return renderSize(itemSize, highDpiPixmaps ? 1.0 : devicePixelRatio());
+}
+
+QImage Icon::renderIcon(const QIcon &icon, const QSize &size) const
+{
+    if (icon.isNull()) {
+        return QImage();
+    }
+    QWindow *window = renderWindow();
+    const QIcon::Mode mode = iconMode();
+    return icon.pixmap(window, icon.actualSize(window, size, mode, QIcon::On), mode, QIcon::On).toImage();
+}
+
+QImage Icon::fileIconImage(const QString &path, const QSize &size) const
+{
+    // Many icons show the same file at the same size: it is decoded once, not once per icon. As
+    // for Qt Quick's Image, a file is taken to stay as it was while it is in use.
+    struct Key {
+        QString path;
+        QSize size;
+        int mode;
+        qreal ratio;
+        bool smooth;
+        bool operator==(const Key &other) const
+        {
+            return path == other.path && size == other.size && mode == other.mode
+                && ratio == other.ratio && smooth == other.smooth;
+        }
+    };
+    static QVector<std::pair<Key, QImage>> rendered;
+    const Key key{path, size, int(iconMode()), devicePixelRatio(), smooth()};
+    for (const auto &entry : qAsConst(rendered)) {
+        if (entry.first == key) {
+            return entry.second;
+        }
+    }
+
+    QImage result;
+    const QSize fileSize = QImageReader(path).size();
+    if (fileSize.isValid() && qint64(fileSize.width()) * fileSize.height() > maximumRenderPixels) {
+        // Decoded whole, a file this large could exhaust the memory: it is read scaled down to the
+        // bound, or not at all.
+        result = IconImageReader::readFile(path, maximumRenderPixels)
+                     .scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+    } else {
+        result = renderIcon(QIcon(path), size);
+    }
+    // A few recent files only, and only icon-sized images.
+    if (!result.isNull() && result.width() <= 256 && result.height() <= 256) {
+        if (rendered.size() >= 32) {
+            rendered.removeFirst();
+        }
+        rendered.append({key, result});
+    }
+    return result;
+}
+
+QImage Icon::themeIconImage(const QString &name, const QSize &size) const
+{
+    return renderIcon(m_theme ? m_theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name), size);
+}
+
 void Icon::updatePolish()
 {
     QQuickItem::updatePolish();
 
+    // State first, signals last: a handler may well set another source.
+    Status status = m_status;
+    bool maskChanged = false;
     if (m_source.isNull()) {
-        setStatus(Ready);
-        updatePaintedSize();
-        update();
-        return;
-    }
-
-    const QSize itemSize{int(width()), int(height())};
-    if (itemSize.width() != 0 && itemSize.height() != 0) {
-        QSize size = itemSize;
-        if (!QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
-            const qreal ratio = devicePixelRatio();
-            size = QSize(qRound(itemSize.width() * ratio), qRound(itemSize.height() * ratio));
-        }
-
+        status = Ready;
+    } else {
+        const QSize size = targetSize();
         switch (m_source.type()) {
         case QVariant::Pixmap:
             m_icon = m_source.value<QPixmap>().toImage();
@@ -292,11 +394,9 @@ void Icon::updatePolish()
             m_icon = QImage(size, QImage::Format_Alpha8);
             m_icon.fill(m_source.value<QColor>());
             break;
-        case QVariant::Icon: {
-            const QIcon icon = m_source.value<QIcon>();
-            m_icon = icon.pixmap(renderWindow(), icon.actualSize(itemSize, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
+        case QVariant::Icon:
+            m_icon = renderIcon(m_source.value<QIcon>(), size);
             break;
-        }
         case QVariant::Image:
             m_icon = m_source.value<QImage>();
             break;
@@ -305,7 +405,7 @@ void Icon::updatePolish()
             break;
         case QVariant::String:
         case QVariant::Url:
-            m_icon = resolveIconImage(size);
+            m_icon = resolveIconImage(size, &status, &maskChanged);
             break;
         default:
             // Anything else keeps what is shown.
@@ -323,109 +423,56 @@ void Icon::updatePolish()
             }
         }
         if (tint.alpha() > 0 && (isMask() || looksMonochrome(m_icon))) {
-            if (m_icon.format() == QImage::Format_Alpha8 || m_icon.format() == QImage::Format_Indexed8
-                || m_icon.format() == QImage::Format_Mono || m_icon.format() == QImage::Format_MonoLSB) {
-                m_icon = m_icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            }
-            QPainter painter(&m_icon);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(m_icon.rect(), tint);
+            m_icon = tinted(m_icon, tint);
         }
+        m_icon = sharedImage(m_icon);
     }
 
-    m_icon = sharedImage(m_icon);
     m_changed = true;
-    updatePaintedSize();
+    const bool statusChanged = m_status != status;
+    m_status = status;
+    const bool paintedAreaChanged = storePaintedSize();
     update();
+
+    if (maskChanged) {
+        Q_EMIT isMaskChanged();
+    }
+    if (statusChanged) {
+        Q_EMIT this->statusChanged();
+    }
+    if (paintedAreaChanged) {
+        Q_EMIT this->paintedAreaChanged();
+    }
 }
 
-QImage Icon::themeIconImage(const QString &name, const QSize &size)
+QImage Icon::loadedImage(const QSize &size, Status *status)
 {
-    const QIcon icon = m_theme ? m_theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
-    return icon.pixmap(renderWindow(), icon.actualSize(size, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
+    if (m_loadState == LoadState::Loaded) {
+        *status = Ready;
+        return m_loadedImage.scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+    }
+    // A failed load shows the fallback until the source changes; it is never requested again.
+    *status = Error;
+    return themeIconImage(m_fallback, size);
 }
 
-QImage Icon::scaledLoadedImage(const QSize &size) const
-{
-    return m_loadedImage.scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
-}
-
-QImage Icon::resolveIconImage(const QSize &size)
+QImage Icon::resolveIconImage(const QSize &size, Status *status, bool *maskChanged)
 {
     QString source = m_source.toString();
     if (m_source.type() == QVariant::Url) {
         source = m_source.toUrl().toString();
     }
-    const QSize itemSize{int(width()), int(height())};
 
     if (source.startsWith(QLatin1String("image://"))) {
-        const QUrl url(source);
-        const QString id = url.path().mid(1);
-        QSize requested = size;
-        if (QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
-            const qreal ratio = devicePixelRatio();
-            requested = QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
-        }
-        QQmlEngine *engine = qmlEngine(this);
-        auto provider = engine ? dynamic_cast<QQuickImageProvider *>(engine->imageProvider(url.host())) : nullptr;
-        if (!provider) {
-            return QImage();
-        }
-        QImage result;
-        switch (provider->imageType()) {
-        case QQmlImageProviderBase::Image:
-            result = provider->requestImage(id, nullptr, requested);
-            if (!result.isNull()) {
-                setStatus(Ready);
-            }
-            return result;
-        case QQmlImageProviderBase::Pixmap:
-            result = provider->requestPixmap(id, nullptr, requested).toImage();
-            if (!result.isNull()) {
-                setStatus(Ready);
-            }
-            return result;
-        case QQmlImageProviderBase::Texture: {
-            if (QQuickTextureFactory *factory = provider->requestTexture(id, nullptr, requested)) {
-                result = factory->image();
-                delete factory;
-            }
-            if (result.isNull()) {
-                result = themeIconImage(m_fallback, itemSize);
-                setStatus(Error);
-            } else {
-                setStatus(Ready);
-            }
-            return result;
-        }
-        case QQmlImageProviderBase::ImageResponse: {
-            if (!m_loadedImage.isNull()) {
-                setStatus(m_loadFailed ? Error : Ready);
-                return scaledLoadedImage(size);
-            }
-            auto p = dynamic_cast<QQuickAsyncImageProvider *>(provider);
-            if (QQuickImageResponse *response = p ? p->requestImageResponse(id, requested) : nullptr) {
-                connect(response, &QQuickImageResponse::finished, this, [this, response]() {
-                    onImageResponseFinished(response);
-                });
-            }
-            return themeIconImage(m_placeholder, size);
-        }
-        case QQmlImageProviderBase::Invalid:
-        default:
-            setStatus(Error);
-            return result;
-        }
+        return resolveProviderImage(QUrl(source), size, status);
     }
 
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
-        if (!m_loadedImage.isNull()) {
-            setStatus(m_loadFailed ? Error : Ready);
-            return scaledLoadedImage(size);
+        if (m_loadState == LoadState::Loaded || m_loadState == LoadState::Failed) {
+            return loadedImage(size, status);
         }
-        const QUrl url(source);
-        if (!m_networkReply || m_networkReply->url() != url) {
-            requestDownload(url, 0);
+        if (m_loadState == LoadState::NotStarted) {
+            requestDownload(QUrl(source), 0);
         }
         return themeIconImage(m_placeholder, size);
     }
@@ -438,32 +485,129 @@ QImage Icon::resolveIconImage(const QSize &size)
 
     QImage result;
     if (source.contains(QLatin1Char('/'))) {
-        const QIcon icon(source);
-        if (!icon.isNull()) {
-            result = icon.pixmap(renderWindow(), icon.actualSize(renderWindow(), size, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
-        }
+        result = fileIconImage(source, size);
     } else {
         const QIcon icon = m_theme ? m_theme->iconFromTheme(source, m_color) : QIcon::fromTheme(source);
         if (m_isMaskHeuristic && icon.name() != source) {
             // A fallback was chosen: its own name decides whether it is symbolic.
             m_isMaskHeuristic = hasSymbolicSuffix(icon.name());
-            if (!m_isMaskHeuristic) {
-                Q_EMIT isMaskChanged();
-            }
+            *maskChanged = !m_isMaskHeuristic;
         }
-        if (!icon.isNull()) {
-            result = icon.pixmap(renderWindow(), icon.actualSize(renderWindow(), size, iconMode(), QIcon::On), iconMode(), QIcon::On).toImage();
-        }
+        result = renderIcon(icon, size);
     }
     if (!result.isNull()) {
-        setStatus(Ready);
+        *status = Ready;
     }
 
     if (!source.isEmpty() && result.isNull()) {
-        setStatus(Error);
+        *status = Error;
         result = themeIconImage(m_fallback, size);
     }
     return result;
+}
+
+QImage Icon::resolveProviderImage(const QUrl &url, const QSize &size, Status *status)
+{
+    const QString id = url.path().mid(1);
+    QSize requested = size;
+    if (QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
+        const qreal ratio = devicePixelRatio();
+        requested = QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    }
+    QQmlEngine *engine = qmlEngine(this);
+    auto provider = engine ? dynamic_cast<QQuickImageProvider *>(engine->imageProvider(url.host())) : nullptr;
+    if (!provider) {
+        return QImage();
+    }
+    QImage result;
+    switch (provider->imageType()) {
+    case QQmlImageProviderBase::Image:
+        result = provider->requestImage(id, nullptr, requested);
+        if (!result.isNull()) {
+            *status = Ready;
+        }
+        return result;
+    case QQmlImageProviderBase::Pixmap:
+        result = provider->requestPixmap(id, nullptr, requested).toImage();
+        if (!result.isNull()) {
+            *status = Ready;
+        }
+        return result;
+    case QQmlImageProviderBase::Texture:
+        if (QQuickTextureFactory *factory = provider->requestTexture(id, nullptr, requested)) {
+            result = factory->image();
+            delete factory;
+        }
+        if (result.isNull()) {
+            *status = Error;
+            return themeIconImage(m_fallback, size);
+        }
+        *status = Ready;
+        return result;
+    case QQmlImageProviderBase::ImageResponse:
+        if (m_loadState == LoadState::Loaded || m_loadState == LoadState::Failed) {
+            return loadedImage(size, status);
+        }
+        if (m_loadState == LoadState::NotStarted) {
+            requestImageResponse(dynamic_cast<QQuickAsyncImageProvider *>(provider), id, requested);
+            if (m_loadState == LoadState::Failed) {
+                return loadedImage(size, status);
+            }
+        }
+        return themeIconImage(m_placeholder, size);
+    case QQmlImageProviderBase::Invalid:
+    default:
+        *status = Error;
+        return result;
+    }
+}
+
+void Icon::requestImageResponse(QQuickAsyncImageProvider *provider, const QString &id, const QSize &requested)
+{
+    QQuickImageResponse *response = provider ? provider->requestImageResponse(id, requested) : nullptr;
+    if (!response) {
+        m_loadState = LoadState::Failed;
+        return;
+    }
+    m_loadState = LoadState::Pending;
+    m_imageResponse = response;
+    connect(response, &QQuickImageResponse::finished, this, [this, response]() {
+        onImageResponseFinished(response);
+    });
+    // A response is deleted once it has answered, whether or not anyone still waits for it.
+    connect(response, &QQuickImageResponse::finished, response, &QObject::deleteLater);
+}
+
+void Icon::onImageResponseFinished(QQuickImageResponse *response)
+{
+    // The answer of a replaced source may still be queued when the source changes.
+    if (response != m_imageResponse) {
+        return;
+    }
+    m_imageResponse = nullptr;
+    QImage image;
+    if (response->errorString().isEmpty()) {
+        if (QQuickTextureFactory *factory = response->textureFactory()) {
+            image = factory->image();
+            delete factory;
+        }
+    }
+    finishLoad(image);
+}
+
+void Icon::finishLoad(const QImage &image)
+{
+    // The verdicts so far were about the placeholder, not about what arrived.
+    m_monochromeHeuristics.clear();
+    m_loadedImage = image;
+    m_loadState = image.isNull() ? LoadState::Failed : LoadState::Loaded;
+    const Status status = image.isNull() ? Error : Ready;
+    const bool statusChanged = m_status != status;
+    m_status = status;
+    polish();
+    if (statusChanged) {
+        Q_EMIT this->statusChanged();
+    }
 }
 
 void Icon::requestDownload(const QUrl &url, int redirects)
@@ -480,6 +624,13 @@ void Icon::requestDownload(const QUrl &url, int redirects)
     QNetworkReply *reply = manager->get(request);
     m_networkReply = reply;
     m_redirects = redirects;
+    m_loadState = LoadState::Pending;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply]() {
+        checkDownloadSize(reply);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply]() {
+        checkDownloadSize(reply);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply]() {
         if (reply == m_networkReply) {
             onNetworkReplyFinished(reply);
@@ -487,6 +638,21 @@ void Icon::requestDownload(const QUrl &url, int redirects)
             reply->deleteLater();
         }
     });
+}
+
+void Icon::checkDownloadSize(QNetworkReply *reply)
+{
+    if (reply != m_networkReply) {
+        return;
+    }
+    // Unread bytes pile up in the reply until it finishes: what it holds is what arrived.
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced <= maximumDownloadBytes && reply->bytesAvailable() <= maximumDownloadBytes) {
+        return;
+    }
+    const QUrl url = reply->url();
+    abandonLoad();
+    failDownload("download too large, abandoned while loading", url);
 }
 
 void Icon::onNetworkReplyFinished(QNetworkReply *reply)
@@ -513,16 +679,12 @@ void Icon::onNetworkReplyFinished(QNetworkReply *reply)
         return;
     }
 
-    // The verdicts so far were about the placeholder, not about what arrived.
-    m_monochromeHeuristics.clear();
-    m_loadedImage = QImage();
-    m_loadedImage = decodeDownload(reply->readAll(), reply->url().fileName());
-    if (m_loadedImage.isNull()) {
+    const QImage image = decodeDownload(reply->readAll(), reply->url().fileName());
+    if (image.isNull()) {
         failDownload("received broken image", reply->url());
         return;
     }
-    m_loadFailed = false;
-    polish();
+    finishLoad(image);
 }
 
 QImage Icon::decodeDownload(const QByteArray &bytes, const QString &fileName)
@@ -532,59 +694,30 @@ QImage Icon::decodeDownload(const QByteArray &bytes, const QString &fileName)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    // The header's size is known before any pixel is allocated.
-    QSize size = reader.size();
-    if (bytes.startsWith("GIF8") && bytes.size() >= 10) {
-        // Qt's GIF reader reports the first frame's size but allocates the whole logical screen.
-        const auto at = [&bytes](int i) {
-            return int(uchar(bytes.at(i)));
-        };
-        size = size.expandedTo(QSize(at(6) | (at(7) << 8), at(8) | (at(9) << 8)));
-    }
-    const auto tooLarge = [](const QSize &s) {
-        return qint64(s.width()) * s.height() > maximumDownloadPixels;
-    };
-    if (size.isValid() && tooLarge(size)) {
-        if (!reader.supportsOption(QImageIOHandler::ScaledSize)) {
-            return QImage();
-        }
-        const double factor = std::sqrt(double(maximumDownloadPixels) / (double(size.width()) * size.height()));
-        reader.setScaledSize(QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor))));
-    }
-    const QImage image = reader.read();
-    // A format whose header gave no size is still held to the same bound.
-    return tooLarge(image.size()) ? QImage() : image;
+    return IconImageReader::read(&buffer, format, maximumDownloadPixels);
 }
 
 void Icon::failDownload(const char *why, const QUrl &url)
 {
-    // The fallback icon is shown and the next polish reports the failure as an error.
+    // The fallback icon is shown and the failure reported; the source is not requested again.
     qCWarning(LumoranaLog) << why << url;
-    m_loadedImage = themeIconImage(m_fallback, QSize(qRound(width()), qRound(height())));
-    m_loadFailed = true;
-    polish();
+    finishLoad(QImage());
 }
 
-void Icon::onImageResponseFinished(QQuickImageResponse *response)
+void Icon::abandonLoad()
 {
-    if (response->errorString().isEmpty()) {
-        m_monochromeHeuristics.clear();
-        if (QQuickTextureFactory *factory = response->textureFactory()) {
-            m_loadedImage = factory->image();
-            delete factory;
-        }
-        // A response without an image keeps reporting the error while its fallback is shown.
-        m_loadFailed = m_loadedImage.isNull();
-        if (m_loadFailed) {
-            m_loadedImage = themeIconImage(m_fallback, QSize(int(width()), int(height())));
-            setStatus(Error);
-        } else {
-            setStatus(Ready);
-        }
-        polish();
+    if (m_networkReply) {
+        m_networkReply->disconnect(this);
+        m_networkReply->abort();
+        m_networkReply->deleteLater();
+        m_networkReply = nullptr;
     }
-    response->deleteLater();
+    if (m_imageResponse) {
+        // It still deletes itself when it answers, which a cancelled response must still do.
+        m_imageResponse->disconnect(this);
+        m_imageResponse->cancel();
+        m_imageResponse = nullptr;
+    }
 }
 
 bool Icon::looksMonochrome(const QImage &image)
@@ -603,6 +736,13 @@ bool Icon::looksMonochrome(const QImage &image)
     auto cached = m_monochromeHeuristics.constFind(standardSize);
     if (cached != m_monochromeHeuristics.constEnd()) {
         return cached.value();
+    }
+    // Icons showing the same image data share the verdict on it.
+    static qint64 lastImage = 0;
+    static bool lastVerdict = false;
+    if (image.cacheKey() == lastImage) {
+        m_monochromeHeuristics.insert(standardSize, lastVerdict);
+        return lastVerdict;
     }
 
     QHash<int, int> grays;
@@ -630,10 +770,12 @@ bool Icon::looksMonochrome(const QImage &image)
     }
     const bool verdict = saturated <= 0.3 * total && entropy <= 0.3;
     m_monochromeHeuristics.insert(standardSize, verdict);
+    lastImage = image.cacheKey();
+    lastVerdict = verdict;
     return verdict;
 }
 
-void Icon::updatePaintedSize()
+bool Icon::storePaintedSize()
 {
     qreal width = 0;
     qreal height = 0;
@@ -650,11 +792,12 @@ void Icon::updatePaintedSize()
             height = h;
         }
     }
-    if (width != m_paintedWidth || height != m_paintedHeight) {
-        m_paintedWidth = width;
-        m_paintedHeight = height;
-        Q_EMIT paintedAreaChanged();
+    if (width == m_paintedWidth && height == m_paintedHeight) {
+        return false;
     }
+    m_paintedWidth = width;
+    m_paintedHeight = height;
+    return true;
 }
 
 QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
@@ -673,7 +816,7 @@ QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         mNode = new ManagedTextureNode;
     }
 
-    const QRect itemRect(0, 0, int(width()), int(height()));
+    const QRect itemRect(0, 0, wholePixels(width()), wholePixels(height()));
     QRect targetRect = itemRect;
     if (itemRect.width() != 0 && itemRect.height() != 0 && !m_icon.isNull()) {
         mNode->setTexture(ImageTexturesCache::instance()->loadTexture(window(), m_icon, QQuickWindow::TextureCanUseAtlas));

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class QNetworkReply;
+class QQuickAsyncImageProvider;
 class QQuickImageResponse;
 
 namespace Lumorana
@@ -25,17 +26,17 @@ class Icon : public QQuickItem
 {
     Q_OBJECT
 
-    Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(QString fallback READ fallback WRITE setFallback NOTIFY fallbackChanged)
-    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged)
-    Q_PROPERTY(bool isMask READ isMask WRITE setIsMask NOTIFY isMaskChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-    Q_PROPERTY(qreal paintedWidth READ paintedWidth NOTIFY paintedAreaChanged)
-    Q_PROPERTY(qreal paintedHeight READ paintedHeight NOTIFY paintedAreaChanged)
+    Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString fallback READ fallback WRITE setFallback NOTIFY fallbackChanged FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged FINAL)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY validChanged FINAL)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+    Q_PROPERTY(bool isMask READ isMask WRITE setIsMask NOTIFY isMaskChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(qreal paintedWidth READ paintedWidth NOTIFY paintedAreaChanged FINAL)
+    Q_PROPERTY(qreal paintedHeight READ paintedHeight NOTIFY paintedAreaChanged FINAL)
 
 public:
     enum Status {
@@ -83,6 +84,16 @@ public:
     // A download holding more pixels than this is no icon; decoded, it could exhaust the memory
     // of a phone. Scalable formats are rendered down to fit instead.
     static constexpr qint64 maximumDownloadPixels = 4096 * 4096;
+    // Nor is a download of more bytes than this: it is abandoned as it arrives, so a server that
+    // streams without end cannot fill the memory.
+    static constexpr qint64 maximumDownloadBytes = 16 * 1024 * 1024;
+    // Icons are rendered at no more pixels than a download may hold; a larger item shows the
+    // image scaled up by the scene graph.
+    static constexpr qint64 maximumRenderPixels = maximumDownloadPixels;
+
+    // The pixel size an icon is rendered at for an item of the given size: at least one pixel
+    // each way, at most maximumRenderPixels in all, the aspect ratio kept.
+    static QSize renderSize(const QSizeF &itemSize, qreal devicePixelRatio);
 
     // The image a download's bytes hold, its format guessed from the file name, or a null image.
     static QImage decodeDownload(const QByteArray &bytes, const QString &fileName);
@@ -106,16 +117,30 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void setStatus(Status status);
-    void updatePaintedSize();
-    QImage resolveIconImage(const QSize &size);
-    QImage findIcon(const QSize &size);
-    QImage themeIconImage(const QString &name, const QSize &size);
-    QImage scaledLoadedImage(const QSize &size) const;
+    // Where the asynchronous load of the current source (download or image response) stands.
+    enum class LoadState {
+        NotStarted,
+        Pending,
+        Loaded,
+        Failed,
+    };
+
+    bool storePaintedSize();
+    QSize targetSize() const;
+    QImage resolveIconImage(const QSize &size, Status *status, bool *maskChanged);
+    QImage resolveProviderImage(const QUrl &url, const QSize &size, Status *status);
+    QImage loadedImage(const QSize &size, Status *status);
+    QImage renderIcon(const QIcon &icon, const QSize &size) const;
+    QImage themeIconImage(const QString &name, const QSize &size) const;
+    QImage fileIconImage(const QString &path, const QSize &size) const;
     void requestDownload(const QUrl &url, int redirects);
+    void checkDownloadSize(QNetworkReply *reply);
     void onNetworkReplyFinished(QNetworkReply *reply);
-    void failDownload(const char *why, const QUrl &url);
+    void requestImageResponse(QQuickAsyncImageProvider *provider, const QString &id, const QSize &requested);
     void onImageResponseFinished(QQuickImageResponse *response);
+    void finishLoad(const QImage &image);
+    void failDownload(const char *why, const QUrl &url);
+    void abandonLoad();
     bool looksMonochrome(const QImage &image);
     QIcon::Mode iconMode() const;
     qreal devicePixelRatio() const;
@@ -123,6 +148,7 @@ private:
 
     QPointer<Lumorana::PlatformTheme> m_theme;
     QPointer<QNetworkReply> m_networkReply;
+    QPointer<QQuickImageResponse> m_imageResponse;
     QHash<int, bool> m_monochromeHeuristics;
     QVariant m_source;
     Status m_status = Null;
@@ -139,7 +165,7 @@ private:
     qreal m_paintedHeight = 0;
     QImage m_icon;
     int m_redirects = 0;
-    bool m_loadFailed = false;
+    LoadState m_loadState = LoadState::NotStarted;
 };
 
 #endif

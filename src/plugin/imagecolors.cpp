@@ -1,4 +1,5 @@
 #include "imagecolors.h"
+#include "iconimagereader.h"
 
 #include <platformtheme.h>
 
@@ -58,33 +59,181 @@ private:
     QVector<Slot> m_slots;
 };
 
-void assignToCluster(QRgb rgb, QVector<ImageData::Cluster> &clusters)
+bool near(QRgb a, QRgb b)
 {
-    for (auto &cluster : clusters) {
-        if (ImageColors::colorDistance(rgb, cluster.centroid) < clusterThreshold) {
-            cluster.colors.append(rgb);
+    return ImageColors::colorDistance(a, b) < clusterThreshold;
+}
+
+// The members of a cluster as far as the extraction needs them: their channel sums and number.
+struct Members {
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+    qint64 count = 0;
+
+    void add(QRgb c)
+    {
+        red += qRed(c);
+        green += qGreen(c);
+        blue += qBlue(c);
+        ++count;
+    }
+    void add(const Members &other)
+    {
+        red += other.red;
+        green += other.green;
+        blue += other.blue;
+        count += other.count;
+    }
+    QRgb mean() const
+    {
+        return qRgb(int(red / count), int(green / count), int(blue / count));
+    }
+};
+
+struct WorkCluster {
+    QRgb centroid = 0;
+    double ratio = 0;
+    Members members;
+};
+
+// Gives rgb to the first cluster from `from` on whose centroid is near, or appends a new one.
+void assignInOrder(QRgb rgb, QVector<WorkCluster> &clusters, int from)
+{
+    for (int i = from; i < clusters.size(); ++i) {
+        if (near(rgb, clusters.at(i).centroid)) {
+            clusters[i].members.add(rgb);
             return;
         }
     }
-    ImageData::Cluster cluster;
-    cluster.colors.append(rgb);
+    WorkCluster cluster;
     cluster.centroid = rgb;
+    cluster.members.add(rgb);
     clusters.append(cluster);
 }
 
-QRgb meanOf(const QVector<QRgb> &colors)
+// Below this many samples a block is assigned on the calling thread alone.
+constexpr int parallelBlock = 1 << 16;
+
+// Assigns the samples of a block exactly as one by one in order: a sample near one of the clusters
+// that exist when the block starts goes to the first of them, whichever order the threads take;
+// only the others, in order, can go to (or make) clusters made within the block.
+void assignBlock(const QRgb *samples, int count, QVector<WorkCluster> &clusters)
 {
-    qint64 r = 0;
-    qint64 g = 0;
-    qint64 b = 0;
-    for (QRgb c : colors) {
-        r += qRed(c);
-        g += qGreen(c);
-        b += qBlue(c);
+    const int known = clusters.size();
+    if (known == 0 || count < parallelBlock) {
+        for (int i = 0; i < count; ++i) {
+            assignInOrder(samples[i], clusters, 0);
+        }
+        return;
     }
-    const qint64 n = colors.size();
-    return qRgb(int(r / n), int(g / n), int(b / n));
+
+    struct Chunk {
+        int begin;
+        int end;
+        QVector<Members> members;
+        QVector<int> unmatched;
+    };
+    QVector<Chunk> chunks;
+    const int pieces = qMax(1, QThread::idealThreadCount()) * 4;
+    const int step = (count + pieces - 1) / pieces;
+    for (int begin = 0; begin < count; begin += step) {
+        chunks.append({begin, qMin(count, begin + step), QVector<Members>(known), {}});
+    }
+    QtConcurrent::blockingMap(chunks, [samples, &clusters, known](Chunk &chunk) {
+        // Photographs repeat their colours: the last verdict per colour slot is reused.
+        constexpr int bits = 12;
+        QVector<QRgb> keys(1 << bits, 0);
+        QVector<int> verdicts(1 << bits, -1);
+        for (int i = chunk.begin; i < chunk.end; ++i) {
+            const QRgb rgb = samples[i];
+            const int slot = int((rgb * 2654435761u) >> (32 - bits));
+            int found = -1;
+            if (keys.at(slot) == rgb) {
+                found = verdicts.at(slot);
+            } else {
+                for (int c = 0; c < known; ++c) {
+                    if (near(rgb, clusters.at(c).centroid)) {
+                        found = c;
+                        break;
+                    }
+                }
+                keys[slot] = rgb;
+                verdicts[slot] = found;
+            }
+            if (found >= 0) {
+                chunk.members[found].add(rgb);
+            } else {
+                chunk.unmatched.append(i);
+            }
+        }
+    });
+    for (const Chunk &chunk : qAsConst(chunks)) {
+        for (int c = 0; c < known; ++c) {
+            clusters[c].members.add(chunk.members.at(c));
+        }
+    }
+    for (const Chunk &chunk : qAsConst(chunks)) {
+        for (int i : chunk.unmatched) {
+            assignInOrder(samples[i], clusters, known);
+        }
+    }
 }
+
+// One assignment pass over all samples, in blocks that grow, so that the first pass, which starts
+// without clusters, soon has enough of them to run in parallel.
+void assignAll(const QVector<QRgb> &samples, QVector<WorkCluster> &clusters)
+{
+    int block = clusters.isEmpty() ? 4096 : samples.size();
+    for (int begin = 0; begin < samples.size(); begin += block, block *= 2) {
+        assignBlock(samples.constData() + begin, qMin(block, samples.size() - begin), clusters);
+    }
+}
+
+// The samples of the columns [first, last) in column order, with their channel sums.
+struct ColumnSamples {
+    int first;
+    int last;
+    QVector<QRgb> samples;
+    Members sums;
+};
+
+void sampleColumns(const QImage &image, ColumnSamples &part)
+{
+    ChromaCache chromaCache;
+    const uchar *bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    part.samples.reserve((part.last - part.first) * image.height());
+    // Memory is read row by row, a group of columns at a time, each column's samples kept apart
+    // until the group is done: the samples still come column by column.
+    constexpr int group = 64;
+    QVector<QRgb> columns[group];
+    for (int first = part.first; first < part.last; first += group) {
+        const int width = qMin(group, part.last - first);
+        for (int k = 0; k < width; ++k) {
+            columns[k].clear();
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(bits + y * stride) + first;
+            for (int k = 0; k < width; ++k) {
+                const QRgb pixel = row[k];
+                if (qAlpha(pixel) == 0) {
+                    continue;
+                }
+                const QRgb rgb = pixel | 0xff000000;
+                if (chromaCache.chroma(rgb) < 20) {
+                    continue;
+                }
+                columns[k].append(rgb);
+                part.sums.add(rgb);
+            }
+        }
+        for (int k = 0; k < width; ++k) {
+            part.samples += columns[k];
+        }
+    }
+}
+
 
 int blendChannel(int target, int source, double w)
 {
@@ -194,49 +343,60 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
     if (sourceImage.isNull() || sourceImage.width() == 0) {
         return data;
     }
-    // Samples are taken column by column. Turned and mirrored, each column of the source is a
-    // row in memory: one straight-alpha format, read in order, whatever the source format.
-    const QImage image = sourceImage.convertToFormat(QImage::Format_ARGB32)
-                             .transformed(QTransform().rotate(90))
-                             .mirrored(true, false);
-
-    ChromaCache chromaCache;
-    qint64 sumR = 0;
-    qint64 sumG = 0;
-    qint64 sumB = 0;
-    for (int column = 0; column < image.height(); ++column) {
-        const QRgb *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(column));
-        for (int row = 0; row < image.width(); ++row) {
-            const QRgb pixel = pixels[row];
-            if (qAlpha(pixel) == 0 || chromaCache.chroma(pixel | 0xff000000) < 20) {
-                continue;
-            }
-            const QRgb rgb = pixel | 0xff000000;
-            data.samples.append(rgb);
-            sumR += qRed(rgb);
-            sumG += qGreen(rgb);
-            sumB += qBlue(rgb);
+    // Samples are taken column by column, top to bottom, from one straight-alpha format; strips
+    // of columns are read in parallel and joined in order.
+    const QImage image = sourceImage.convertToFormat(QImage::Format_ARGB32);
+    QVector<ColumnSamples> parts;
+    const int strips = image.width() * image.height() < parallelBlock ? 1 : qMax(1, QThread::idealThreadCount()) * 2;
+    const int columnsPerStrip = (image.width() + strips - 1) / strips;
+    for (int first = 0; first < image.width(); first += columnsPerStrip) {
+        parts.append({first, qMin(image.width(), first + columnsPerStrip), {}, {}});
+    }
+    Members sums;
+    if (parts.size() == 1) {
+        sampleColumns(image, parts.first());
+        data.samples = std::move(parts.first().samples);
+        sums = parts.first().sums;
+    } else {
+        QtConcurrent::blockingMap(parts, [&image](ColumnSamples &part) {
+            sampleColumns(image, part);
+        });
+        int total = 0;
+        for (const ColumnSamples &part : qAsConst(parts)) {
+            total += part.samples.size();
+        }
+        data.samples.reserve(total);
+        for (ColumnSamples &part : parts) {
+            data.samples += part.samples;
+            sums.add(part.sums);
+            part.samples = {};
         }
     }
     if (data.samples.isEmpty()) {
         return data;
     }
 
-    for (QRgb rgb : qAsConst(data.samples)) {
-        assignToCluster(rgb, data.clusters);
-    }
+    QVector<WorkCluster> clusters;
+    assignAll(data.samples, clusters);
     const qint64 count = data.samples.size();
-    data.average = QColor(int(sumR / count), int(sumG / count), int(sumB / count));
+    data.average = QColor(sums.mean());
 
     for (int round = 0; round < refinementRounds; ++round) {
-        for (auto &cluster : data.clusters) {
-            cluster.centroid = meanOf(cluster.colors);
-            cluster.ratio = double(cluster.colors.size()) / count;
-            cluster.colors = {cluster.centroid};
+        // Each round starts every cluster from its centroid as its only member.
+        for (auto &cluster : clusters) {
+            cluster.centroid = cluster.members.mean();
+            cluster.ratio = double(cluster.members.count) / count;
+            cluster.members = Members();
+            cluster.members.add(cluster.centroid);
         }
-        for (QRgb rgb : qAsConst(data.samples)) {
-            assignToCluster(rgb, data.clusters);
-        }
+        assignAll(data.samples, clusters);
+    }
+    data.clusters.reserve(clusters.size());
+    for (const WorkCluster &cluster : qAsConst(clusters)) {
+        ImageData::Cluster result;
+        result.centroid = cluster.centroid;
+        result.ratio = cluster.ratio;
+        data.clusters.append(result);
     }
 
     std::stable_sort(data.clusters.begin(), data.clusters.end(), [](const ImageData::Cluster &a, const ImageData::Cluster &b) {
@@ -275,11 +435,6 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
         data.palette.append(entry);
     }
 
-    // The member lists have served their purpose; a full-size photograph would keep them as
-    // large as the samples for the object's lifetime.
-    for (auto &cluster : data.clusters) {
-        cluster.colors = {};
-    }
     adjustForTheme(data, themeBackground, themeText);
     return data;
 }
@@ -331,22 +486,31 @@ void ImageColors::setSource(const QVariant &source)
         m_loadWatcher = nullptr;
     }
 
-    // A null image announces the reset palette at once, and a handler may delete this object.
-    QPointer<ImageColors> guard(this);
+    bool reset = false;
     if (item) {
-        setSourceItem(item);
+        reset = setSourceItem(item);
     } else if (isImage) {
-        setSourceImage(source.value<QImage>());
+        reset = setSourceImage(source.value<QImage>());
     } else if (type == QMetaType::QIcon) {
-        setSourceImage(source.value<QIcon>().pixmap(reducedSize).toImage());
+        reset = setSourceImage(source.value<QIcon>().pixmap(reducedSize).toImage());
     } else if (QIcon::hasThemeIcon(source.toString())) {
-        setSourceImage(QIcon::fromTheme(source.toString()).pixmap(reducedSize).toImage());
+        reset = setSourceImage(QIcon::fromTheme(source.toString()).pixmap(reducedSize).toImage());
     } else {
         loadSourceFile(source);
         return;
     }
-    if (guard) {
-        storeSource(source);
+    announce(reset, storeSource(source));
+}
+
+void ImageColors::announce(bool paletteReset, bool sourceChanged)
+{
+    // A handler of the reset palette may delete this object before the source is announced.
+    QPointer<ImageColors> guard(this);
+    if (paletteReset) {
+        Q_EMIT paletteChanged();
+    }
+    if (guard && sourceChanged) {
+        Q_EMIT this->sourceChanged();
     }
 }
 
@@ -363,31 +527,33 @@ void ImageColors::loadSourceFile(const QVariant &source)
         }
         watcher->deleteLater();
         m_loadWatcher = nullptr;
-        QPointer<ImageColors> guard(this);
-        setSourceImage(watcher->result());
-        if (guard) {
-            storeSource(source);
-        }
+        const bool reset = setSourceImage(watcher->result());
+        announce(reset, storeSource(source));
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path]() {
-        return QImage(path);
+        return readSourceImage(path);
     }));
 }
 
-void ImageColors::storeSource(const QVariant &source)
+QImage ImageColors::readSourceImage(const QString &path)
+{
+    return IconImageReader::readFile(path, maximumSourcePixels);
+}
+
+bool ImageColors::storeSource(const QVariant &source)
 {
     m_sourceIsItem = qobject_cast<QQuickItem *>(source.value<QObject *>()) != nullptr;
     if (m_source == source) {
-        return;
+        return false;
     }
     m_source = source;
-    Q_EMIT sourceChanged();
+    return true;
 }
 
-void ImageColors::setSourceItem(QQuickItem *item)
+bool ImageColors::setSourceItem(QQuickItem *item)
 {
     if (m_sourceItem == item) {
-        return;
+        return false;
     }
     if (m_sourceWindow) {
         m_sourceWindow->disconnect(this);
@@ -396,7 +562,7 @@ void ImageColors::setSourceItem(QQuickItem *item)
         m_sourceItem->disconnect(this);
     }
     m_sourceItem = item;
-    update();
+    const bool reset = refresh();
     connect(item, &QQuickItem::windowChanged, this, &ImageColors::syncSourceWindow);
     connect(item, &QObject::destroyed, this, [this]() {
         if (m_sourceIsItem) {
@@ -404,6 +570,7 @@ void ImageColors::setSourceItem(QQuickItem *item)
         }
     });
     syncSourceWindow();
+    return reset;
 }
 
 void ImageColors::syncSourceWindow()
@@ -417,7 +584,7 @@ void ImageColors::syncSourceWindow()
     }
 }
 
-void ImageColors::setSourceImage(const QImage &image)
+bool ImageColors::setSourceImage(const QImage &image)
 {
     if (m_sourceWindow) {
         m_sourceWindow->disconnect(this);
@@ -428,7 +595,7 @@ void ImageColors::setSourceImage(const QImage &image)
     dropGrab();
     m_sourceItem = nullptr;
     m_sourceImage = image;
-    update();
+    return refresh();
 }
 
 void ImageColors::dropGrab()
@@ -440,6 +607,13 @@ void ImageColors::dropGrab()
 }
 
 void ImageColors::update()
+{
+    if (refresh()) {
+        Q_EMIT paletteChanged();
+    }
+}
+
+bool ImageColors::refresh()
 {
     if (m_paletteWatcher) {
         m_paletteWatcher->disconnect(this);
@@ -458,14 +632,14 @@ void ImageColors::update()
                 startPaletteJob();
             });
         }
-        return;
+        return false;
     }
     if (m_sourceImage.isNull()) {
         m_data = ImageData();
-        Q_EMIT paletteChanged();
-        return;
+        return true;
     }
     startPaletteJob();
+    return false;
 }
 
 void ImageColors::startPaletteJob()

@@ -23,7 +23,6 @@ class QWindow;
 // The result of one palette extraction.
 struct ImageData {
     struct Cluster {
-        QVector<QRgb> colors;
         QRgb centroid = 0;
         double ratio = 0;
     };
@@ -45,29 +44,29 @@ struct ImageData {
 class ImageColors : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
 
-    Q_PROPERTY(QVariantList palette READ palette NOTIFY paletteChanged)
-    Q_PROPERTY(ColorUtils::Brightness paletteBrightness READ paletteBrightness NOTIFY paletteChanged)
-    Q_PROPERTY(QColor average READ average NOTIFY paletteChanged)
-    Q_PROPERTY(QColor dominant READ dominant NOTIFY paletteChanged)
-    Q_PROPERTY(QColor dominantContrast READ dominantContrast NOTIFY paletteChanged)
-    Q_PROPERTY(QColor highlight READ highlight NOTIFY paletteChanged)
-    Q_PROPERTY(QColor foreground READ foreground NOTIFY paletteChanged)
-    Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
-    Q_PROPERTY(QColor closestToWhite READ closestToWhite NOTIFY paletteChanged)
-    Q_PROPERTY(QColor closestToBlack READ closestToBlack NOTIFY paletteChanged)
+    Q_PROPERTY(QVariantList palette READ palette NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(ColorUtils::Brightness paletteBrightness READ paletteBrightness NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor average READ average NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor dominant READ dominant NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor dominantContrast READ dominantContrast NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor highlight READ highlight NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor foreground READ foreground NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor background READ background NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor closestToWhite READ closestToWhite NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(QColor closestToBlack READ closestToBlack NOTIFY paletteChanged FINAL)
 
-    Q_PROPERTY(QVariantList fallbackPalette MEMBER m_fallbackPalette WRITE setFallbackPalette NOTIFY fallbackPaletteChanged)
+    Q_PROPERTY(QVariantList fallbackPalette MEMBER m_fallbackPalette WRITE setFallbackPalette NOTIFY fallbackPaletteChanged FINAL)
     Q_PROPERTY(ColorUtils::Brightness fallbackPaletteBrightness MEMBER m_fallbackPaletteBrightness WRITE
-                   setFallbackPaletteBrightness NOTIFY fallbackPaletteBrightnessChanged)
-    Q_PROPERTY(QColor fallbackAverage MEMBER m_fallbackAverage WRITE setFallbackAverage NOTIFY fallbackAverageChanged)
-    Q_PROPERTY(QColor fallbackDominant MEMBER m_fallbackDominant WRITE setFallbackDominant NOTIFY fallbackDominantChanged)
+                   setFallbackPaletteBrightness NOTIFY fallbackPaletteBrightnessChanged FINAL)
+    Q_PROPERTY(QColor fallbackAverage MEMBER m_fallbackAverage WRITE setFallbackAverage NOTIFY fallbackAverageChanged FINAL)
+    Q_PROPERTY(QColor fallbackDominant MEMBER m_fallbackDominant WRITE setFallbackDominant NOTIFY fallbackDominantChanged FINAL)
     Q_PROPERTY(QColor fallbackDominantContrasting MEMBER m_fallbackDominantContrasting WRITE
-                   setFallbackDominantContrasting NOTIFY fallbackDominantContrastingChanged)
-    Q_PROPERTY(QColor fallbackHighlight MEMBER m_fallbackHighlight WRITE setFallbackHighlight NOTIFY fallbackHighlightChanged)
-    Q_PROPERTY(QColor fallbackForeground MEMBER m_fallbackForeground WRITE setFallbackForeground NOTIFY fallbackForegroundChanged)
-    Q_PROPERTY(QColor fallbackBackground MEMBER m_fallbackBackground WRITE setFallbackBackground NOTIFY fallbackBackgroundChanged)
+                   setFallbackDominantContrasting NOTIFY fallbackDominantContrastingChanged FINAL)
+    Q_PROPERTY(QColor fallbackHighlight MEMBER m_fallbackHighlight WRITE setFallbackHighlight NOTIFY fallbackHighlightChanged FINAL)
+    Q_PROPERTY(QColor fallbackForeground MEMBER m_fallbackForeground WRITE setFallbackForeground NOTIFY fallbackForegroundChanged FINAL)
+    Q_PROPERTY(QColor fallbackBackground MEMBER m_fallbackBackground WRITE setFallbackBackground NOTIFY fallbackBackgroundChanged FINAL)
 
 public:
     explicit ImageColors(QObject *parent = nullptr);
@@ -99,6 +98,12 @@ public:
     // The whole extraction; a pure function of its arguments, so it runs on any thread.
     static ImageData computePalette(const QImage &image, const QColor &themeBackground, const QColor &themeText);
 
+    // A file source as it is sampled: images of more pixels than maximumSourcePixels are scaled
+    // down while they are read, so a small file that decodes large cannot exhaust the memory.
+    // Null when the file holds no image, or one too large that its format cannot read scaled.
+    static QImage readSourceImage(const QString &path);
+    static constexpr qint64 maximumSourcePixels = 4096 * 4096;
+
     // Weighted RGB distance between two colours; below the clustering threshold they are near.
     static int colorDistance(QRgb a, QRgb b);
 
@@ -121,10 +126,13 @@ Q_SIGNALS:
     void fallbackBackgroundChanged();
 
 private:
-    void storeSource(const QVariant &source);
+    // These change state only and say whether the palette was reset; the caller announces.
+    bool storeSource(const QVariant &source);
+    bool setSourceItem(QQuickItem *item);
+    bool setSourceImage(const QImage &image);
+    bool refresh();
+    void announce(bool paletteReset, bool sourceChanged);
     void loadSourceFile(const QVariant &source);
-    void setSourceItem(QQuickItem *item);
-    void setSourceImage(const QImage &image);
     void syncSourceWindow();
     void dropGrab();
     void startPaletteJob();

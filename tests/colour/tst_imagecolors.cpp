@@ -1,5 +1,6 @@
 #include "imagecolors.h"
 
+#include <generatedimages.h>
 #include <testpackage.h>
 
 #include <platformtheme.h>
@@ -346,6 +347,89 @@ private Q_SLOTS:
         QVERIFY(samePalette(ImageColors::computePalette(image, white, black).palette, data.palette));
     }
 
+    void samePaletteAsEver_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QByteArray>("expected");
+        // What the extraction gave for these images when it read them one pixel and one sample at
+        // a time; a faster extraction must give exactly the same, to the last bit of every ratio.
+        QTest::newRow("adwaita 512") << "adwaita-l.webp@512" << QByteArray(
+                                  "259396 samples #5890d1:0.97798732439975944:#141414 #0a4782:0.011923853875927154:#141414 "
+                                  "#aecef7:0.01010424216256226:#141414 #ff5890d1 #ff141414 #ff5890d1 #ff588fd0 #ffaecef7 "
+                                  "#ff0a4782");
+        QTest::newRow("licorice 512") << "licorice-d.webp@512" << QByteArray(
+                                  "28720 samples #201725:0.99805013927576602:#e6e6e6 #365972:0.0020891364902506965:#e6e6e6 "
+                                  "#ff72458b #ffe6e6e6 #ff4a799c #ff73468c #ff365972 #ff201725");
+        QTest::newRow("wood 512") << "wood-d.webp@512" << QByteArray(
+                                  "52805 samples #6a482a:1.0000378752012118:#e6e6e6 #ffa16d40 #ffe6e6e6 #ffa16d40 #ffa16d40 "
+                                  "#ff6a482a #ff6a482a");
+        QTest::newRow("pixels 1024") << "pixels-l.webp@1024" << QByteArray(
+                                  "647488 samples #d0af91:0.96339237175051895:#95d4e5 #598aa2:0.027124827023821289:#b45b41 "
+                                  "#b45b41:0.0093839576949688638:#598aa2 #95d4e5:9.8843530690916276e-05:#d0af91 "
+                                  "#29395c:1.8533162004546802e-05:#29395c #ffd09a68 #ff95d4e5 #ffb45b41 #ffce9867 #ff95d4e5 "
+                                  "#ff29395c");
+        QTest::newRow("noise") << "noise" << QByteArray(
+                                  "323150 samples #62d98f:0.16502862447779668:#c01fcc #56c121:0.10346897725514467:#c01fcc "
+                                  "#5b7acd:0.17983598947857032:#d98b5e #74405b:0.25507349528082934:#0f652a "
+                                  "#c01fcc:0.069231007272164621:#56c121 #d98b5e:0.10687915828562587:#5b7acd "
+                                  "#1b13c7:0.021516323688689463:#e4e238 #dd2322:0.026040538449636393:#17ddf4 "
+                                  "#e4e238:0.027689927278353708:#1b13c7 #dcb9dd:0.026848212904224043:#dcb9dd "
+                                  "#0f652a:0.011010366702769612:#74405b #17ddf4:0.0046851307442364225:#dd2322 "
+                                  "#250423:0.0025839393470524523:#250423 #049a81:0.0001949559028315024:#dd2322 #ff62d98f "
+                                  "#ffc01fcc #ff6a64f0 #ffae5d5d #ffdcb9dd #ff250423");
+        QTest::newRow("hues") << "hues" << QByteArray(
+                                  "478109 samples #7d419e:0.37592055368127342:#22d670 #afd668:0.36408434060015604:#7d419e "
+                                  "#22d670:0.082901597752813694:#7d419e #df4933:0.073769788897510818:#42a7c8 "
+                                  "#42a7c8:0.092340867877408708:#df4933 #1510bc:0.01101840793626558:#afd668 #ff9c5fbd "
+                                  "#ff22d670 #ff6864f2 #ff6f8f47 #ffafd668 #ff1510bc");
+    }
+    void samePaletteAsEver()
+    {
+        QFETCH(QString, image);
+        QFETCH(QByteArray, expected);
+        QImage source;
+        if (image == QLatin1String("noise")) {
+            // Random colours, a fixed sequence: hundreds of clusters, many made late.
+            source = QImage(700, 500, QImage::Format_ARGB32);
+            quint32 state = 12345;
+            for (int y = 0; y < source.height(); ++y) {
+                for (int x = 0; x < source.width(); ++x) {
+                    state = state * 1664525u + 1013904223u;
+                    source.setPixel(x, y, state | 0xff000000);
+                }
+            }
+        } else if (image == QLatin1String("hues")) {
+            source = QImage(800, 600, QImage::Format_ARGB32);
+            for (int y = 0; y < source.height(); ++y) {
+                for (int x = 0; x < source.width(); ++x) {
+                    source.setPixelColor(x, y, QColor::fromHsv((x * 360 / 800) % 360, 80 + y * 175 / 600, 255 - x * 100 / 800));
+                }
+            }
+        } else {
+            const QStringList parts = image.split(QLatin1Char('@'));
+            QImageReader reader(QStringLiteral(LUMORANA_BACKGROUNDS_DIR "/") + parts.at(0));
+            reader.setScaledSize(QSize(parts.at(1).toInt(), parts.at(1).toInt()));
+            source = reader.read();
+            QVERIFY2(!source.isNull(), qPrintable(reader.errorString()));
+        }
+        const ImageData data = ImageColors::computePalette(source, white, black);
+        QByteArray digest = QByteArray::number(data.samples.size()) + " samples";
+        for (const QVariant &v : data.palette) {
+            const QVariantMap entry = v.toMap();
+            digest += ' ' + entry.value(QStringLiteral("color")).value<QColor>().name().toLatin1() + ':'
+                + QByteArray::number(entry.value(QStringLiteral("ratio")).toDouble(), 'g', 17) + ':'
+                + entry.value(QStringLiteral("contrastColor")).value<QColor>().name().toLatin1();
+        }
+        for (const QColor &c : {data.dominant, data.dominantContrast, data.highlight, data.average, data.closestToWhite,
+                                data.closestToBlack}) {
+            digest += ' ' + c.name(QColor::HexArgb).toLatin1();
+        }
+        if (qEnvironmentVariableIsSet("LUMORANA_PRINT_PALETTES")) {
+            qInfo("%s", digest.constData());
+        }
+        QCOMPARE(digest, expected);
+    }
+
     void fallbacks()
     {
         ImageColors colors;
@@ -550,6 +634,60 @@ private Q_SLOTS:
         QCOMPARE(paletteSpy.count(), 1);
         QCOMPARE(colors.source().toString(), second);
         QCOMPARE(colors.palette().first().toMap().value(QStringLiteral("color")).value<QColor>(), QColor(blue));
+    }
+
+    void largeFiles_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("read");
+        QTest::addColumn<bool>("throughObject");
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("small") << QSize(64, 32) << QSize(64, 32) << false << false;
+        QTest::newRow("at the bound") << QSize(4096, 4096) << QSize(4096, 4096) << false << false;
+        // 0.9 MB of file that decodes to 256 MB, and a long strip.
+        QTest::newRow("8192 by 8192") << QSize(8192, 8192) << QSize(4096, 4096) << true << false;
+        QTest::newRow("32768 by 1024") << QSize(32768, 1024) << QSize(23170, 724) << false << false;
+        // Qt would decode this one whole before scaling it, a gigabyte on the way: refused.
+        QTest::newRow("16000 by 16000, one bit a pixel") << QSize(16000, 16000) << QSize() << false << true;
+        QTest::newRow("small, one bit a pixel") << QSize(64, 32) << QSize(64, 32) << false << true;
+    }
+    void largeFiles()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, read);
+        QFETCH(bool, throughObject);
+        QFETCH(bool, indexed);
+        const QString path = m_dir.filePath(QStringLiteral("halves.png"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(indexed ? LumoranaTest::halvesIndexedPng(size.width(), size.height(), red, blue)
+                               : LumoranaTest::halvesPng(size.width(), size.height(), red, blue));
+        }
+        const QImage image = ImageColors::readSourceImage(path);
+        QCOMPARE(image.isNull(), !read.isValid());
+        if (image.isNull()) {
+            return;
+        }
+        QCOMPARE(image.size(), read);
+        QVERIFY(qint64(image.width()) * image.height() <= ImageColors::maximumSourcePixels);
+        if (read == size) {
+            // Within the bound nothing changes: the pixels, and so the palette, are the file's own.
+            QCOMPARE(image, QImage(path));
+        }
+        QCOMPARE(image.pixel(read.width() / 4, read.height() / 2), red);
+        QCOMPARE(image.pixel(read.width() * 3 / 4, read.height() / 2), blue);
+
+        if (throughObject) {
+            ImageColors colors;
+            QSignalSpy sourceSpy(&colors, &ImageColors::sourceChanged);
+            QSignalSpy paletteSpy(&colors, &ImageColors::paletteChanged);
+            colors.setSource(path);
+            QVERIFY(sourceSpy.wait(20000));
+            QVERIFY(paletteSpy.wait(60000));
+            QVERIFY(samePalette(colors.palette(), expectedFor(&colors, image).palette));
+            QCOMPARE(colors.palette().size(), 2);
+        }
     }
 
     void badFiles_data()

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QIcon>
 #include <QPainter>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
@@ -85,6 +86,63 @@ public:
         return new DelayedResponse(id);
     }
 };
+
+// A response that answers when the test says so, and counts the responses alive.
+class HeldResponse : public QQuickImageResponse
+{
+public:
+    enum Answer { Image, NoImage, Failure };
+
+    explicit HeldResponse(const QString &id)
+        : id(id)
+    {
+        ++alive;
+    }
+    ~HeldResponse() override
+    {
+        --alive;
+    }
+    void answer(Answer how)
+    {
+        m_answer = how;
+        Q_EMIT finished();
+    }
+    QQuickTextureFactory *textureFactory() const override
+    {
+        return m_answer == Image ? QQuickTextureFactory::textureFactoryForImage(solid({16, 16}, QColor(id))) : nullptr;
+    }
+    QString errorString() const override
+    {
+        return m_answer == Failure ? QStringLiteral("failed") : QString();
+    }
+    void cancel() override
+    {
+        cancelled = true;
+    }
+
+    const QString id;
+    bool cancelled = false;
+    static int alive;
+
+private:
+    Answer m_answer = NoImage;
+};
+int HeldResponse::alive = 0;
+
+class HeldProvider : public QQuickAsyncImageProvider
+{
+public:
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &) override
+    {
+        auto response = new HeldResponse(id);
+        responses.append(response);
+        ++requests[id];
+        return response;
+    }
+    // Guarded: an answered response deletes itself.
+    QList<QPointer<HeldResponse>> responses;
+    QHash<QString, int> requests;
+};
 }
 
 // A white window holding one Icon whose theme colours are fixed, so that the tint is known.
@@ -94,6 +152,7 @@ struct Scene {
     std::unique_ptr<QObject> root;
     QQuickItem *icon = nullptr;
     QString errors;
+    HeldProvider *held = nullptr;
 };
 
 class TestIcon : public QObject
@@ -112,6 +171,8 @@ class TestIcon : public QObject
         scene->engine.addImageProvider(QStringLiteral("pixmap"), new ColorProvider(QQmlImageProviderBase::Pixmap));
         scene->engine.addImageProvider(QStringLiteral("texture"), new ColorProvider(QQmlImageProviderBase::Texture));
         scene->engine.addImageProvider(QStringLiteral("async"), new AsyncProvider);
+        scene->held = new HeldProvider;
+        scene->engine.addImageProvider(QStringLiteral("held"), scene->held);
         QQmlComponent component(&scene->engine);
         component.setData(QByteArray("import QtQuick 2.15\nimport org.zeq.lumorana 2.20 as Lumo\n"
                                      "Item { width: 100; height: 100\n"
@@ -188,6 +249,12 @@ private Q_SLOTS:
         m_server.setResponse("/short0", {302, {}, "/short1", false});
         m_server.setResponse("/short1", {302, {}, "/short2", false});
         m_server.setResponse("/short2", {302, {}, "/good.png", false});
+        using Delivery = LumoranaTest::HttpServer::Delivery;
+        // Hostile answers: a body without end; a length far beyond any icon, half of which comes
+        // before the server stalls; half a body, then the connection closes.
+        m_server.setResponse("/endless.png", {200, {}, {}, false, Delivery::Endless});
+        m_server.setResponse("/announced.png", {200, QByteArray(64 * 1024 * 1024, 'x'), {}, false, Delivery::Stall});
+        m_server.setResponse("/short.png", {200, good, {}, false, Delivery::Short});
     }
 
     void symbolicNameTintsWithTheTheme_data()
@@ -319,10 +386,24 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(int(44 * r), int(16 * r)), QColor(0, 0, 255));
     }
 
+    void zeroSizeShowsNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("settledStatus");
+        QTest::newRow("theme name") << "unknown" << int(Ready);
+        QTest::newRow("unknown name") << "no-such-icon-anywhere" << int(Error);
+        QTest::newRow("download") << m_server.url(QStringLiteral("/good.png")).toString() << int(Ready);
+    }
+
     void zeroSizeShowsNothing()
     {
-        auto scene = makeScene({0, 0}, "    source: \"unknown\"\n");
+        QFETCH(QString, source);
+        QFETCH(int, settledStatus);
+        QIcon::setThemeName(QStringLiteral("talvor-internal"));
+        auto scene = makeScene({0, 0}, "    source: \"" + source.toUtf8() + "\"\n");
         QVERIFY2(scene->root, qPrintable(scene->errors));
+        // Nothing to draw, yet the status tells how the source went.
+        QTRY_COMPARE(status(scene.get()), settledStatus);
         QTest::qWait(50);
         const QImage frame = scene->window.grabWindow();
         for (int y = 0; y < frame.height(); y += 3) {
@@ -332,7 +413,8 @@ private Q_SLOTS:
         }
         // Growing it later draws it.
         scene->icon->setSize({16, 16});
-        QTRY_COMPARE(status(scene.get()), int(Ready));
+        QTRY_COMPARE(status(scene.get()), settledStatus);
+        QTRY_VERIFY(!isWhite(grabIcon(scene.get()).pixel(8, 8)) || settledStatus == Error);
     }
 
     void providers_data()
@@ -346,7 +428,7 @@ private Q_SLOTS:
         QTest::newRow("texture without image") << "image://texture/none" << int(Error) << QColor();
         QTest::newRow("asynchronous") << "image://async/lime" << int(Ready) << QColor(0, 255, 0);
         QTest::newRow("asynchronous without image") << "image://async/none" << int(Error) << QColor();
-        QTest::newRow("asynchronous error stays loading") << "image://async/error" << int(Loading) << QColor();
+        QTest::newRow("asynchronous error shows the fallback") << "image://async/error" << int(Error) << QColor();
         QTest::newRow("unknown provider stays loading") << "image://nosuch/red" << int(Loading) << QColor(Qt::white);
     }
 
@@ -429,14 +511,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("settledStatus");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("good png") << "/good.png" << int(Ready) << QString();
-        QTest::newRow("broken body") << "/broken.png" << int(Error) << "received broken image";
-        QTest::newRow("404") << "/missing.png" << int(Error) << "received broken image";
-        QTest::newRow("redirect") << "/redirect" << int(Ready) << QString();
-        QTest::newRow("redirect chain of 3") << "/short0" << int(Ready) << QString();
-        QTest::newRow("redirect to itself") << "/self" << int(Error) << "redirect leads nowhere";
-        QTest::newRow("redirect loop") << "/loop-a" << int(Error) << "too many redirects";
-        QTest::newRow("chain beyond the limit") << "/chain0" << int(Error) << "too many redirects";
+        QTest::addColumn<bool>("abandoned");
+        QTest::newRow("good png") << "/good.png" << int(Ready) << QString() << false;
+        QTest::newRow("broken body") << "/broken.png" << int(Error) << "received broken image" << false;
+        QTest::newRow("404") << "/missing.png" << int(Error) << "received broken image" << false;
+        QTest::newRow("short body") << "/short.png" << int(Error) << "received broken image" << false;
+        QTest::newRow("redirect") << "/redirect" << int(Ready) << QString() << false;
+        QTest::newRow("redirect chain of 3") << "/short0" << int(Ready) << QString() << false;
+        QTest::newRow("redirect to itself") << "/self" << int(Error) << "redirect leads nowhere" << false;
+        QTest::newRow("redirect loop") << "/loop-a" << int(Error) << "too many redirects" << false;
+        QTest::newRow("chain beyond the limit") << "/chain0" << int(Error) << "too many redirects" << false;
+        // Abandoned as it arrives, long before the memory runs out.
+        QTest::newRow("endless body") << "/endless.png" << int(Error) << "download too large" << true;
+        QTest::newRow("announced length beyond the limit") << "/announced.png" << int(Error) << "download too large" << true;
     }
 
     void network()
@@ -444,9 +531,12 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, settledStatus);
         QFETCH(QString, warning);
+        QFETCH(bool, abandoned);
         QIcon::setThemeName(QStringLiteral("talvor-internal"));
         auto scene = makeScene();
         QVERIFY2(scene->root, qPrintable(scene->errors));
+        const int abandonedBefore = m_server.abandonedCount(path);
+        const qint64 sentBefore = m_server.bytesSent(path);
         LumoranaTest::MessageCatcher catcher;
         scene->icon->setProperty("source", m_server.url(path).toString());
         QCOMPARE(status(scene.get()), int(Loading));
@@ -459,6 +549,111 @@ private Q_SLOTS:
             QTRY_COMPARE(catcher.warnings().size(), 1);
             QVERIFY2(catcher.warnings().constFirst().startsWith(warning), qPrintable(catcher.warnings().constFirst()));
         }
+        if (abandoned) {
+            QTRY_COMPARE(m_server.abandonedCount(path), abandonedBefore + 1);
+            // An icon's worth of bytes and what the sockets held on the way: nowhere near the
+            // gigabytes an endless body reaches within seconds.
+            QVERIFY2(m_server.bytesSent(path) - sentBefore < 48 * 1024 * 1024, qPrintable(QString::number(m_server.bytesSent(path))));
+        }
+    }
+
+    void failedLoadsAreRequestedOnce_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("answer"); // for the held provider, -1 for downloads
+        QTest::newRow("404") << m_server.url(QStringLiteral("/missing.png")).toString() << -1;
+        QTest::newRow("short body") << m_server.url(QStringLiteral("/short.png")).toString() << -1;
+        QTest::newRow("asynchronous answer without image") << "image://held/none" << int(HeldResponse::NoImage);
+        QTest::newRow("asynchronous error") << "image://held/error" << int(HeldResponse::Failure);
+    }
+
+    void failedLoadsAreRequestedOnce()
+    {
+        // Without a fallback icon to show, a failure must still end the loading for good.
+        QFETCH(QString, source);
+        QFETCH(int, answer);
+        QIcon::setThemeName(QStringLiteral("talvor-internal"));
+        auto scene = makeScene({32, 32}, "    fallback: \"no-such-fallback-anywhere\"\n");
+        QVERIFY2(scene->root, qPrintable(scene->errors));
+        const QString path = QUrl(source).path();
+        const int before = m_server.requestCount(path);
+        const auto requests = [&]() {
+            return answer < 0 ? m_server.requestCount(path) - before : scene->held->requests.value(path.mid(1));
+        };
+        LumoranaTest::MessageCatcher catcher;
+        scene->icon->setProperty("source", source);
+        QTRY_COMPARE(requests(), 1);
+        if (answer >= 0) {
+            QTRY_COMPARE(scene->held->responses.size(), 1);
+            scene->held->responses.constFirst()->answer(HeldResponse::Answer(answer));
+        }
+        QTRY_COMPARE(status(scene.get()), int(Error));
+        // Repainted at other sizes, the icon keeps its verdict instead of asking again.
+        scene->icon->setSize({24, 24});
+        QTest::qWait(150);
+        scene->icon->setSize({32, 32});
+        QTest::qWait(150);
+        QCOMPARE(requests(), 1);
+        QCOMPARE(status(scene.get()), int(Error));
+    }
+
+    void lateAnswersOfReplacedSources_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("another asynchronous source") << "image://held/lime" << QColor(0, 255, 0);
+        QTest::newRow("a download that arrived first") << m_server.url(QStringLiteral("/good.png")).toString() << QColor(0, 0, 255);
+    }
+
+    void lateAnswersOfReplacedSources()
+    {
+        QFETCH(QString, current);
+        QFETCH(QColor, expected);
+        auto scene = makeScene();
+        QVERIFY2(scene->root, qPrintable(scene->errors));
+        scene->icon->setProperty("source", QStringLiteral("image://held/red"));
+        QTRY_COMPARE(scene->held->responses.size(), 1);
+        QPointer<HeldResponse> replaced = scene->held->responses.constFirst();
+        scene->icon->setProperty("source", current);
+        if (current.startsWith(QLatin1String("image://"))) {
+            QTRY_COMPARE(scene->held->responses.size(), 2);
+            scene->held->responses.at(1)->answer(HeldResponse::Image);
+        }
+        QTRY_COMPARE(status(scene.get()), int(Ready));
+        QTRY_COMPARE(grabIcon(scene.get()).pixelColor(16, 16), expected);
+
+        // The replaced source answers last: it is deleted and never shown.
+        const bool toldToCancel = replaced->cancelled;
+        replaced->answer(HeldResponse::Image);
+        QTRY_VERIFY(!replaced);
+        const QImage image = grabIcon(scene.get());
+        QCOMPARE(image.pixelColor(16, 16), expected);
+        QCOMPARE(status(scene.get()), int(Ready));
+        // It was told that nobody waits for it any more.
+        QVERIFY(toldToCancel);
+    }
+
+    void responsesOutliveTheirIcons()
+    {
+        auto scene = makeScene();
+        QVERIFY2(scene->root, qPrintable(scene->errors));
+        const int aliveBefore = HeldResponse::alive;
+        scene->icon->setProperty("source", QStringLiteral("image://held/teal"));
+        QTRY_COMPARE(scene->held->responses.size(), 1);
+        // Repaints while the answer is pending ask no second time.
+        scene->icon->setSize({24, 24});
+        QTest::qWait(100);
+        QCOMPARE(scene->held->requests.value(QStringLiteral("teal")), 1);
+        QCOMPARE(status(scene.get()), int(Loading));
+
+        QPointer<HeldResponse> response = scene->held->responses.constFirst();
+        delete scene->icon;
+        scene->icon = nullptr;
+        QVERIFY(response->cancelled);
+        // The icon has gone; its answer is still cleaned up once it comes.
+        response->answer(HeldResponse::Image);
+        QTRY_VERIFY(!response);
+        QCOMPARE(HeldResponse::alive, aliveBefore);
     }
 
     void destroyedWhileDownloading()
