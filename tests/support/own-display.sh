@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a test on an X server of its own: keyboard focus, window activation and the clipboard then
+# belong to that test alone while the others run beside it on the suite's shared server.
+# Usage: own-display.sh <program> [arguments...]
+set -u
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkfifo "$dir/display"
+# The server picks a free display itself (no race between tests starting together). Preloaded
+# sanitizer runtimes are for the test, not for the server.
+env -u LD_PRELOAD Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+server=$!
+read -r display < "$dir/display"
+if [ -z "${display:-}" ]; then
+    echo "own-display: the X server did not start" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+fi
+
+DISPLAY=":$display" "$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+exit $status
