@@ -119,10 +119,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // What a screen reader turning up does: controls then fill in their own roles and names.
-        QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY2(accessibility, "the platform offers no accessibility");
-        accessibility->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY2(QGuiApplicationPrivate::platformIntegration()->accessibility(), "the platform offers no accessibility");
     }
 
     void controls_data()
@@ -132,6 +129,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
+        // Whether the screen reader turns up once the control is on screen rather than before.
+        QTest::addColumn<bool>("later");
 
         const auto table = controlTable();
         for (const BundleComponent &component : bundleComponents) {
@@ -144,12 +143,18 @@ private Q_SLOTS:
             if (!table.contains(name)) {
                 // A component without a row of its own is made bare and given a text through
                 // whichever of its text properties it has.
-                QTest::newRow(component.name) << component.minor << QByteArray("Lumo.") + component.name + " { id: probe }" << -1 << QString::fromLatin1(givenName) << QString();
+                for (const bool later : {false, true}) {
+                    QTest::addRow("%s%s", component.name, later ? ", reader later" : "")
+                        << component.minor << QByteArray("Lumo.") + component.name + " { id: probe }" << -1 << QString::fromLatin1(givenName) << QString() << later;
+                }
                 continue;
             }
             for (const auto &row : table.value(name)) {
                 const QString tag = row.first.isEmpty() ? name : name + QLatin1Char(' ') + row.first;
-                QTest::newRow(qPrintable(tag)) << component.minor << row.second.body << row.second.role << row.second.name << row.second.description;
+                for (const bool later : {false, true}) {
+                    QTest::newRow(qPrintable(later ? tag + QStringLiteral(", reader later") : tag))
+                        << component.minor << row.second.body << row.second.role << row.second.name << row.second.description << later;
+                }
             }
         }
         // Every row of the table names a file that exists.
@@ -168,6 +173,11 @@ private Q_SLOTS:
         QFETCH(int, role);
         QFETCH(QString, name);
         QFETCH(QString, description);
+        QFETCH(bool, later);
+
+        // What a screen reader turning up does: controls then fill in their own roles and names.
+        QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        accessibility->setActive(!later);
 
         QQuickView view;
         view.engine()->addImportPath(LumoranaTest::importPath());
@@ -180,6 +190,10 @@ private Q_SLOTS:
         view.setContent(component.url(), &component, root.data());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (later) {
+            accessibility->setActive(true);
+        }
+        QVERIFY(QAccessible::isActive());
 
         QQmlExpression find(qmlContext(root.data()), root.data(), QStringLiteral("probe"));
         QObject *probe = qvariant_cast<QObject *>(find.evaluate());
