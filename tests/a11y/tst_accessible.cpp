@@ -104,6 +104,25 @@ bool meaningful(QAccessible::Role role)
     return role != QAccessible::NoRole && role != QAccessible::Client && role != QAccessible::Pane;
 }
 
+// Qt 5.15 reports a control's template role, and static text for any text item, whatever the
+// item declares; such a component speaks through an inner item, which a screen reader meets as
+// the control's child. This is the control itself or that child.
+QAccessibleInterface *speaker(QAccessibleInterface *control, int role)
+{
+    const auto fits = [role](QAccessibleInterface *candidate) {
+        return role < 0 ? meaningful(candidate->role()) : candidate->role() == QAccessible::Role(role);
+    };
+    if (fits(control)) {
+        return control;
+    }
+    for (int i = 0; i < control->childCount(); ++i) {
+        if (QAccessibleInterface *child = control->child(i); child && fits(child)) {
+            return child;
+        }
+    }
+    return control;
+}
+
 QByteArray document(int minor, const QByteArray &body)
 {
     return "import QtQuick 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(minor) + " as Lumo\nItem {\n    width: 600\n    height: 500\n" + body
@@ -233,17 +252,7 @@ private Q_SLOTS:
             QTest::qWait(50);
             accessible = QAccessible::queryAccessibleInterface(node);
             QVERIFY2(accessible, "invisible to screen readers");
-            // Qt 5.15 reports a control's template role, and static text for any text item,
-            // whatever the item declares; such a component speaks through an inner item, which
-            // a screen reader meets as the control's child.
-            const auto fits = [role](QAccessibleInterface *candidate) {
-                return role < 0 ? meaningful(candidate->role()) : candidate->role() == QAccessible::Role(role);
-            };
-            for (int i = 0; !fits(accessible) && i < accessible->childCount(); ++i) {
-                if (QAccessibleInterface *child = accessible->child(i); child && fits(child)) {
-                    accessible = child;
-                }
-            }
+            accessible = speaker(accessible, role);
             if (role >= 0) {
                 QCOMPARE(accessible->role(), QAccessible::Role(role));
             } else {
@@ -258,6 +267,67 @@ private Q_SLOTS:
         }
         if (!description.isEmpty()) {
             QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
+    }
+
+    // What a screen reader asks of a control reaches it.
+    void actions_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("action");
+        // Evaluated in the document afterwards; "clicks" counts the control's clicked().
+        QTest::addColumn<QString>("check");
+
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        QTest::newRow("LinkButton") << 6 << QByteArray("Lumo.LinkButton { id: probe; text: \"Link\"; onClicked: clicks++ }") << int(QAccessible::Link)
+                                    << press << "clicks === 1";
+        QTest::newRow("Card clickable") << 4 << QByteArray("Lumo.Card { id: probe; showClickFeedback: true; banner.title: \"Card\"; onClicked: clicks++ }")
+                                        << int(QAccessible::Button) << press << "clicks === 1";
+        // A card that does not look clickable does not act as if it were.
+        QTest::newRow("Card not clickable") << 4 << QByteArray("Lumo.Card { id: probe; banner.title: \"Card\"; onClicked: clicks++ }")
+                                            << int(QAccessible::Grouping) << press << "clicks === 0";
+        QTest::newRow("CheckableListItem") << 14 << QByteArray("Lumo.CheckableListItem { id: probe; width: 300; label: \"Row\" }") << int(QAccessible::CheckBox)
+                                           << toggle << "probe.checked";
+        QTest::newRow("CheckableListItem twice") << 14 << QByteArray("Lumo.CheckableListItem { id: probe; width: 300; label: \"Row\"; checked: true }")
+                                                 << int(QAccessible::CheckBox) << toggle << "!probe.checked";
+    }
+
+    void actions()
+    {
+        QFETCH(int, minor);
+        QFETCH(QByteArray, body);
+        QFETCH(int, role);
+        QFETCH(QString, action);
+        QFETCH(QString, check);
+
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QQuickView view;
+        view.engine()->addImportPath(LumoranaTest::importPath());
+        QQmlComponent component(view.engine());
+        component.setData(document(minor, "property int clicks: 0\n" + body), QUrl(QStringLiteral("qrc:/accessibletest.qml")));
+        QScopedPointer<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(component.url(), &component, root.data());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QQmlExpression find(qmlContext(root.data()), root.data(), QStringLiteral("probe"));
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
+        QVERIFY(control);
+        QAccessibleInterface *accessible = speaker(control, role);
+        QCOMPARE(accessible->role(), QAccessible::Role(role));
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(action);
+        QQmlExpression result(qmlContext(root.data()), root.data(), check);
+        QVERIFY2(result.evaluate().toBool(), qPrintable(check));
+        if (role == QAccessible::CheckBox) {
+            // The reader hears the new state.
+            QQmlExpression checked(qmlContext(root.data()), root.data(), QStringLiteral("probe.checked"));
+            QCOMPARE(bool(accessible->state().checked), checked.evaluate().toBool());
         }
     }
 };
