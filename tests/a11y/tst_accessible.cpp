@@ -137,7 +137,7 @@ class TestAccessible : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // What a screen reader turning up does: controls then fill in their own roles and names.
+        // Each test switches the platform's accessibility on, as a screen reader does.
         QVERIFY2(QGuiApplicationPrivate::platformIntegration()->accessibility(), "the platform offers no accessibility");
     }
 
