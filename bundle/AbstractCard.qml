@@ -74,6 +74,11 @@ QQC2.Control {
     }
 
     contentItem: GridLayout {
+        // Qt reports a plain control's role as its template's; the card speaks through here.
+        Accessible.role: root.showClickFeedback ? Accessible.Button : Accessible.Grouping
+        Accessible.name: root.Accessible.name
+        Accessible.description: root.Accessible.description
+        Accessible.onPressAction: if (root.showClickFeedback) root.clicked()
         columns: root.__horizontal ? 2 : 1
         rowSpacing: Lumo.Units.largeSpacing
         columnSpacing: Lumo.Units.largeSpacing

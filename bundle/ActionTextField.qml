@@ -40,6 +40,9 @@ QQC2.TextField {
     selectionColor: Lumo.Theme.highlightColor
     selectedTextColor: Lumo.Theme.highlightedTextColor
 
+    // The hint names the field; its text is its value.
+    Accessible.name: placeholderText
+
     /*! \internal Right to left: the start actions sit on the right. */
     readonly property bool __mirrored: LayoutMirroring.enabled
 

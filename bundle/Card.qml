@@ -21,6 +21,8 @@ import "private" as Private
 Lumo.AbstractCard {
     id: root
 
+    Accessible.name: bannerItem.title
+
     /*! Lumo.Action objects shown in the footer. */
     property list<QtObject> actions
     /*! The picture and title of the card: \c source, \c title, \c titleIcon, \c titleLevel,

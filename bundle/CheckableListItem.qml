@@ -27,5 +27,13 @@ Lumo.BasicListItem {
     leading: Private.CheckIndicator {
         checked: root.checked
         down: root.down
+        // Qt reports a delegate as a list item whatever it declares; the box is the check box.
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: root.label
+        Accessible.description: root.subtitle
+        Accessible.checkable: true
+        Accessible.checked: root.checked
+        Accessible.onToggleAction: root.toggle()
+        Accessible.onPressAction: root.toggle()
     }
 }

@@ -135,6 +135,9 @@ T.Control {
     }
 
     contentItem: GridLayout {
+        // Qt reports a plain control's role as its template's; the message speaks through here.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.text
         columns: 4
         columnSpacing: Lumo.Units.smallSpacing * 2
         rowSpacing: Lumo.Units.smallSpacing

@@ -54,6 +54,11 @@ Lumo.Label {
 
     MouseArea {
         id: area
+        // Qt reports any text item as static text; the link speaks through its pointer area.
+        Accessible.role: Accessible.Link
+        Accessible.name: root.text
+        Accessible.description: root.Accessible.description
+        Accessible.onPressAction: root.clicked(null)
         anchors.fill: parent
         hoverEnabled: true
         enabled: root.enabled
