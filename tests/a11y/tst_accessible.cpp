@@ -88,14 +88,15 @@ QHash<QString, QList<QPair<QString, Control>>> controlTable()
     return table;
 }
 
-// Components that are not controls: text, headings and pictures, and the layouts, views, bars
-// and page rows whose items are the controls. Objects that are no items at all need no entry.
+// Components that are not controls: text, headings and pictures, and the layouts, views, bars,
+// panes and page rows whose items are the controls. Objects that are no items at all need no entry.
 const QSet<QString> &notControls()
 {
     static const QSet<QString> names{"Action", "Label", "Heading", "Separator", "ShadowedImage", "Hero", "FormLayout",
                                      "CardsLayout", "CardsListView", "CardsGridView", "FlexColumn", "AbstractItemViewHeader",
                                      "PlaceholderMessage", "LoadingPlaceholder", "ActionToolBar", "TabViewLayout",
-                                     "Avatar", "ListSectionHeader", "PageRow"};
+                                     "Avatar", "ListSectionHeader", "PageRow", "AboutItem", "CategorizedSettings",
+                                     "PageTab", "SwipeNavigator"};
     return names;
 }
 

@@ -210,6 +210,15 @@ private Q_SLOTS:
         // Layout, polish and a few frames.
         QTest::qWait(200);
 
+        // Popups open with a transition, which a busy machine may not finish in those frames.
+        const auto settled = [&root]() {
+            const QList<QObject *> objects = root->findChildren<QObject *>();
+            return std::all_of(objects.cbegin(), objects.cend(), [](QObject *object) {
+                return !object->inherits("QQuickPopup") || !object->property("visible").toBool() || object->property("opened").toBool();
+            });
+        };
+        QTRY_VERIFY(settled());
+
         QQmlExpression expression(qmlContext(root.data()), root.data(), check);
         const QVariant result = expression.evaluate();
         QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
