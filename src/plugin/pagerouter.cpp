@@ -93,7 +93,11 @@ QJSValue PageRouter::initialRoute() const
 
 void PageRouter::setInitialRoute(const QJSValue &route)
 {
+    if (route.strictlyEquals(m_initialRoute)) {
+        return;
+    }
     m_initialRoute = route;
+    Q_EMIT initialRouteChanged();
 }
 
 ColumnView *PageRouter::pageStack() const
@@ -558,7 +562,17 @@ void PageRouter::componentComplete()
     Q_EMIT pageStackChanged();
     qDeleteAll(m_currentRoutes);
     m_currentRoutes.clear();
-    pushParsed(parseRoute(m_initialRoute));
+    // A list of routes makes the initial stack, outermost first.
+    const QList<ParsedRoute *> initial = parseRoutes(m_initialRoute);
+    QPointer<PageRouter> guard(this);
+    for (int i = 0; i < initial.size(); ++i) {
+        pushParsed(initial.at(i));
+        // Creating a page runs its QML, which may destroy the router.
+        if (!guard) {
+            qDeleteAll(initial.mid(i + 1));
+            return;
+        }
+    }
 }
 
 QVariant PageRouter::dataFor(QObject *object) const
