@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include <functional>
+#include <vector>
 #include <unordered_map>
 
 namespace Lumorana
@@ -63,6 +64,7 @@ public:
     void setCustomColor(ColorRole role, const QColor &color);
 
     void resolveData();
+    void watchUnthemedAncestors(QObject *attachee);
     void refreshDescendants();
     void scheduleColorsChanged();
     void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
@@ -71,6 +73,9 @@ public:
     std::shared_ptr<PlatformThemeData> data;
     // Created on the first colour set from QML: most themes never get one.
     std::unique_ptr<std::unordered_map<int, QColor>> customColors;
+    // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
+    // moving such a container changes where this theme inherits from, and nothing else tells it.
+    std::vector<QMetaObject::Connection> ancestorWatches;
     // Inherit, requested colour set Window, requested colour group Normal.
     quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
 };
@@ -180,6 +185,7 @@ void PlatformThemePrivate::resolveData()
 
     const std::shared_ptr<PlatformThemeData> oldData = data;
     QObject *attachee = q->parent();
+    watchUnthemedAncestors(testFlag(InheritFlag) ? attachee : nullptr);
 
     if (testFlag(InheritFlag) && attachee) {
         for (QObject *candidate = themeParent(attachee); candidate; candidate = themeParent(candidate)) {
@@ -222,6 +228,26 @@ void PlatformThemePrivate::resolveData()
         }
     }
     adoptData(oldData);
+}
+
+void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
+{
+    for (const QMetaObject::Connection &connection : ancestorWatches) {
+        QObject::disconnect(connection);
+    }
+    ancestorWatches.clear();
+    if (!attachee) {
+        return;
+    }
+    // A themed ancestor watches its own parent and refreshes its descendants when it moves.
+    for (QObject *candidate = themeParent(attachee); candidate && !PlatformTheme::findAttached(candidate);
+         candidate = themeParent(candidate)) {
+        if (auto item = qobject_cast<QQuickItem *>(candidate)) {
+            ancestorWatches.push_back(QObject::connect(item, &QQuickItem::parentChanged, q, [this]() {
+                resolveData();
+            }));
+        }
+    }
 }
 
 void PlatformThemePrivate::adoptData(const std::shared_ptr<PlatformThemeData> &oldData)
