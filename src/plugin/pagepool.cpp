@@ -5,6 +5,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <memory>
+
 namespace
 {
 void warnAboutErrors(const QQmlComponent *component)
@@ -324,8 +326,19 @@ void PagePool::releaseCachedPages()
         disconnect(page, &QObject::destroyed, this, nullptr);
         if (!page->parentItem()) {
             page->deleteLater();
+            QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+            continue;
         }
-        QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+        // A view holds its pages as child items, which the QML engine's collector does not see:
+        // handed over now, a shown page would be collected under the view. It goes to the
+        // engine once it is no longer shown.
+        auto handOver = std::make_shared<QMetaObject::Connection>();
+        *handOver = connect(page, &QQuickItem::parentChanged, page, [page, handOver](QQuickItem *parent) {
+            if (!parent) {
+                disconnect(*handOver);
+                QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+            }
+        });
     }
     m_itemForUrl.clear();
     m_urlForItem.clear();
