@@ -121,7 +121,11 @@ int PageRouter::cacheCapacity() const
 
 void PageRouter::setCacheCapacity(int capacity)
 {
+    if (capacity == m_cache.capacity()) {
+        return;
+    }
     m_cache.setCapacity(capacity);
+    Q_EMIT cacheCapacityChanged();
 }
 
 int PageRouter::preloadedPoolCapacity() const
@@ -131,7 +135,11 @@ int PageRouter::preloadedPoolCapacity() const
 
 void PageRouter::setPreloadedPoolCapacity(int capacity)
 {
+    if (capacity == m_preload.capacity()) {
+        return;
+    }
     m_preload.setCapacity(capacity);
+    Q_EMIT preloadedPoolCapacityChanged();
 }
 
 QQmlPropertyMap *PageRouter::params() const

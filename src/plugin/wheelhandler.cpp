@@ -67,7 +67,7 @@ void LumoranaWheelEvent::initializeFromEvent(QWheelEvent *event)
     m_buttons = event->buttons();
     m_modifiers = event->modifiers();
     m_inverted = event->inverted();
-    m_accepted = false;
+    setAccepted(false);
 }
 
 qreal LumoranaWheelEvent::x() const
@@ -112,7 +112,11 @@ bool LumoranaWheelEvent::isAccepted() const
 
 void LumoranaWheelEvent::setAccepted(bool accepted)
 {
+    if (accepted == m_accepted) {
+        return;
+    }
     m_accepted = accepted;
+    Q_EMIT acceptedChanged();
 }
 
 WheelFilterItem::WheelFilterItem(QQuickItem *parent)

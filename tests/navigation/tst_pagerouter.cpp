@@ -176,6 +176,37 @@ private Q_SLOTS:
         }
     }
 
+    void writablePropertiesNotify_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("route name") << "route('x')" << QByteArray("name") << "'y'";
+        QTest::newRow("route component") << "route('x')" << QByteArray("component") << "route('a').component";
+        QTest::newRow("route cache") << "route('x')" << QByteArray("cache") << "true";
+        QTest::newRow("route cost") << "route('x')" << QByteArray("cost") << "4";
+        QTest::newRow("router cache capacity") << "router" << QByteArray("cacheCapacity") << "3";
+        QTest::newRow("router pool capacity") << "router" << QByteArray("preloadedPoolCapacity") << "3";
+        QTest::newRow("router initial route") << "router" << QByteArray("initialRoute") << "'a'";
+    }
+    // Bindings on them follow, and writing the same value again stays quiet.
+    void writablePropertiesNotify()
+    {
+        QFETCH(QString, object);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, value);
+        QObject *target = m_app->object(object);
+        QVERIFY(target);
+        const QMetaProperty meta = target->metaObject()->property(target->metaObject()->indexOfProperty(property));
+        QVERIFY(meta.hasNotifySignal());
+        QSignalSpy spy(target, meta.notifySignal());
+        const QString assignment = QStringLiteral("%1.%2 = %3").arg(object, QString::fromLatin1(property), value);
+        m_app->run(assignment);
+        QCOMPARE(spy.count(), 1);
+        m_app->run(assignment);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void pageDestroyedWhileCachedIsMadeAnew()
     {
         m_app->run("router.pushRoute('b')");
