@@ -122,6 +122,7 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
     if (!customColors) {
         customColors = std::make_unique<std::unordered_map<int, QColor>>();
     }
+    // The record notifies its watchers, whose QML may destroy this theme before the signal is scheduled.
     QPointer<PlatformTheme> guard(q);
     if (color.isValid()) {
         auto it = customColors->find(role);
@@ -159,12 +160,8 @@ void PlatformThemePrivate::scheduleColorsChanged()
         [this]() {
             // Cleared first, so that a colour changed by a handler below gets its own signals.
             setFlag(ColorsChangedPendingFlag, false);
-            QPointer<PlatformTheme> guard(q);
             if (data) {
                 Q_EMIT q->paletteChanged(q->palette());
-                if (!guard) {
-                    return;
-                }
             }
             Q_EMIT q->colorsChanged();
         },
@@ -216,6 +213,7 @@ void PlatformThemePrivate::resolveData()
         data->setColorGroup(q, group);
     }
 
+    // Each colour notifies the watchers, whose QML may destroy this theme between two colours.
     QPointer<PlatformTheme> guard(q);
     if (customColors) {
         // Copied: a handler reached through the events may change the custom colours.
@@ -369,11 +367,8 @@ void PlatformTheme::setInherit(bool inherit)
         return;
     }
     d->setFlag(PlatformThemePrivate::InheritFlag, inherit);
-    QPointer<PlatformTheme> guard(this);
     d->resolveData();
-    if (guard) {
-        Q_EMIT inheritChanged(inherit);
-    }
+    Q_EMIT inheritChanged(inherit);
 }
 
 QFont PlatformTheme::defaultFont() const
@@ -479,20 +474,12 @@ bool PlatformTheme::event(QEvent *event)
         }
         if (const std::shared_ptr<PlatformThemeData> data = changed->newValue) {
             data->addWatcher(this);
-            QPointer<PlatformTheme> guard(this);
+            // Scheduled first, so that only signals follow the state.
+            d->scheduleColorsChanged();
             Q_EMIT colorSetChanged(ColorSet(data->colorSet));
-            if (guard) {
-                Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
-            }
-            if (guard) {
-                Q_EMIT defaultFontChanged(data->defaultFont);
-            }
-            if (guard) {
-                Q_EMIT smallFontChanged(data->smallFont);
-            }
-            if (guard) {
-                d->scheduleColorsChanged();
-            }
+            Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
+            Q_EMIT defaultFontChanged(data->defaultFont);
+            Q_EMIT smallFontChanged(data->smallFont);
         }
         return true;
     }
@@ -513,12 +500,9 @@ bool PlatformTheme::event(QEvent *event)
         return true;
     }
     if (type == FontChangedEvent::type) {
-        if (d->data) {
-            QPointer<PlatformTheme> guard(this);
-            Q_EMIT defaultFontChanged(d->data->defaultFont);
-            if (guard && d->data) {
-                Q_EMIT smallFontChanged(d->data->smallFont);
-            }
+        if (const std::shared_ptr<PlatformThemeData> data = d->data) {
+            Q_EMIT defaultFontChanged(data->defaultFont);
+            Q_EMIT smallFontChanged(data->smallFont);
         }
         return true;
     }

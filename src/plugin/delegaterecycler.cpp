@@ -206,6 +206,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         createTracker();
     }
 
+    // Giving back, reusing and creating an instance run its QML, which may destroy the recycler.
     QPointer<DelegateRecycler> guard(this);
     if (m_sourceComponent) {
         QQmlComponent *old = m_sourceComponent;

@@ -151,11 +151,8 @@ void MnemonicAttached::setLabel(const QString &label)
         return;
     }
     m_label = label;
-    QPointer<MnemonicAttached> guard(this);
     assignSequence();
-    if (guard) {
-        Q_EMIT labelChanged();
-    }
+    Q_EMIT labelChanged();
 }
 
 QString MnemonicAttached::richTextLabel() const
@@ -179,11 +176,8 @@ void MnemonicAttached::setEnabled(bool enabled)
         return;
     }
     m_enabled = enabled;
-    QPointer<MnemonicAttached> guard(this);
     assignSequence();
-    if (guard) {
-        Q_EMIT enabledChanged();
-    }
+    Q_EMIT enabledChanged();
 }
 
 MnemonicAttached::ControlType MnemonicAttached::controlType() const
@@ -231,11 +225,8 @@ void MnemonicAttached::setActive(bool active)
         filterWindow(true);
         m_shownLabel = stripMarkers(m_label);
     }
-    QPointer<MnemonicAttached> guard(this);
     Q_EMIT richTextLabelChanged();
-    if (guard) {
-        Q_EMIT activeChanged();
-    }
+    Q_EMIT activeChanged();
 }
 
 MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
@@ -319,11 +310,8 @@ bool MnemonicAttached::eventFilter(QObject *watched, QEvent *event)
             const bool pressed = event->type() == QEvent::KeyPress;
             m_shownLabel = pressed ? m_underlinedLabel : stripMarkers(m_label);
             m_active = pressed;
-            QPointer<MnemonicAttached> guard(this);
             Q_EMIT richTextLabelChanged();
-            if (guard) {
-                Q_EMIT activeChanged();
-            }
+            Q_EMIT activeChanged();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -406,26 +394,23 @@ void MnemonicAttached::assignSequence(QKeySequence previous)
 
     const QString text = withLiteralSpacedAmpersands(m_label);
 
-    QPointer<MnemonicAttached> guard(this);
     if (!m_enabled) {
         m_shownLabel = stripMarkers(text);
+        const bool mnemonicLabelChanges = m_mnemonicLabel != m_shownLabel;
+        m_mnemonicLabel = m_shownLabel;
         if (!previous.isEmpty()) {
             Q_EMIT sequenceChanged();
-            if (!guard) {
-                return;
-            }
         }
-        if (m_mnemonicLabel != m_shownLabel) {
-            m_mnemonicLabel = m_shownLabel;
+        if (mnemonicLabelChanges) {
             Q_EMIT mnemonicLabelChanged();
-            if (guard) {
-                Q_EMIT richTextLabelChanged();
-            }
+            Q_EMIT richTextLabelChanged();
         }
         return;
     }
 
     QString marked;
+    MnemonicAttached *loser = nullptr;
+    QKeySequence won;
     // A character lost once loses again: a long label repeats its characters many times.
     QSet<QChar> tried;
     for (auto it = m_candidateWeights.constEnd(); it != m_candidateWeights.constBegin();) {
@@ -439,49 +424,41 @@ void MnemonicAttached::assignSequence(QKeySequence previous)
         if (key.isEmpty()) {
             continue;
         }
-        QPointer<MnemonicAttached> owner = sequenceOwners->value(key);
+        MnemonicAttached *owner = sequenceOwners->value(key);
         if (owner && owner->m_totalWeight >= m_totalWeight) {
             continue;
         }
         if (owner) {
             owner->releaseSequence();
+            loser = owner;
         }
         sequenceOwners->insert(key, this);
         m_sequence = key;
+        won = key;
 
         static const QRegularExpression singleMarker(QStringLiteral("\\&([^\\&])"));
         m_underlinedLabel = text;
         m_underlinedLabel.replace(singleMarker, QStringLiteral("\\1"));
-        m_shownLabel = m_underlinedLabel;
         const int at = m_underlinedLabel.indexOf(c);
         if (at >= 0) {
             m_underlinedLabel.replace(at, 1, QLatin1String("<u>") + c + QLatin1String("</u>"));
         }
         marked = markedLabel(text, c);
-
-        // The loser chooses again at once; each step takes from a strictly lighter object.
-        if (owner) {
-            owner->assignSequence(key);
-            if (!guard) {
-                return;
-            }
-        }
         break;
     }
-
-    if (!m_sequence.isEmpty() || !previous.isEmpty()) {
-        Q_EMIT sequenceChanged();
-        if (!guard) {
-            return;
-        }
-    }
-
     m_shownLabel = stripMarkers(text);
     m_mnemonicLabel = m_sequence.isEmpty() ? m_shownLabel : marked;
-    Q_EMIT richTextLabelChanged();
-    if (guard) {
-        Q_EMIT mnemonicLabelChanged();
+
+    // The loser chooses again at once; each step takes from a strictly lighter object, so this
+    // object's state, complete by now, stays as it is.
+    if (loser) {
+        loser->assignSequence(won);
     }
+    if (!m_sequence.isEmpty() || !previous.isEmpty()) {
+        Q_EMIT sequenceChanged();
+    }
+    Q_EMIT richTextLabelChanged();
+    Q_EMIT mnemonicLabelChanged();
 }
 
 void MnemonicAttached::setWindow(QQuickWindow *window)

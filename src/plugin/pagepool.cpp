@@ -90,6 +90,7 @@ QQuickItem *PagePool::loadPageWithProperties(const QString &url, const QVariantM
     }
 
     const QUrl actualUrl = resolvedUrl(url);
+    // The callback is application code that may destroy the pool.
     QPointer<PagePool> guard(this);
 
     if (QQuickItem *cached = m_itemForUrl.value(actualUrl)) {
@@ -182,6 +183,7 @@ void PagePool::finishAsynchronousLoad(QQmlComponent *component, const QVariantMa
         return;
     }
 
+    // The callback is application code that may destroy the pool before the component is kept.
     QPointer<PagePool> guard(this);
     if (QQuickItem *page = createFromComponent(component, properties)) {
         // Not cached, so nothing else would ever delete it.
@@ -354,18 +356,8 @@ void PagePool::clear()
 
     m_lastLoadedUrl = QUrl();
     m_lastLoadedItem = nullptr;
-    QPointer<PagePool> guard(this);
     Q_EMIT lastLoadedUrlChanged();
-    if (!guard) {
-        return;
-    }
     Q_EMIT lastLoadedItemChanged();
-    if (!guard) {
-        return;
-    }
     Q_EMIT itemsChanged();
-    if (!guard) {
-        return;
-    }
     Q_EMIT urlsChanged();
 }

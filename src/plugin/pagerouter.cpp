@@ -342,6 +342,7 @@ void PageRouter::createAndCache(QQmlComponent *component, QQmlContext *context, 
     qobject_cast<PageRouterAttached *>(qmlAttachedPropertiesObject<PageRouter>(item, true))->assignRouter(this);
     // Owned here until it is pooled, so that nothing run by the completion can lose it.
     route->setParent(this);
+    // Completing the page runs its QML, which may destroy the router or the route.
     QPointer<PageRouter> guard(this);
     QPointer<ParsedRoute> preloaded(route);
     component->completeCreate();
@@ -458,6 +459,7 @@ void PageRouter::navigateToRoute(QJSValue route)
     if (m_pageStack) {
         m_pageStack->clear();
     }
+    // Creating each page runs its QML, which may destroy the router before the next one.
     QPointer<PageRouter> guard(this);
     for (ParsedRoute *next : qAsConst(resolved)) {
         pushParsed(next);
@@ -472,6 +474,7 @@ void PageRouter::navigateToRoute(QJSValue route)
 
 void PageRouter::pushRoute(QJSValue route)
 {
+    // Creating the page runs its QML, which may destroy the router.
     QPointer<PageRouter> guard(this);
     pushParsed(parseRoute(route));
     if (guard) {
@@ -690,6 +693,7 @@ void PageRouter::pushFromObject(QObject *object, QJSValue route, bool replace)
         dropRoute(index);
     }
 
+    // Creating each page runs its QML, which may destroy the router before the next one.
     QPointer<PageRouter> guard(this);
     for (ParsedRoute *next : parsed) {
         if (guard) {

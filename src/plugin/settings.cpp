@@ -128,10 +128,9 @@ void Settings::setTabletMode(bool tablet)
         return;
     }
     d->tabletMode = tablet;
-    QPointer<Settings> guard(this);
     Q_EMIT tabletModeChanged();
     // Without transient touch input, hasTransientTouchInput is the tablet mode itself.
-    if (guard && !d->transientTouchInput) {
+    if (!d->transientTouchInput) {
         Q_EMIT hasTransientTouchInputChanged();
     }
 }

@@ -352,6 +352,7 @@ void ToolBarLayout::Private::performLayout()
     hiddenActions.clear();
     firstHiddenIndex = -1;
 
+    // Delegates made at once run their QML, which may destroy the layout before the pass goes on.
     QPointer<ToolBarLayout> guard(q);
     createDelegates();
     if (!guard) {

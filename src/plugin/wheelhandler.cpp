@@ -291,16 +291,18 @@ void WheelHandler::resetStepSize(qreal &stored, bool &explicitFlag, void (WheelH
 void WheelHandler::wheelScrollLinesChanged(int lines)
 {
     m_defaultPixelStepSize = wheelStepPerLine * lines;
-    QPointer<WheelHandler> guard(this);
-    if (!m_explicitVerticalStepSize && m_verticalStepSize != m_defaultPixelStepSize) {
+    const bool vertical = !m_explicitVerticalStepSize && m_verticalStepSize != m_defaultPixelStepSize;
+    const bool horizontal = !m_explicitHorizontalStepSize && m_horizontalStepSize != m_defaultPixelStepSize;
+    if (vertical) {
         m_verticalStepSize = m_defaultPixelStepSize;
-        Q_EMIT verticalStepSizeChanged();
-        if (!guard) {
-            return;
-        }
     }
-    if (!m_explicitHorizontalStepSize && m_horizontalStepSize != m_defaultPixelStepSize) {
+    if (horizontal) {
         m_horizontalStepSize = m_defaultPixelStepSize;
+    }
+    if (vertical) {
+        Q_EMIT verticalStepSizeChanged();
+    }
+    if (horizontal) {
         Q_EMIT horizontalStepSizeChanged();
     }
 }
