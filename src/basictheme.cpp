@@ -132,6 +132,7 @@ bool BasicTheme::event(QEvent *event)
 {
     using namespace PlatformThemeEvents;
     const QEvent::Type type = event->type();
+    // Applying the definition runs the watchers' QML, which may destroy this theme before the sync.
     QPointer<BasicTheme> guard(this);
     if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
         applyDefinition();

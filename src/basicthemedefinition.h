@@ -74,12 +74,12 @@ class LUMORANA_EXPORT BasicThemeDefinition : public QObject
 {
     Q_OBJECT
 
-#define LUMORANA_THEME_DEFINITION_PROPERTY(name, initial) Q_PROPERTY(QColor name MEMBER name NOTIFY changed)
+#define LUMORANA_THEME_DEFINITION_PROPERTY(name, initial) Q_PROPERTY(QColor name MEMBER name NOTIFY changed FINAL)
     LUMORANA_THEME_DEFINITION_COLORS(LUMORANA_THEME_DEFINITION_PROPERTY)
 #undef LUMORANA_THEME_DEFINITION_PROPERTY
 
-    Q_PROPERTY(QFont defaultFont MEMBER defaultFont NOTIFY changed)
-    Q_PROPERTY(QFont smallFont MEMBER smallFont NOTIFY changed)
+    Q_PROPERTY(QFont defaultFont MEMBER defaultFont NOTIFY changed FINAL)
+    Q_PROPERTY(QFont smallFont MEMBER smallFont NOTIFY changed FINAL)
 
 public:
     explicit BasicThemeDefinition(QObject *parent = nullptr);

@@ -89,6 +89,7 @@ void CompatibilityThemeDefinition::syncToQml(PlatformTheme *object)
     if (!object) {
         return;
     }
+    // Syncing runs the legacy theme's QML, which may destroy the theme before its own colours follow.
     QPointer<PlatformTheme> guard(object);
     BasicThemeDefinition::syncToQml(object);
     if (!guard || !m_object) {

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include <functional>
+#include <vector>
 #include <unordered_map>
 
 namespace Lumorana
@@ -63,6 +64,7 @@ public:
     void setCustomColor(ColorRole role, const QColor &color);
 
     void resolveData();
+    void watchUnthemedAncestors(QObject *attachee);
     void refreshDescendants();
     void scheduleColorsChanged();
     void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
@@ -71,6 +73,9 @@ public:
     std::shared_ptr<PlatformThemeData> data;
     // Created on the first colour set from QML: most themes never get one.
     std::unique_ptr<std::unordered_map<int, QColor>> customColors;
+    // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
+    // moving such a container changes where this theme inherits from, and nothing else tells it.
+    std::vector<QMetaObject::Connection> ancestorWatches;
     // Inherit, requested colour set Window, requested colour group Normal.
     quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
 };
@@ -117,6 +122,7 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
     if (!customColors) {
         customColors = std::make_unique<std::unordered_map<int, QColor>>();
     }
+    // The record notifies its watchers, whose QML may destroy this theme before the signal is scheduled.
     QPointer<PlatformTheme> guard(q);
     if (color.isValid()) {
         auto it = customColors->find(role);
@@ -154,12 +160,8 @@ void PlatformThemePrivate::scheduleColorsChanged()
         [this]() {
             // Cleared first, so that a colour changed by a handler below gets its own signals.
             setFlag(ColorsChangedPendingFlag, false);
-            QPointer<PlatformTheme> guard(q);
             if (data) {
                 Q_EMIT q->paletteChanged(q->palette());
-                if (!guard) {
-                    return;
-                }
             }
             Q_EMIT q->colorsChanged();
         },
@@ -180,6 +182,7 @@ void PlatformThemePrivate::resolveData()
 
     const std::shared_ptr<PlatformThemeData> oldData = data;
     QObject *attachee = q->parent();
+    watchUnthemedAncestors(testFlag(InheritFlag) ? attachee : nullptr);
 
     if (testFlag(InheritFlag) && attachee) {
         for (QObject *candidate = themeParent(attachee); candidate; candidate = themeParent(candidate)) {
@@ -210,6 +213,7 @@ void PlatformThemePrivate::resolveData()
         data->setColorGroup(q, group);
     }
 
+    // Each colour notifies the watchers, whose QML may destroy this theme between two colours.
     QPointer<PlatformTheme> guard(q);
     if (customColors) {
         // Copied: a handler reached through the events may change the custom colours.
@@ -222,6 +226,26 @@ void PlatformThemePrivate::resolveData()
         }
     }
     adoptData(oldData);
+}
+
+void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
+{
+    for (const QMetaObject::Connection &connection : ancestorWatches) {
+        QObject::disconnect(connection);
+    }
+    ancestorWatches.clear();
+    if (!attachee) {
+        return;
+    }
+    // A themed ancestor watches its own parent and refreshes its descendants when it moves.
+    for (QObject *candidate = themeParent(attachee); candidate && !PlatformTheme::findAttached(candidate);
+         candidate = themeParent(candidate)) {
+        if (auto item = qobject_cast<QQuickItem *>(candidate)) {
+            ancestorWatches.push_back(QObject::connect(item, &QQuickItem::parentChanged, q, [this]() {
+                resolveData();
+            }));
+        }
+    }
 }
 
 void PlatformThemePrivate::adoptData(const std::shared_ptr<PlatformThemeData> &oldData)
@@ -343,11 +367,8 @@ void PlatformTheme::setInherit(bool inherit)
         return;
     }
     d->setFlag(PlatformThemePrivate::InheritFlag, inherit);
-    QPointer<PlatformTheme> guard(this);
     d->resolveData();
-    if (guard) {
-        Q_EMIT inheritChanged(inherit);
-    }
+    Q_EMIT inheritChanged(inherit);
 }
 
 QFont PlatformTheme::defaultFont() const
@@ -453,20 +474,12 @@ bool PlatformTheme::event(QEvent *event)
         }
         if (const std::shared_ptr<PlatformThemeData> data = changed->newValue) {
             data->addWatcher(this);
-            QPointer<PlatformTheme> guard(this);
+            // Scheduled first, so that only signals follow the state.
+            d->scheduleColorsChanged();
             Q_EMIT colorSetChanged(ColorSet(data->colorSet));
-            if (guard) {
-                Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
-            }
-            if (guard) {
-                Q_EMIT defaultFontChanged(data->defaultFont);
-            }
-            if (guard) {
-                Q_EMIT smallFontChanged(data->smallFont);
-            }
-            if (guard) {
-                d->scheduleColorsChanged();
-            }
+            Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
+            Q_EMIT defaultFontChanged(data->defaultFont);
+            Q_EMIT smallFontChanged(data->smallFont);
         }
         return true;
     }
@@ -487,12 +500,9 @@ bool PlatformTheme::event(QEvent *event)
         return true;
     }
     if (type == FontChangedEvent::type) {
-        if (d->data) {
-            QPointer<PlatformTheme> guard(this);
-            Q_EMIT defaultFontChanged(d->data->defaultFont);
-            if (guard && d->data) {
-                Q_EMIT smallFontChanged(d->data->smallFont);
-            }
+        if (const std::shared_ptr<PlatformThemeData> data = d->data) {
+            Q_EMIT defaultFontChanged(data->defaultFont);
+            Q_EMIT smallFontChanged(data->smallFont);
         }
         return true;
     }

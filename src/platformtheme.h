@@ -50,18 +50,18 @@ class LUMORANA_EXPORT PlatformTheme : public QObject
 {
     Q_OBJECT
 
-    Q_PROPERTY(ColorSet colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged)
-    Q_PROPERTY(ColorGroup colorGroup READ colorGroup WRITE setColorGroup NOTIFY colorGroupChanged)
-    Q_PROPERTY(bool inherit READ inherit WRITE setInherit NOTIFY inheritChanged)
+    Q_PROPERTY(ColorSet colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged FINAL)
+    Q_PROPERTY(ColorGroup colorGroup READ colorGroup WRITE setColorGroup NOTIFY colorGroupChanged FINAL)
+    Q_PROPERTY(bool inherit READ inherit WRITE setInherit NOTIFY inheritChanged FINAL)
 
 #define LUMORANA_THEME_ROLE_PROPERTY(Role, name)                                                                       \
-    Q_PROPERTY(QColor name READ name WRITE setCustom##Role RESET setCustom##Role NOTIFY colorsChanged)
+    Q_PROPERTY(QColor name READ name WRITE setCustom##Role RESET setCustom##Role NOTIFY colorsChanged FINAL)
     LUMORANA_THEME_COLOR_ROLES(LUMORANA_THEME_ROLE_PROPERTY)
 #undef LUMORANA_THEME_ROLE_PROPERTY
 
-    Q_PROPERTY(QFont defaultFont READ defaultFont NOTIFY defaultFontChanged)
-    Q_PROPERTY(QFont smallFont READ smallFont NOTIFY defaultFontChanged)
-    Q_PROPERTY(QPalette palette READ palette NOTIFY paletteChanged)
+    Q_PROPERTY(QFont defaultFont READ defaultFont NOTIFY defaultFontChanged FINAL)
+    Q_PROPERTY(QFont smallFont READ smallFont NOTIFY smallFontChanged FINAL)
+    Q_PROPERTY(QPalette palette READ palette NOTIFY paletteChanged FINAL)
 
 public:
     // A fixed underlying type: QML may hand over any int, which the setters then reject.

@@ -92,11 +92,8 @@ void TabletModeWatcher::setTabletMode(bool tablet)
         return;
     }
     d->tabletMode = tablet;
-    QPointer<TabletModeWatcher> guard(this);
+    // The watcher lives for the whole process: no handler can take it away.
     Q_EMIT tabletModeChanged(tablet);
-    if (!guard) {
-        return;
-    }
     // A watcher may unregister itself while handling the event: walk a copy.
     const QVector<QObject *> watchers = d->watchers;
     for (QObject *watcher : watchers) {

@@ -31,8 +31,8 @@ public:
 class LUMORANA_EXPORT TabletModeWatcher : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool tabletModeAvailable READ isTabletModeAvailable NOTIFY tabletModeAvailableChanged)
-    Q_PROPERTY(bool tabletMode READ isTabletMode NOTIFY tabletModeChanged)
+    Q_PROPERTY(bool tabletModeAvailable READ isTabletModeAvailable NOTIFY tabletModeAvailableChanged FINAL)
+    Q_PROPERTY(bool tabletMode READ isTabletMode NOTIFY tabletModeChanged FINAL)
 
 public:
     ~TabletModeWatcher() override;

@@ -115,13 +115,14 @@ Units::Units(QObject *parent)
         if (d->customUnitsSet) {
             return;
         }
+        // Every measure is in place before the first handler reads any of them.
         d->gridUnit = int(d->fontMetrics.height());
-        Q_EMIT gridUnitChanged();
         d->smallSpacing = d->gridUnit / 4;
-        Q_EMIT smallSpacingChanged();
         d->mediumSpacing = int(std::round(d->smallSpacing * 1.5));
-        Q_EMIT mediumSpacingChanged();
         d->largeSpacing = d->smallSpacing * 2;
+        Q_EMIT gridUnitChanged();
+        Q_EMIT smallSpacingChanged();
+        Q_EMIT mediumSpacingChanged();
         Q_EMIT largeSpacingChanged();
         Q_EMIT d->iconSizes->sizeForLabelsChanged();
     });
@@ -136,66 +137,6 @@ Units::Units(QObject *parent)
 
 Units::~Units() = default;
 
-int Units::gridUnit() const
-{
-    return d->gridUnit;
-}
-
-void Units::setGridUnit(int size)
-{
-    if (d->gridUnit == size) {
-        return;
-    }
-    d->gridUnit = size;
-    d->customUnitsSet = true;
-    Q_EMIT gridUnitChanged();
-}
-
-int Units::smallSpacing() const
-{
-    return d->smallSpacing;
-}
-
-void Units::setSmallSpacing(int size)
-{
-    if (d->smallSpacing == size) {
-        return;
-    }
-    d->smallSpacing = size;
-    d->customUnitsSet = true;
-    Q_EMIT smallSpacingChanged();
-}
-
-int Units::mediumSpacing() const
-{
-    return d->mediumSpacing;
-}
-
-void Units::setMediumSpacing(int size)
-{
-    if (d->mediumSpacing == size) {
-        return;
-    }
-    d->mediumSpacing = size;
-    d->customUnitsSet = true;
-    Q_EMIT mediumSpacingChanged();
-}
-
-int Units::largeSpacing() const
-{
-    return d->largeSpacing;
-}
-
-void Units::setLargeSpacing(int size)
-{
-    if (d->largeSpacing == size) {
-        return;
-    }
-    d->largeSpacing = size;
-    d->customUnitsSet = true;
-    Q_EMIT largeSpacingChanged();
-}
-
 qreal Units::devicePixelRatio() const
 {
     reportDeprecated("Units.devicePixelRatio", "5.86", "This returns 1 when using Qt HiDPI scaling.");
@@ -203,29 +144,35 @@ qreal Units::devicePixelRatio() const
     return std::max(double(font.pixelSize()) * 0.75 / font.pointSizeF(), 1.0);
 }
 
-// The durations and delays share one shape: store a differing value and notify.
-#define LUMORANA_UNITS_DURATION(getter, setter, member, signal) \
-    int Units::getter() const                                   \
-    {                                                           \
-        return d->member;                                       \
-    }                                                           \
-    void Units::setter(int value)                               \
-    {                                                           \
-        if (d->member == value) {                               \
-            return;                                             \
-        }                                                       \
-        d->member = value;                                      \
-        Q_EMIT signal();                                        \
+// The measures share one shape: store a differing value and notify. A measure set by hand stops
+// the grid unit and the spacings from following the application font.
+#define LUMORANA_UNITS_MEASURE(getter, setter, signal, setsCustomUnits) \
+    int Units::getter() const                                           \
+    {                                                                   \
+        return d->getter;                                               \
+    }                                                                   \
+    void Units::setter(int value)                                       \
+    {                                                                   \
+        if (d->getter == value) {                                       \
+            return;                                                     \
+        }                                                               \
+        d->getter = value;                                              \
+        d->customUnitsSet = d->customUnitsSet || (setsCustomUnits);     \
+        Q_EMIT signal();                                                \
     }
 
-LUMORANA_UNITS_DURATION(veryLongDuration, setVeryLongDuration, veryLongDuration, veryLongDurationChanged)
-LUMORANA_UNITS_DURATION(longDuration, setLongDuration, longDuration, longDurationChanged)
-LUMORANA_UNITS_DURATION(shortDuration, setShortDuration, shortDuration, shortDurationChanged)
-LUMORANA_UNITS_DURATION(veryShortDuration, setVeryShortDuration, veryShortDuration, veryShortDurationChanged)
-LUMORANA_UNITS_DURATION(humanMoment, setHumanMoment, humanMoment, humanMomentChanged)
-LUMORANA_UNITS_DURATION(toolTipDelay, setToolTipDelay, toolTipDelay, toolTipDelayChanged)
+LUMORANA_UNITS_MEASURE(gridUnit, setGridUnit, gridUnitChanged, true)
+LUMORANA_UNITS_MEASURE(smallSpacing, setSmallSpacing, smallSpacingChanged, true)
+LUMORANA_UNITS_MEASURE(mediumSpacing, setMediumSpacing, mediumSpacingChanged, true)
+LUMORANA_UNITS_MEASURE(largeSpacing, setLargeSpacing, largeSpacingChanged, true)
+LUMORANA_UNITS_MEASURE(veryLongDuration, setVeryLongDuration, veryLongDurationChanged, false)
+LUMORANA_UNITS_MEASURE(longDuration, setLongDuration, longDurationChanged, false)
+LUMORANA_UNITS_MEASURE(shortDuration, setShortDuration, shortDurationChanged, false)
+LUMORANA_UNITS_MEASURE(veryShortDuration, setVeryShortDuration, veryShortDurationChanged, false)
+LUMORANA_UNITS_MEASURE(humanMoment, setHumanMoment, humanMomentChanged, false)
+LUMORANA_UNITS_MEASURE(toolTipDelay, setToolTipDelay, toolTipDelayChanged, false)
 
-#undef LUMORANA_UNITS_DURATION
+#undef LUMORANA_UNITS_MEASURE
 
 int Units::wheelScrollLines() const
 {

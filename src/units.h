@@ -18,13 +18,14 @@ class LUMORANA_EXPORT IconSizes : public QObject
 {
     Q_OBJECT
 
-    Q_PROPERTY(int sizeForLabels READ sizeForLabels NOTIFY sizeForLabelsChanged)
-    Q_PROPERTY(int small READ small NOTIFY smallChanged)
-    Q_PROPERTY(int smallMedium READ smallMedium NOTIFY smallMediumChanged)
-    Q_PROPERTY(int medium READ medium NOTIFY mediumChanged)
-    Q_PROPERTY(int large READ large NOTIFY largeChanged)
-    Q_PROPERTY(int huge READ huge NOTIFY hugeChanged)
-    Q_PROPERTY(int enormous READ enormous NOTIFY enormousChanged)
+    // Follows the application font; the standard sizes never change.
+    Q_PROPERTY(int sizeForLabels READ sizeForLabels NOTIFY sizeForLabelsChanged FINAL)
+    Q_PROPERTY(int small READ small CONSTANT FINAL)
+    Q_PROPERTY(int smallMedium READ smallMedium CONSTANT FINAL)
+    Q_PROPERTY(int medium READ medium CONSTANT FINAL)
+    Q_PROPERTY(int large READ large CONSTANT FINAL)
+    Q_PROPERTY(int huge READ huge CONSTANT FINAL)
+    Q_PROPERTY(int enormous READ enormous CONSTANT FINAL)
 
 public:
     explicit IconSizes(Units *units);
@@ -42,12 +43,6 @@ public:
 
 Q_SIGNALS:
     void sizeForLabelsChanged();
-    void smallChanged();
-    void smallMediumChanged();
-    void mediumChanged();
-    void largeChanged();
-    void hugeChanged();
-    void enormousChanged();
 
 private:
     Units *m_units;
@@ -61,21 +56,21 @@ class LUMORANA_EXPORT Units : public QObject
 {
     Q_OBJECT
 
-    Q_PROPERTY(int gridUnit READ gridUnit WRITE setGridUnit NOTIFY gridUnitChanged)
-    Q_PROPERTY(Lumorana::IconSizes *iconSizes READ iconSizes CONSTANT)
-    Q_PROPERTY(int smallSpacing READ smallSpacing WRITE setSmallSpacing NOTIFY smallSpacingChanged)
-    Q_PROPERTY(int mediumSpacing READ mediumSpacing WRITE setMediumSpacing NOTIFY mediumSpacingChanged)
-    Q_PROPERTY(int largeSpacing READ largeSpacing WRITE setLargeSpacing NOTIFY largeSpacingChanged)
-    Q_PROPERTY(qreal devicePixelRatio READ devicePixelRatio NOTIFY devicePixelRatioChanged)
-    Q_PROPERTY(int veryLongDuration READ veryLongDuration WRITE setVeryLongDuration NOTIFY veryLongDurationChanged)
-    Q_PROPERTY(int longDuration READ longDuration WRITE setLongDuration NOTIFY longDurationChanged)
-    Q_PROPERTY(int shortDuration READ shortDuration WRITE setShortDuration NOTIFY shortDurationChanged)
-    Q_PROPERTY(int veryShortDuration READ veryShortDuration WRITE setVeryShortDuration NOTIFY veryShortDurationChanged)
-    Q_PROPERTY(int humanMoment READ humanMoment WRITE setHumanMoment NOTIFY humanMomentChanged)
-    Q_PROPERTY(int toolTipDelay READ toolTipDelay WRITE setToolTipDelay NOTIFY toolTipDelayChanged)
-    Q_PROPERTY(int wheelScrollLines READ wheelScrollLines NOTIFY wheelScrollLinesChanged)
-    Q_PROPERTY(QObject *fontMetrics READ fontMetrics CONSTANT)
-    Q_PROPERTY(int maximumInteger READ maximumInteger CONSTANT)
+    Q_PROPERTY(int gridUnit READ gridUnit WRITE setGridUnit NOTIFY gridUnitChanged FINAL)
+    Q_PROPERTY(Lumorana::IconSizes *iconSizes READ iconSizes CONSTANT FINAL)
+    Q_PROPERTY(int smallSpacing READ smallSpacing WRITE setSmallSpacing NOTIFY smallSpacingChanged FINAL)
+    Q_PROPERTY(int mediumSpacing READ mediumSpacing WRITE setMediumSpacing NOTIFY mediumSpacingChanged FINAL)
+    Q_PROPERTY(int largeSpacing READ largeSpacing WRITE setLargeSpacing NOTIFY largeSpacingChanged FINAL)
+    Q_PROPERTY(qreal devicePixelRatio READ devicePixelRatio NOTIFY devicePixelRatioChanged FINAL)
+    Q_PROPERTY(int veryLongDuration READ veryLongDuration WRITE setVeryLongDuration NOTIFY veryLongDurationChanged FINAL)
+    Q_PROPERTY(int longDuration READ longDuration WRITE setLongDuration NOTIFY longDurationChanged FINAL)
+    Q_PROPERTY(int shortDuration READ shortDuration WRITE setShortDuration NOTIFY shortDurationChanged FINAL)
+    Q_PROPERTY(int veryShortDuration READ veryShortDuration WRITE setVeryShortDuration NOTIFY veryShortDurationChanged FINAL)
+    Q_PROPERTY(int humanMoment READ humanMoment WRITE setHumanMoment NOTIFY humanMomentChanged FINAL)
+    Q_PROPERTY(int toolTipDelay READ toolTipDelay WRITE setToolTipDelay NOTIFY toolTipDelayChanged FINAL)
+    Q_PROPERTY(int wheelScrollLines READ wheelScrollLines NOTIFY wheelScrollLinesChanged FINAL)
+    Q_PROPERTY(QObject *fontMetrics READ fontMetrics CONSTANT FINAL)
+    Q_PROPERTY(int maximumInteger READ maximumInteger CONSTANT FINAL)
 
 public:
     explicit Units(QObject *parent = nullptr);

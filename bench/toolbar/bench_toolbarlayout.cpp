@@ -12,13 +12,15 @@
 namespace
 {
 // N actions of 40 pixels each, in a ToolBarLayout or in a RowLayout holding the same items.
+// "ToolBarLayout keep" marks every action KeepVisible, so that those not fitting make room.
 QByteArray source(const QByteArray &kind, int count)
 {
     const QByteArray n = QByteArray::number(count);
-    if (kind == "ToolBarLayout") {
+    if (kind.startsWith("ToolBarLayout")) {
+        const QByteArray hint = kind.endsWith("keep") ? "2" : "0";
         QByteArrayList actions;
         for (int i = 0; i < count; ++i) {
-            actions << "QtObject { property int displayHint: 0 }";
+            actions << "QtObject { property int displayHint: " + hint + " }";
         }
         return "import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n"
                "Lumo.ToolBarLayout { spacing: 2; height: 30\n"
@@ -82,6 +84,9 @@ private Q_SLOTS:
                 QTest::addRow("%s %d", kind, count) << QByteArray(kind) << count;
             }
         }
+        for (int count : {1000, 4000, 16000}) {
+            QTest::addRow("ToolBarLayout keep %d", count) << QByteArray("ToolBarLayout keep") << count;
+        }
     }
 
     void layoutPass()
@@ -91,7 +96,7 @@ private Q_SLOTS:
         auto item = create(kind, count);
         QVERIFY(item);
         // A toolbar whose items are not all made yet would measure an early return.
-        if (kind == "ToolBarLayout") {
+        if (kind.startsWith("ToolBarLayout")) {
             QCOMPARE(item->property("visibleWidth").toReal(), count * 42.0 - 2);
         }
         int step = 0;

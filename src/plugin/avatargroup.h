@@ -8,8 +8,8 @@
 class AvatarGroup : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant main READ main WRITE setMain NOTIFY mainActionChanged)
-    Q_PROPERTY(QVariant secondary READ secondary WRITE setSecondary NOTIFY secondaryActionChanged)
+    Q_PROPERTY(QVariant main READ main WRITE setMain NOTIFY mainActionChanged FINAL)
+    Q_PROPERTY(QVariant secondary READ secondary WRITE setSecondary NOTIFY secondaryActionChanged FINAL)
 
 public:
     using QObject::QObject;

@@ -206,6 +206,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         createTracker();
     }
 
+    // Giving back, reusing and creating an instance run its QML, which may destroy the recycler.
     QPointer<DelegateRecycler> guard(this);
     if (m_sourceComponent) {
         QQmlComponent *old = m_sourceComponent;
@@ -238,12 +239,24 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
             }
             if (auto attached = qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(m_item, false))) {
                 Q_EMIT attached->reused();
-                if (!guard) {
+                // The handler may destroy the recycler, or give it another component, which then
+                // took this instance back and set up its own.
+                if (!guard || m_sourceComponent != component) {
                     return;
                 }
             }
         } else {
-            m_item = createItem(component);
+            QPointer<QQuickItem> item = createItem(component);
+            // Creating the instance runs its QML, which may destroy the recycler or give it
+            // another component; either way the new instance is nobody's and goes.
+            if (!guard || m_sourceComponent != component) {
+                if (item) {
+                    item->setParentItem(nullptr);
+                    item->deleteLater();
+                }
+                return;
+            }
+            m_item = item;
         }
     }
 

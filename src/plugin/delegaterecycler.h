@@ -26,7 +26,7 @@ class DelegateRecycler : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent RESET resetSourceComponent
-                   NOTIFY sourceComponentChanged)
+                   NOTIFY sourceComponentChanged FINAL)
 
 public:
     explicit DelegateRecycler(QQuickItem *parent = nullptr);

@@ -28,13 +28,10 @@ public:
         evict();
     }
 
-    int totalCost() const
+    // Wide enough that costs near INT_MAX add up without overflow.
+    qint64 totalCost() const
     {
-        int total = 0;
-        for (int cost : m_costs) {
-            total += cost;
-        }
-        return total;
+        return m_totalCost;
     }
 
     // Most recently inserted first.
@@ -66,7 +63,10 @@ public:
                 delete previous;
             }
         }
+        // Every entry takes room: free entries would never be evicted.
+        cost = qMax(1, cost);
         m_costs.insert(key, cost);
+        m_totalCost += cost;
         m_items.insert(key, value);
         m_evictionOrder.prepend(key);
         evict();
@@ -76,17 +76,17 @@ public:
     Value *take(const Key &key)
     {
         Value *value = m_items.take(key);
-        m_costs.remove(key);
+        m_totalCost -= m_costs.take(key);
         m_evictionOrder.removeAll(key);
         return value;
     }
 
     void evict()
     {
-        while (totalCost() > m_capacity && !m_evictionOrder.isEmpty()) {
+        while (m_totalCost > m_capacity && !m_evictionOrder.isEmpty()) {
             const Key key = m_evictionOrder.takeLast();
             delete m_items.take(key);
-            m_costs.remove(key);
+            m_totalCost -= m_costs.take(key);
         }
     }
 
@@ -94,6 +94,7 @@ private:
     int m_capacity = 10;
     QList<Key> m_evictionOrder;
     QMap<Key, int> m_costs;
+    qint64 m_totalCost = 0;
     QMap<Key, Value *> m_items;
 };
 

@@ -11,7 +11,6 @@
 #include "icon.h"
 #include "imagecolors.h"
 #include "inputmethod.h"
-#include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
 #include "mnemonicattached.h"
 #include "nameutils.h"
@@ -28,6 +27,7 @@
 #include "sizegroup.h"
 #include "spellcheckingattached.h"
 #include "toolbarlayout.h"
+#include "translationloader.h"
 #include "wheelhandler.h"
 
 #include <basicthemedefinition.h>
@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QResource>
 #include <QThread>
@@ -263,12 +264,12 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
     // living on the application thread keeps the relay to every engine's retranslate direct.
     moveToThread(QCoreApplication::instance()->thread());
 
-    // Lives as long as the application object, on its thread so its signal is emitted there.
-    auto filter = new LanguageChangeEventFilter;
-    filter->moveToThread(QCoreApplication::instance()->thread());
-    filter->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-    connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &LumoranaPlugin::languageChangeEvent);
+    // The relay lives as long as the application object, which may outlive the plugin.
+    TranslationLoader::watchLanguageChanges([plugin = QPointer<LumoranaPlugin>(this)]() {
+        if (plugin) {
+            Q_EMIT plugin->languageChangeEvent();
+        }
+    });
 }
 
 void LumoranaPlugin::registerTypes(const char *uri)

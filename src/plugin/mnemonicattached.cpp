@@ -6,6 +6,12 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -22,44 +28,34 @@ bool isLetterOrNumber(QChar c)
     return c.isLetterOrNumber();
 }
 
-bool containsLetterOrNumber(const QString &text, int from, int to)
-{
-    for (int i = qMax(0, from); i < to && i < text.size(); ++i) {
-        if (isLetterOrNumber(text.at(i))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Drops a marker written as "(X)" at the start or end of a label, where translations put it.
-// Returns where a search through the text goes on: just after the marker's character, or, when
-// text was removed, where the removal began, so that what moved there is not skipped.
-int dropBracketMarker(QString &text, int p)
+// X is in[letter], the "(" before it the last character written to out, and lettersAfter[i]
+// tells whether in[i..] holds a letter or number. Returns where reading of in goes on: after the
+// marker and what was removed with it, or -1 when the marker stays.
+int dropBracketMarkerStreaming(QString &out, const QString &in, int letter, bool outHasLetter, const std::vector<bool> &lettersAfter)
 {
-    if (p < 1 || p + 1 >= text.size() || text.at(p - 1) != QLatin1Char('(') || text.at(p + 1) != QLatin1Char(')')
-        || !isLetterOrNumber(text.at(p))) {
-        return p + 1;
+    if (out.isEmpty() || out.back() != QLatin1Char('(') || letter + 1 >= in.size() || in.at(letter + 1) != QLatin1Char(')')
+        || !isLetterOrNumber(in.at(letter))) {
+        return -1;
     }
-    const int open = p - 1;
-    const int close = p + 1;
-    if (!containsLetterOrNumber(text, 0, open)) {
+    const int close = letter + 1;
+    if (!outHasLetter) {
+        out.chop(1);
         int end = close + 1;
-        while (end < text.size() && !isLetterOrNumber(text.at(end))) {
+        while (end < in.size() && !isLetterOrNumber(in.at(end))) {
             ++end;
         }
-        text.remove(open, end - open);
-        return open;
+        return end;
     }
-    if (!containsLetterOrNumber(text, close + 1, text.size())) {
-        int start = open;
-        while (start > 0 && !isLetterOrNumber(text.at(start - 1))) {
+    if (!lettersAfter[close + 1]) {
+        int start = out.size() - 1;
+        while (start > 0 && !isLetterOrNumber(out.at(start - 1))) {
             --start;
         }
-        text.remove(start, close + 1 - start);
-        return start;
+        out.truncate(start);
+        return close + 1;
     }
-    return p + 1;
+    return -1;
 }
 
 int weightOf(MnemonicAttached::ControlType type)
@@ -155,11 +151,8 @@ void MnemonicAttached::setLabel(const QString &label)
         return;
     }
     m_label = label;
-    QPointer<MnemonicAttached> guard(this);
     assignSequence();
-    if (guard) {
-        Q_EMIT labelChanged();
-    }
+    Q_EMIT labelChanged();
 }
 
 QString MnemonicAttached::richTextLabel() const
@@ -183,11 +176,8 @@ void MnemonicAttached::setEnabled(bool enabled)
         return;
     }
     m_enabled = enabled;
-    QPointer<MnemonicAttached> guard(this);
     assignSequence();
-    if (guard) {
-        Q_EMIT enabledChanged();
-    }
+    Q_EMIT enabledChanged();
 }
 
 MnemonicAttached::ControlType MnemonicAttached::controlType() const
@@ -235,11 +225,8 @@ void MnemonicAttached::setActive(bool active)
         filterWindow(true);
         m_shownLabel = stripMarkers(m_label);
     }
-    QPointer<MnemonicAttached> guard(this);
     Q_EMIT richTextLabelChanged();
-    if (guard) {
-        Q_EMIT activeChanged();
-    }
+    Q_EMIT activeChanged();
 }
 
 MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
@@ -247,31 +234,67 @@ MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
     return new MnemonicAttached(object);
 }
 
+// One pass over the text: removing characters in place made long labels quadratic.
 QString MnemonicAttached::stripMarkers(const QString &text)
 {
-    QString result = text;
+    std::vector<bool> lettersAfter(text.size() + 1, false);
+    for (int i = text.size() - 1; i >= 0; --i) {
+        lettersAfter[i] = lettersAfter[i + 1] || isLetterOrNumber(text.at(i));
+    }
+
+    QString result;
+    result.reserve(text.size());
+    bool hasLetter = false;
     bool found = false;
-    for (int p = result.indexOf(QLatin1Char('&')); p >= 0; p = result.indexOf(QLatin1Char('&'), p + 1)) {
-        if (p + 1 >= result.size()) {
-            break;
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&') || i + 1 >= text.size()) {
+            hasLetter = hasLetter || isLetterOrNumber(c);
+            result += c;
+            ++i;
+            continue;
         }
-        const QChar next = result.at(p + 1);
+        const QChar next = text.at(i + 1);
         if (isLetterOrNumber(next)) {
-            result.remove(p, 1);
-            p = dropBracketMarker(result, p) - 1;
             found = true;
+            const int resume = dropBracketMarkerStreaming(result, text, i + 1, hasLetter, lettersAfter);
+            if (resume >= 0) {
+                i = resume;
+            } else {
+                result += next;
+                hasLetter = true;
+                i += 2;
+            }
         } else if (next == QLatin1Char('&')) {
-            result.remove(p, 1);
+            result += QLatin1Char('&');
+            i += 2;
+        } else {
+            result += c;
+            ++i;
         }
     }
 
     // Translations into scripts without Latin letters write the marker as "(X)" without "&".
-    if (!found && std::any_of(result.cbegin(), result.cend(), [](QChar c) {
+    if (found || std::none_of(result.cbegin(), result.cend(), [](QChar c) {
             return c.unicode() >= 0x2E00;
         })) {
-        for (int q = result.indexOf(QLatin1Char('(')); q >= 0; q = result.indexOf(QLatin1Char('('), q + 1)) {
-            q = qMin(q, dropBracketMarker(result, q + 1) - 1);
-        }
+        return result;
+    }
+    const QString marked = result;
+    lettersAfter[marked.size()] = false;
+    for (int i = marked.size() - 1; i >= 0; --i) {
+        lettersAfter[i] = lettersAfter[i + 1] || isLetterOrNumber(marked.at(i));
+    }
+    result.clear();
+    hasLetter = false;
+    i = 0;
+    while (i < marked.size()) {
+        const QChar c = marked.at(i);
+        result += c;
+        hasLetter = hasLetter || isLetterOrNumber(c);
+        const int resume = c == QLatin1Char('(') ? dropBracketMarkerStreaming(result, marked, i + 1, hasLetter, lettersAfter) : -1;
+        i = resume >= 0 ? resume : i + 1;
     }
     return result;
 }
@@ -287,11 +310,8 @@ bool MnemonicAttached::eventFilter(QObject *watched, QEvent *event)
             const bool pressed = event->type() == QEvent::KeyPress;
             m_shownLabel = pressed ? m_underlinedLabel : stripMarkers(m_label);
             m_active = pressed;
-            QPointer<MnemonicAttached> guard(this);
             Q_EMIT richTextLabelChanged();
-            if (guard) {
-                Q_EMIT activeChanged();
-            }
+            Q_EMIT activeChanged();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -300,6 +320,23 @@ bool MnemonicAttached::eventFilter(QObject *watched, QEvent *event)
 void MnemonicAttached::rankCharacters()
 {
     m_candidateWeights.clear();
+    // A weight already taken moves a character to the next free one. Weights start at 251 at
+    // most and each character takes one, so "next free" links over that range find it at once
+    // where probing one by one made long labels quadratic.
+    std::vector<int> nextFree(252 + m_label.size() + 1);
+    std::iota(nextFree.begin(), nextFree.end(), 0);
+    const auto takeFreeFrom = [&nextFree](int weight) {
+        int free = weight;
+        while (nextFree[free] != free) {
+            free = nextFree[free];
+        }
+        while (nextFree[weight] != free) {
+            weight = std::exchange(nextFree[weight], free);
+        }
+        nextFree[free] = free + 1;
+        return free;
+    };
+
     bool wordStart = true;
     bool wanted = false;
     for (int i = 0; i < m_label.size(); ++i) {
@@ -327,11 +364,8 @@ void MnemonicAttached::rankCharacters()
             wanted = true;
             continue;
         }
-        while (m_candidateWeights.contains(weight)) {
-            ++weight;
-        }
         if (c != QLatin1Char('&')) {
-            m_candidateWeights.insert(weight, c);
+            m_candidateWeights.insert(takeFreeFrom(weight), c);
         }
         wanted = false;
     }
@@ -360,76 +394,71 @@ void MnemonicAttached::assignSequence(QKeySequence previous)
 
     const QString text = withLiteralSpacedAmpersands(m_label);
 
-    QPointer<MnemonicAttached> guard(this);
     if (!m_enabled) {
         m_shownLabel = stripMarkers(text);
+        const bool mnemonicLabelChanges = m_mnemonicLabel != m_shownLabel;
+        m_mnemonicLabel = m_shownLabel;
         if (!previous.isEmpty()) {
             Q_EMIT sequenceChanged();
-            if (!guard) {
-                return;
-            }
         }
-        if (m_mnemonicLabel != m_shownLabel) {
-            m_mnemonicLabel = m_shownLabel;
+        if (mnemonicLabelChanges) {
             Q_EMIT mnemonicLabelChanged();
-            if (guard) {
-                Q_EMIT richTextLabelChanged();
-            }
+            Q_EMIT richTextLabelChanged();
         }
         return;
     }
 
     QString marked;
+    MnemonicAttached *loser = nullptr;
+    QKeySequence won;
+    // A character lost once loses again: a long label repeats its characters many times.
+    QSet<QChar> tried;
     for (auto it = m_candidateWeights.constEnd(); it != m_candidateWeights.constBegin();) {
         --it;
         const QChar c = it.value();
+        if (tried.contains(c)) {
+            continue;
+        }
+        tried.insert(c);
         const QKeySequence key(QStringLiteral("Alt+") + c);
         if (key.isEmpty()) {
             continue;
         }
-        QPointer<MnemonicAttached> owner = sequenceOwners->value(key);
+        MnemonicAttached *owner = sequenceOwners->value(key);
         if (owner && owner->m_totalWeight >= m_totalWeight) {
             continue;
         }
         if (owner) {
             owner->releaseSequence();
+            loser = owner;
         }
         sequenceOwners->insert(key, this);
         m_sequence = key;
+        won = key;
 
         static const QRegularExpression singleMarker(QStringLiteral("\\&([^\\&])"));
         m_underlinedLabel = text;
         m_underlinedLabel.replace(singleMarker, QStringLiteral("\\1"));
-        m_shownLabel = m_underlinedLabel;
         const int at = m_underlinedLabel.indexOf(c);
         if (at >= 0) {
             m_underlinedLabel.replace(at, 1, QLatin1String("<u>") + c + QLatin1String("</u>"));
         }
         marked = markedLabel(text, c);
-
-        // The loser chooses again at once; each step takes from a strictly lighter object.
-        if (owner) {
-            owner->assignSequence(key);
-            if (!guard) {
-                return;
-            }
-        }
         break;
     }
-
-    if (!m_sequence.isEmpty() || !previous.isEmpty()) {
-        Q_EMIT sequenceChanged();
-        if (!guard) {
-            return;
-        }
-    }
-
     m_shownLabel = stripMarkers(text);
     m_mnemonicLabel = m_sequence.isEmpty() ? m_shownLabel : marked;
-    Q_EMIT richTextLabelChanged();
-    if (guard) {
-        Q_EMIT mnemonicLabelChanged();
+
+    // The loser chooses again at once; each step takes from a strictly lighter object, so this
+    // object's state, complete by now, stays as it is.
+    if (loser) {
+        loser->assignSequence(won);
     }
+    if (!m_sequence.isEmpty() || !previous.isEmpty()) {
+        Q_EMIT sequenceChanged();
+    }
+    Q_EMIT richTextLabelChanged();
+    Q_EMIT mnemonicLabelChanged();
 }
 
 void MnemonicAttached::setWindow(QQuickWindow *window)

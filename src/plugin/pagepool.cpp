@@ -5,6 +5,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <memory>
+
 namespace
 {
 void warnAboutErrors(const QQmlComponent *component)
@@ -88,6 +90,7 @@ QQuickItem *PagePool::loadPageWithProperties(const QString &url, const QVariantM
     }
 
     const QUrl actualUrl = resolvedUrl(url);
+    // The callback is application code that may destroy the pool.
     QPointer<PagePool> guard(this);
 
     if (QQuickItem *cached = m_itemForUrl.value(actualUrl)) {
@@ -180,6 +183,7 @@ void PagePool::finishAsynchronousLoad(QQmlComponent *component, const QVariantMa
         return;
     }
 
+    // The callback is application code that may destroy the pool before the component is kept.
     QPointer<PagePool> guard(this);
     if (QQuickItem *page = createFromComponent(component, properties)) {
         // Not cached, so nothing else would ever delete it.
@@ -324,8 +328,19 @@ void PagePool::releaseCachedPages()
         disconnect(page, &QObject::destroyed, this, nullptr);
         if (!page->parentItem()) {
             page->deleteLater();
+            QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+            continue;
         }
-        QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+        // A view holds its pages as child items, which the QML engine's collector does not see:
+        // handed over now, a shown page would be collected under the view. It goes to the
+        // engine once it is no longer shown.
+        auto handOver = std::make_shared<QMetaObject::Connection>();
+        *handOver = connect(page, &QQuickItem::parentChanged, page, [page, handOver](QQuickItem *parent) {
+            if (!parent) {
+                disconnect(*handOver);
+                QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+            }
+        });
     }
     m_itemForUrl.clear();
     m_urlForItem.clear();
@@ -341,18 +356,8 @@ void PagePool::clear()
 
     m_lastLoadedUrl = QUrl();
     m_lastLoadedItem = nullptr;
-    QPointer<PagePool> guard(this);
     Q_EMIT lastLoadedUrlChanged();
-    if (!guard) {
-        return;
-    }
     Q_EMIT lastLoadedItemChanged();
-    if (!guard) {
-        return;
-    }
     Q_EMIT itemsChanged();
-    if (!guard) {
-        return;
-    }
     Q_EMIT urlsChanged();
 }

@@ -16,11 +16,11 @@ class QQmlComponent;
 class PagePool : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl lastLoadedUrl READ lastLoadedUrl NOTIFY lastLoadedUrlChanged)
-    Q_PROPERTY(QQuickItem *lastLoadedItem READ lastLoadedItem NOTIFY lastLoadedItemChanged)
-    Q_PROPERTY(QList<QObject *> items READ items NOTIFY itemsChanged)
-    Q_PROPERTY(QList<QUrl> urls READ urls NOTIFY urlsChanged)
-    Q_PROPERTY(bool cachePages READ cachePages WRITE setCachePages NOTIFY cachePagesChanged)
+    Q_PROPERTY(QUrl lastLoadedUrl READ lastLoadedUrl NOTIFY lastLoadedUrlChanged FINAL)
+    Q_PROPERTY(QQuickItem *lastLoadedItem READ lastLoadedItem NOTIFY lastLoadedItemChanged FINAL)
+    Q_PROPERTY(QList<QObject *> items READ items NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(QList<QUrl> urls READ urls NOTIFY urlsChanged FINAL)
+    Q_PROPERTY(bool cachePages READ cachePages WRITE setCachePages NOTIFY cachePagesChanged FINAL)
 
 public:
     explicit PagePool(QObject *parent = nullptr);

@@ -12,9 +12,11 @@ QString PageRoute::name() const
 
 void PageRoute::setName(const QString &name)
 {
-    if (name != m_name) {
-        m_name = name;
+    if (name == m_name) {
+        return;
     }
+    m_name = name;
+    Q_EMIT nameChanged();
 }
 
 QQmlComponent *PageRoute::component() const
@@ -24,9 +26,11 @@ QQmlComponent *PageRoute::component() const
 
 void PageRoute::setComponent(QQmlComponent *component)
 {
-    if (component != m_component) {
-        m_component = component;
+    if (component == m_component) {
+        return;
     }
+    m_component = component;
+    Q_EMIT componentChanged();
 }
 
 bool PageRoute::cache() const
@@ -36,9 +40,11 @@ bool PageRoute::cache() const
 
 void PageRoute::setCache(bool cache)
 {
-    if (cache != m_cache) {
-        m_cache = cache;
+    if (cache == m_cache) {
+        return;
     }
+    m_cache = cache;
+    Q_EMIT cacheChanged();
 }
 
 int PageRoute::cost() const
@@ -48,7 +54,9 @@ int PageRoute::cost() const
 
 void PageRoute::setCost(int cost)
 {
-    if (cost != m_cost) {
-        m_cost = cost;
+    if (cost == m_cost) {
+        return;
     }
+    m_cost = cost;
+    Q_EMIT costChanged();
 }

@@ -9,10 +9,10 @@
 class PageRoute : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName)
-    Q_PROPERTY(QQmlComponent *component READ component WRITE setComponent)
-    Q_PROPERTY(bool cache READ cache WRITE setCache)
-    Q_PROPERTY(int cost READ cost WRITE setCost)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QQmlComponent *component READ component WRITE setComponent NOTIFY componentChanged FINAL)
+    Q_PROPERTY(bool cache READ cache WRITE setCache NOTIFY cacheChanged FINAL)
+    Q_PROPERTY(int cost READ cost WRITE setCost NOTIFY costChanged FINAL)
     Q_CLASSINFO("DefaultProperty", "component")
 
 public:
@@ -31,8 +31,10 @@ public:
     void setCost(int cost);
 
 Q_SIGNALS:
-    void preloadDataChanged();
-    void preloadChanged();
+    void nameChanged();
+    void componentChanged();
+    void cacheChanged();
+    void costChanged();
 
 private:
     QString m_name;

@@ -93,7 +93,11 @@ QJSValue PageRouter::initialRoute() const
 
 void PageRouter::setInitialRoute(const QJSValue &route)
 {
+    if (route.strictlyEquals(m_initialRoute)) {
+        return;
+    }
     m_initialRoute = route;
+    Q_EMIT initialRouteChanged();
 }
 
 ColumnView *PageRouter::pageStack() const
@@ -117,7 +121,11 @@ int PageRouter::cacheCapacity() const
 
 void PageRouter::setCacheCapacity(int capacity)
 {
+    if (capacity == m_cache.capacity()) {
+        return;
+    }
     m_cache.setCapacity(capacity);
+    Q_EMIT cacheCapacityChanged();
 }
 
 int PageRouter::preloadedPoolCapacity() const
@@ -127,7 +135,11 @@ int PageRouter::preloadedPoolCapacity() const
 
 void PageRouter::setPreloadedPoolCapacity(int capacity)
 {
+    if (capacity == m_preload.capacity()) {
+        return;
+    }
     m_preload.setCapacity(capacity);
+    Q_EMIT preloadedPoolCapacityChanged();
 }
 
 QQmlPropertyMap *PageRouter::params() const
@@ -330,6 +342,7 @@ void PageRouter::createAndCache(QQmlComponent *component, QQmlContext *context, 
     qobject_cast<PageRouterAttached *>(qmlAttachedPropertiesObject<PageRouter>(item, true))->assignRouter(this);
     // Owned here until it is pooled, so that nothing run by the completion can lose it.
     route->setParent(this);
+    // Completing the page runs its QML, which may destroy the router or the route.
     QPointer<PageRouter> guard(this);
     QPointer<ParsedRoute> preloaded(route);
     component->completeCreate();
@@ -446,6 +459,7 @@ void PageRouter::navigateToRoute(QJSValue route)
     if (m_pageStack) {
         m_pageStack->clear();
     }
+    // Creating each page runs its QML, which may destroy the router before the next one.
     QPointer<PageRouter> guard(this);
     for (ParsedRoute *next : qAsConst(resolved)) {
         pushParsed(next);
@@ -460,6 +474,7 @@ void PageRouter::navigateToRoute(QJSValue route)
 
 void PageRouter::pushRoute(QJSValue route)
 {
+    // Creating the page runs its QML, which may destroy the router.
     QPointer<PageRouter> guard(this);
     pushParsed(parseRoute(route));
     if (guard) {
@@ -558,7 +573,17 @@ void PageRouter::componentComplete()
     Q_EMIT pageStackChanged();
     qDeleteAll(m_currentRoutes);
     m_currentRoutes.clear();
-    pushParsed(parseRoute(m_initialRoute));
+    // A list of routes makes the initial stack, outermost first.
+    const QList<ParsedRoute *> initial = parseRoutes(m_initialRoute);
+    QPointer<PageRouter> guard(this);
+    for (int i = 0; i < initial.size(); ++i) {
+        pushParsed(initial.at(i));
+        // Creating a page runs its QML, which may destroy the router.
+        if (!guard) {
+            qDeleteAll(initial.mid(i + 1));
+            return;
+        }
+    }
 }
 
 QVariant PageRouter::dataFor(QObject *object) const
@@ -668,6 +693,7 @@ void PageRouter::pushFromObject(QObject *object, QJSValue route, bool replace)
         dropRoute(index);
     }
 
+    // Creating each page runs its QML, which may destroy the router before the next one.
     QPointer<PageRouter> guard(this);
     for (ParsedRoute *next : parsed) {
         if (guard) {

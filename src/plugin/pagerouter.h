@@ -25,12 +25,12 @@ class PageRouter : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QQmlListProperty<PageRoute> routes READ routes)
-    Q_PROPERTY(QJSValue initialRoute READ initialRoute WRITE setInitialRoute NOTIFY initialRouteChanged)
-    Q_PROPERTY(ColumnView *pageStack READ pageStack WRITE setPageStack NOTIFY pageStackChanged)
-    Q_PROPERTY(int cacheCapacity READ cacheCapacity WRITE setCacheCapacity)
-    Q_PROPERTY(int preloadedPoolCapacity READ preloadedPoolCapacity WRITE setPreloadedPoolCapacity)
-    Q_PROPERTY(QQmlPropertyMap *params READ params CONSTANT)
+    Q_PROPERTY(QQmlListProperty<PageRoute> routes READ routes FINAL)
+    Q_PROPERTY(QJSValue initialRoute READ initialRoute WRITE setInitialRoute NOTIFY initialRouteChanged FINAL)
+    Q_PROPERTY(ColumnView *pageStack READ pageStack WRITE setPageStack NOTIFY pageStackChanged FINAL)
+    Q_PROPERTY(int cacheCapacity READ cacheCapacity WRITE setCacheCapacity NOTIFY cacheCapacityChanged FINAL)
+    Q_PROPERTY(int preloadedPoolCapacity READ preloadedPoolCapacity WRITE setPreloadedPoolCapacity NOTIFY preloadedPoolCapacityChanged FINAL)
+    Q_PROPERTY(QQmlPropertyMap *params READ params CONSTANT FINAL)
     Q_CLASSINFO("DefaultProperty", "routes")
 
 public:
@@ -83,6 +83,8 @@ Q_SIGNALS:
     void pageStackChanged();
     void currentIndexChanged();
     void navigationChanged();
+    void cacheCapacityChanged();
+    void preloadedPoolCapacityChanged();
 
 private:
     static void appendRoute(QQmlListProperty<PageRoute> *list, PageRoute *route);

@@ -82,6 +82,7 @@ void PageRouterAttached::findParent()
     const bool gained = found != m_router;
     m_router = found;
     followRouter();
+    // The handlers may destroy the page, and this object with it, before preloading starts.
     QPointer<PageRouterAttached> guard(this);
     for (auto signal : {&PageRouterAttached::routerChanged, &PageRouterAttached::dataChanged,
                         &PageRouterAttached::isCurrentChanged, &PageRouterAttached::navigationChanged}) {

@@ -14,12 +14,12 @@
 class PageRouterAttached : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(PageRouter *router READ router WRITE setRouter NOTIFY routerChanged)
-    Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY dataChanged)
-    Q_PROPERTY(bool isCurrent READ isCurrent NOTIFY isCurrentChanged)
-    Q_PROPERTY(QJSValue watchedRoute READ watchedRoute WRITE setWatchedRoute NOTIFY watchedRouteChanged)
-    Q_PROPERTY(PreloadRouteGroup *preload READ preload CONSTANT)
-    Q_PROPERTY(bool watchedRouteActive READ watchedRouteActive NOTIFY navigationChanged)
+    Q_PROPERTY(PageRouter *router READ router WRITE setRouter NOTIFY routerChanged FINAL)
+    Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY dataChanged FINAL)
+    Q_PROPERTY(bool isCurrent READ isCurrent NOTIFY isCurrentChanged FINAL)
+    Q_PROPERTY(QJSValue watchedRoute READ watchedRoute WRITE setWatchedRoute NOTIFY watchedRouteChanged FINAL)
+    Q_PROPERTY(PreloadRouteGroup *preload READ preload CONSTANT FINAL)
+    Q_PROPERTY(bool watchedRouteActive READ watchedRouteActive NOTIFY navigationChanged FINAL)
 
 public:
     explicit PageRouterAttached(QObject *owner);

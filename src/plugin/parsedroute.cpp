@@ -1,23 +1,63 @@
 #include "parsedroute.h"
 
-#include <QMap>
+#include <QGlobalStatic>
+#include <QHash>
 #include <QRandomGenerator>
 
-quint32 routeDataId(const QVariant &data)
+namespace
 {
-    // Grows with every distinct value ever routed; values are few and small in practice.
-    static QMap<quint32, QVariant> identities;
-    for (auto it = identities.cbegin(); it != identities.cend(); ++it) {
-        if (it.value() == data) {
-            return it.key();
+struct RouteDataTable {
+    QHash<quint32, QWeakPointer<const RouteDataEntry>> byId;
+    // Buckets by a hash that equal values share, so a lookup compares only a few candidates.
+    QMultiHash<uint, quint32> byBucket;
+};
+Q_GLOBAL_STATIC(RouteDataTable, routeDataTable)
+
+// QVariant equality converts between types (1 == 1.0 == "1"), so the bucket follows the number a
+// value converts to, or else its text; values with neither (lists, maps) share one bucket.
+uint bucketOf(const QVariant &data)
+{
+    bool isNumber = false;
+    const double number = data.toDouble(&isNumber);
+    if (isNumber) {
+        return qHash(number == 0 ? 0.0 : number);
+    }
+    return qHash(data.toString());
+}
+
+void dropEntry(const RouteDataEntry *entry)
+{
+    if (!routeDataTable.isDestroyed()) {
+        routeDataTable->byId.remove(entry->id);
+        routeDataTable->byBucket.remove(entry->bucket, entry->id);
+    }
+    delete entry;
+}
+}
+
+RouteDataId routeDataId(const QVariant &data)
+{
+    RouteDataTable *table = routeDataTable;
+    const uint bucket = bucketOf(data);
+    for (auto it = table->byBucket.constFind(bucket); it != table->byBucket.constEnd() && it.key() == bucket; ++it) {
+        RouteDataId held = table->byId.value(it.value()).toStrongRef();
+        if (held && held->data == data) {
+            return held;
         }
     }
     quint32 id;
     do {
         id = QRandomGenerator::system()->generate();
-    } while (identities.contains(id));
-    identities.insert(id, data);
-    return id;
+    } while (table->byId.contains(id));
+    RouteDataId entry(new RouteDataEntry{data, id, bucket}, dropEntry);
+    table->byId.insert(id, entry);
+    table->byBucket.insert(bucket, id);
+    return entry;
+}
+
+int routeDataIdCount()
+{
+    return routeDataTable->byId.size();
 }
 
 ParsedRoute::ParsedRoute(const QString &name, const QVariant &data, const QVariantMap &properties)
@@ -56,7 +96,11 @@ void ParsedRoute::setItem(QQuickItem *item)
 
 ParsedRoute::Key ParsedRoute::key() const
 {
-    return qMakePair(name, routeDataId(data));
+    // Taken once: the key must stay the same while the route sits under it (NaN equals nothing).
+    if (!m_dataId) {
+        m_dataId = routeDataId(data);
+    }
+    return qMakePair(name, m_dataId->id);
 }
 
 bool ParsedRoute::sameRoute(const ParsedRoute *other) const

@@ -5,11 +5,20 @@
 #include <QPair>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSharedPointer>
 #include <QVariant>
 
 // The identity of a data value in the process-wide table shared by every router; equal values
-// have the same identity.
-quint32 routeDataId(const QVariant &data);
+// have the same identity while a holder of it lives. The entry goes with its last holder.
+struct RouteDataEntry {
+    QVariant data;
+    quint32 id;
+    uint bucket;
+};
+using RouteDataId = QSharedPointer<const RouteDataEntry>;
+RouteDataId routeDataId(const QVariant &data);
+// Identities currently held, for diagnostics.
+int routeDataIdCount();
 
 // One instance of a route: a name with its data and extra properties, and once created, its page.
 class ParsedRoute : public QObject
@@ -43,6 +52,8 @@ Q_SIGNALS:
 
 private:
     QPointer<QQuickItem> m_item;
+    // Keeps the identity of the data alive while this route may sit under its key.
+    mutable RouteDataId m_dataId;
 };
 
 #endif

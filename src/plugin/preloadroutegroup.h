@@ -10,8 +10,8 @@ class PageRouterAttached;
 class PreloadRouteGroup : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QJSValue route READ route WRITE setRoute NOTIFY changed)
-    Q_PROPERTY(bool when READ when WRITE setWhen NOTIFY changed)
+    Q_PROPERTY(QJSValue route READ route WRITE setRoute NOTIFY changed FINAL)
+    Q_PROPERTY(bool when READ when WRITE setWhen NOTIFY changed FINAL)
 
 public:
     explicit PreloadRouteGroup(PageRouterAttached *parent);

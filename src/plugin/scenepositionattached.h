@@ -12,8 +12,8 @@
 class ScenePositionAttached : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int x READ x NOTIFY xChanged)
-    Q_PROPERTY(int y READ y NOTIFY yChanged)
+    Q_PROPERTY(int x READ x NOTIFY xChanged FINAL)
+    Q_PROPERTY(int y READ y NOTIFY yChanged FINAL)
 
 public:
     explicit ScenePositionAttached(QObject *parent = nullptr);

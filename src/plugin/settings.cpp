@@ -46,6 +46,8 @@ bool probePlatformMenuBar()
     return true;
 }
 
+const int maximumScrollLines = 100;
+
 // The user's wheel setting from the desktop-wide configuration: 3 lines unless it says otherwise.
 int readScrollLines()
 {
@@ -56,7 +58,9 @@ int readScrollLines()
     QSettings globals(path, QSettings::IniFormat);
     globals.beginGroup(QStringLiteral("ZEQ"));
     const int lines = globals.value(QStringLiteral("WheelScrollLines"), 3).toInt();
-    return lines < 2 ? 1 : lines;
+    // More than a hundred lines a notch scrolls past any page; beyond that the value only
+    // overflows the arithmetic of whoever multiplies it by a line height.
+    return qBound(1, lines, maximumScrollLines);
 }
 }
 
@@ -124,10 +128,9 @@ void Settings::setTabletMode(bool tablet)
         return;
     }
     d->tabletMode = tablet;
-    QPointer<Settings> guard(this);
     Q_EMIT tabletModeChanged();
     // Without transient touch input, hasTransientTouchInput is the tablet mode itself.
-    if (guard && !d->transientTouchInput) {
+    if (!d->transientTouchInput) {
         Q_EMIT hasTransientTouchInputChanged();
     }
 }

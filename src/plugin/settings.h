@@ -11,15 +11,15 @@
 class Settings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool tabletModeAvailable READ isTabletModeAvailable NOTIFY tabletModeAvailableChanged)
-    Q_PROPERTY(bool isMobile READ isMobile NOTIFY isMobileChanged)
-    Q_PROPERTY(bool tabletMode READ tabletMode NOTIFY tabletModeChanged)
-    Q_PROPERTY(bool hasPlatformMenuBar READ hasPlatformMenuBar CONSTANT)
-    Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput NOTIFY hasTransientTouchInputChanged)
-    Q_PROPERTY(QString style READ style CONSTANT)
-    Q_PROPERTY(int mouseWheelScrollLines READ mouseWheelScrollLines CONSTANT)
-    Q_PROPERTY(QStringList information READ information CONSTANT)
-    Q_PROPERTY(QVariant applicationWindowIcon READ applicationWindowIcon CONSTANT)
+    Q_PROPERTY(bool tabletModeAvailable READ isTabletModeAvailable NOTIFY tabletModeAvailableChanged FINAL)
+    Q_PROPERTY(bool isMobile READ isMobile NOTIFY isMobileChanged FINAL)
+    Q_PROPERTY(bool tabletMode READ tabletMode NOTIFY tabletModeChanged FINAL)
+    Q_PROPERTY(bool hasPlatformMenuBar READ hasPlatformMenuBar CONSTANT FINAL)
+    Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput NOTIFY hasTransientTouchInputChanged FINAL)
+    Q_PROPERTY(QString style READ style CONSTANT FINAL)
+    Q_PROPERTY(int mouseWheelScrollLines READ mouseWheelScrollLines CONSTANT FINAL)
+    Q_PROPERTY(QStringList information READ information CONSTANT FINAL)
+    Q_PROPERTY(QVariant applicationWindowIcon READ applicationWindowIcon CONSTANT FINAL)
 
 public:
     ~Settings() override;

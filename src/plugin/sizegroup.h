@@ -16,8 +16,8 @@ class SizeGroup : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> items READ items CONSTANT)
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> items READ items CONSTANT FINAL)
 
 public:
     enum Mode {

@@ -8,7 +8,7 @@
 class SpellCheckingAttached : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
 
 public:
     explicit SpellCheckingAttached(QObject *parent = nullptr);

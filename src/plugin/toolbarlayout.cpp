@@ -69,6 +69,10 @@ public:
     ToolBarDelegateIncubator *moreButtonIncubator = nullptr;
     bool shouldShowMoreButton = false;
     int firstHiddenIndex = -1;
+    // Shown actions that maybeHideDelegate may still hide or collapse to make room, in order:
+    // each is looked at once per pass instead of every earlier action for every later one.
+    QVector<int> hideable;
+    QVector<int> collapsible;
     QVector<QObject *> removedActions;
     QTimer *removalTimer = nullptr;
 };
@@ -150,14 +154,19 @@ void ToolBarLayout::Private::createDelegates()
 {
     sortedDelegates.clear();
     sortedDelegates.reserve(actions.size());
-    for (QObject *action : qAsConst(actions)) {
-        auto it = delegates.find(action);
-        if (it != delegates.end()) {
-            sortedDelegates.append(it->second.get());
-        } else if (action) {
-            ToolBarLayoutDelegate *delegate = createDelegate(action);
-            sortedDelegates.append(delegate);
+    // One delegate per action, placed where the action is listed last: a duplicate counted
+    // again would be measured again.
+    std::unordered_map<QObject *, int> lastPlace;
+    for (int i = 0; i < actions.size(); ++i) {
+        lastPlace[actions.at(i)] = i;
+    }
+    for (int i = 0; i < actions.size(); ++i) {
+        QObject *action = actions.at(i);
+        if (!action || lastPlace[action] != i) {
+            continue;
         }
+        auto it = delegates.find(action);
+        sortedDelegates.append(it != delegates.end() ? it->second.get() : createDelegate(action));
     }
     if (!moreButtonInstance && !moreButtonIncubator) {
         createMoreButton();
@@ -273,12 +282,9 @@ void ToolBarLayout::Private::maybeHideDelegate(int index, qreal &shownWidth, qre
         return false;
     };
 
-    // Make room by hiding earlier actions that may go to the overflow.
-    for (int j = index - 1; j >= 0; --j) {
-        ToolBarLayoutDelegate *other = sortedDelegates.at(j);
-        if (!other->isVisible() || other->isKeepVisible()) {
-            continue;
-        }
+    // Make room by hiding earlier actions that may go to the overflow, the latest first.
+    while (!hideable.isEmpty()) {
+        ToolBarLayoutDelegate *other = sortedDelegates.at(hideable.takeLast());
         const qreal width = other->width();
         hideForLack(other);
         shownWidth -= width + spacing;
@@ -290,12 +296,10 @@ void ToolBarLayout::Private::maybeHideDelegate(int index, qreal &shownWidth, qre
         return;
     }
 
-    // Make room by collapsing earlier actions that must stay to their icons.
-    for (int j = index - 1; j >= 0; --j) {
-        ToolBarLayoutDelegate *other = sortedDelegates.at(j);
-        if (!other->isVisible() || !other->isKeepVisible()) {
-            continue;
-        }
+    // Make room by collapsing earlier actions that must stay to their icons, the latest first.
+    // One already collapsed makes no room and leaves the list for good.
+    while (!collapsible.isEmpty()) {
+        ToolBarLayoutDelegate *other = sortedDelegates.at(collapsible.takeLast());
         const qreal width = other->width();
         other->showIcon();
         shownWidth -= width - other->iconWidth();
@@ -348,6 +352,7 @@ void ToolBarLayout::Private::performLayout()
     hiddenActions.clear();
     firstHiddenIndex = -1;
 
+    // Delegates made at once run their QML, which may destroy the layout before the pass goes on.
     QPointer<ToolBarLayout> guard(q);
     createDelegates();
     if (!guard) {
@@ -403,11 +408,14 @@ void ToolBarLayout::Private::performLayout()
             room -= moreWidth + spacing;
         }
         shownWidth = 0.0;
+        hideable.clear();
+        collapsible.clear();
         for (int i = 0; i < sortedDelegates.size(); ++i) {
             maybeHideDelegate(i, shownWidth, room);
             ToolBarLayoutDelegate *delegate = sortedDelegates.at(i);
             if (delegate->isVisible()) {
                 shownWidth += delegate->width() + spacing;
+                (delegate->isKeepVisible() ? collapsible : hideable).append(i);
             }
         }
         if (!qFuzzyIsNull(shownWidth)) {

@@ -1,13 +1,64 @@
 #include "translationloader.h"
-#include "languagechangewatcher.h"
-#include "loader.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLocale>
 #include <QThread>
-#include <QTimerEvent>
 #include <QTranslator>
+
+namespace
+{
+// Loads the catalogues again when a language change comes with a new system locale.
+class LocaleWatcher : public QObject
+{
+public:
+    explicit LocaleWatcher(QObject *parent)
+        : QObject(parent)
+        , m_localeName(QLocale::system().name())
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            const QString name = QLocale::system().name();
+            // Installing a catalogue sends another language change; the name is stored first so
+            // that one finds nothing to do.
+            if (name != m_localeName) {
+                m_localeName = name;
+                TranslationLoader::loadTranslations(false);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The system locale the installed catalogues were chosen for.
+    QString m_localeName;
+};
+
+// Reports the application's language changes; never consumes the event.
+class LanguageChangeRelay : public QObject
+{
+public:
+    explicit LanguageChangeRelay(std::function<void()> callback)
+        : m_callback(std::move(callback))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+            m_callback();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_callback;
+};
+}
 
 namespace TranslationLoader
 {
@@ -42,10 +93,18 @@ void loadTranslations(bool firstLoad)
 
     if (firstLoad) {
         QCoreApplication *app = QCoreApplication::instance();
-        auto watcher = new LanguageChangeWatcher(app);
-        watcher->setLocaleName(QLocale::system().name());
-        app->installEventFilter(watcher);
+        app->installEventFilter(new LocaleWatcher(app));
     }
+}
+
+void watchLanguageChanges(std::function<void()> callback)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    // On the application thread, so that the callback runs there.
+    auto relay = new LanguageChangeRelay(std::move(callback));
+    relay->moveToThread(app->thread());
+    relay->setParent(app);
+    app->installEventFilter(relay);
 }
 }
 
@@ -59,9 +118,12 @@ void startUp()
         TranslationLoader::loadTranslations(true);
         return;
     }
-    auto loader = new Loader;
-    loader->moveToThread(app->thread());
-    QCoreApplication::postEvent(loader, new QTimerEvent(0), Qt::HighEventPriority);
+    QMetaObject::invokeMethod(
+        app,
+        []() {
+            TranslationLoader::loadTranslations(true);
+        },
+        Qt::QueuedConnection);
 }
 }
 

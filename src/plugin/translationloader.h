@@ -3,8 +3,11 @@
 
 #include <QString>
 
+#include <functional>
+
 // The module's own catalogues, "liblumorana2plugin_qt.qm" per language inside the application
-// package. Loading starts by itself when the application object starts.
+// package. Loading starts by itself when the application object starts, and runs again when a
+// language change comes with a new system locale.
 namespace TranslationLoader
 {
 // Installs the catalogue of one language; false when it is missing or unreadable.
@@ -13,6 +16,10 @@ bool loadLanguage(const QString &language);
 // Installs "en" and then the best catalogue for the system locale. The first load also starts
 // watching for locale changes.
 void loadTranslations(bool firstLoad);
+
+// Calls back on the application thread for every language change the application object
+// receives, for as long as the application object lives; the event itself passes on.
+void watchLanguageChanges(std::function<void()> callback);
 }
 
 #endif

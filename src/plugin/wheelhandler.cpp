@@ -67,7 +67,7 @@ void LumoranaWheelEvent::initializeFromEvent(QWheelEvent *event)
     m_buttons = event->buttons();
     m_modifiers = event->modifiers();
     m_inverted = event->inverted();
-    m_accepted = false;
+    setAccepted(false);
 }
 
 qreal LumoranaWheelEvent::x() const
@@ -112,7 +112,11 @@ bool LumoranaWheelEvent::isAccepted() const
 
 void LumoranaWheelEvent::setAccepted(bool accepted)
 {
+    if (accepted == m_accepted) {
+        return;
+    }
     m_accepted = accepted;
+    Q_EMIT acceptedChanged();
 }
 
 WheelFilterItem::WheelFilterItem(QQuickItem *parent)
@@ -287,16 +291,18 @@ void WheelHandler::resetStepSize(qreal &stored, bool &explicitFlag, void (WheelH
 void WheelHandler::wheelScrollLinesChanged(int lines)
 {
     m_defaultPixelStepSize = wheelStepPerLine * lines;
-    QPointer<WheelHandler> guard(this);
-    if (!m_explicitVerticalStepSize && m_verticalStepSize != m_defaultPixelStepSize) {
+    const bool vertical = !m_explicitVerticalStepSize && m_verticalStepSize != m_defaultPixelStepSize;
+    const bool horizontal = !m_explicitHorizontalStepSize && m_horizontalStepSize != m_defaultPixelStepSize;
+    if (vertical) {
         m_verticalStepSize = m_defaultPixelStepSize;
-        Q_EMIT verticalStepSizeChanged();
-        if (!guard) {
-            return;
-        }
     }
-    if (!m_explicitHorizontalStepSize && m_horizontalStepSize != m_defaultPixelStepSize) {
+    if (horizontal) {
         m_horizontalStepSize = m_defaultPixelStepSize;
+    }
+    if (vertical) {
+        Q_EMIT verticalStepSizeChanged();
+    }
+    if (horizontal) {
         Q_EMIT horizontalStepSizeChanged();
     }
 }

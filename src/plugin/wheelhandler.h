@@ -13,14 +13,14 @@ class QWheelEvent;
 class LumoranaWheelEvent : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qreal x READ x CONSTANT)
-    Q_PROPERTY(qreal y READ y CONSTANT)
-    Q_PROPERTY(QPointF angleDelta READ angleDelta CONSTANT)
-    Q_PROPERTY(QPointF pixelDelta READ pixelDelta CONSTANT)
-    Q_PROPERTY(int buttons READ buttons CONSTANT)
-    Q_PROPERTY(int modifiers READ modifiers CONSTANT)
-    Q_PROPERTY(bool inverted READ inverted CONSTANT)
-    Q_PROPERTY(bool accepted READ isAccepted WRITE setAccepted)
+    Q_PROPERTY(qreal x READ x CONSTANT FINAL)
+    Q_PROPERTY(qreal y READ y CONSTANT FINAL)
+    Q_PROPERTY(QPointF angleDelta READ angleDelta CONSTANT FINAL)
+    Q_PROPERTY(QPointF pixelDelta READ pixelDelta CONSTANT FINAL)
+    Q_PROPERTY(int buttons READ buttons CONSTANT FINAL)
+    Q_PROPERTY(int modifiers READ modifiers CONSTANT FINAL)
+    Q_PROPERTY(bool inverted READ inverted CONSTANT FINAL)
+    Q_PROPERTY(bool accepted READ isAccepted WRITE setAccepted NOTIFY acceptedChanged FINAL)
 
 public:
     explicit LumoranaWheelEvent(QObject *parent = nullptr);
@@ -36,6 +36,9 @@ public:
     bool inverted() const;
     bool isAccepted() const;
     void setAccepted(bool accepted);
+
+Q_SIGNALS:
+    void acceptedChanged();
 
 private:
     qreal m_x = 0.0;
@@ -62,14 +65,14 @@ public:
 class WheelHandler : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
-    Q_PROPERTY(qreal verticalStepSize READ verticalStepSize WRITE setVerticalStepSize RESET resetVerticalStepSize NOTIFY verticalStepSizeChanged)
-    Q_PROPERTY(qreal horizontalStepSize READ horizontalStepSize WRITE setHorizontalStepSize RESET resetHorizontalStepSize NOTIFY horizontalStepSizeChanged)
-    Q_PROPERTY(Qt::KeyboardModifiers pageScrollModifiers READ pageScrollModifiers WRITE setPageScrollModifiers RESET resetPageScrollModifiers NOTIFY pageScrollModifiersChanged)
-    Q_PROPERTY(bool filterMouseEvents READ filterMouseEvents WRITE setFilterMouseEvents NOTIFY filterMouseEventsChanged)
-    Q_PROPERTY(bool keyNavigationEnabled READ keyNavigationEnabled WRITE setKeyNavigationEnabled NOTIFY keyNavigationEnabledChanged)
-    Q_PROPERTY(bool blockTargetWheel READ blockTargetWheel WRITE setBlockTargetWheel NOTIFY blockTargetWheelChanged)
-    Q_PROPERTY(bool scrollFlickableTarget READ scrollFlickableTarget WRITE setScrollFlickableTarget NOTIFY scrollFlickableTargetChanged)
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(qreal verticalStepSize READ verticalStepSize WRITE setVerticalStepSize RESET resetVerticalStepSize NOTIFY verticalStepSizeChanged FINAL)
+    Q_PROPERTY(qreal horizontalStepSize READ horizontalStepSize WRITE setHorizontalStepSize RESET resetHorizontalStepSize NOTIFY horizontalStepSizeChanged FINAL)
+    Q_PROPERTY(Qt::KeyboardModifiers pageScrollModifiers READ pageScrollModifiers WRITE setPageScrollModifiers RESET resetPageScrollModifiers NOTIFY pageScrollModifiersChanged FINAL)
+    Q_PROPERTY(bool filterMouseEvents READ filterMouseEvents WRITE setFilterMouseEvents NOTIFY filterMouseEventsChanged FINAL)
+    Q_PROPERTY(bool keyNavigationEnabled READ keyNavigationEnabled WRITE setKeyNavigationEnabled NOTIFY keyNavigationEnabledChanged FINAL)
+    Q_PROPERTY(bool blockTargetWheel READ blockTargetWheel WRITE setBlockTargetWheel NOTIFY blockTargetWheelChanged FINAL)
+    Q_PROPERTY(bool scrollFlickableTarget READ scrollFlickableTarget WRITE setScrollFlickableTarget NOTIFY scrollFlickableTargetChanged FINAL)
 
 public:
     explicit WheelHandler(QObject *parent = nullptr);

@@ -82,6 +82,33 @@ private Q_SLOTS:
         QCOMPARE(labels.count(), 1);
     }
 
+    // A handler of the first signal already reads every new measure.
+    void fontChangeUpdatesEveryMeasureBeforeNotifying()
+    {
+        Units units;
+        QFont font = m_originalFont;
+        font.setPixelSize(41);
+        const int grid = int(QFontMetricsF(font).height());
+        QList<int> seen;
+        connect(&units, &Units::gridUnitChanged, this, [&]() {
+            seen = {units.gridUnit(), units.smallSpacing(), units.mediumSpacing(), units.largeSpacing()};
+        });
+        QGuiApplication::setFont(font);
+        QCOMPARE(seen, (QList<int>{grid, grid / 4, int(std::round(grid / 4 * 1.5)), grid / 4 * 2}));
+    }
+
+    void standardIconSizesAreConstant()
+    {
+        Units units;
+        const QMetaObject *meta = units.iconSizes()->metaObject();
+        for (const char *name : {"small", "smallMedium", "medium", "large", "huge", "enormous"}) {
+            const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+            QVERIFY2(property.isConstant() && !property.hasNotifySignal(), name);
+        }
+        const QMetaProperty labels = meta->property(meta->indexOfProperty("sizeForLabels"));
+        QVERIFY(!labels.isConstant() && labels.hasNotifySignal());
+    }
+
     void customUnitsIgnoreFontChanges()
     {
         Units units;
@@ -107,21 +134,24 @@ private Q_SLOTS:
     void setters_data()
     {
         QTest::addColumn<QByteArray>("property");
-        QTest::newRow("gridUnit") << QByteArray("gridUnit");
-        QTest::newRow("smallSpacing") << QByteArray("smallSpacing");
-        QTest::newRow("mediumSpacing") << QByteArray("mediumSpacing");
-        QTest::newRow("largeSpacing") << QByteArray("largeSpacing");
-        QTest::newRow("veryLongDuration") << QByteArray("veryLongDuration");
-        QTest::newRow("longDuration") << QByteArray("longDuration");
-        QTest::newRow("shortDuration") << QByteArray("shortDuration");
-        QTest::newRow("veryShortDuration") << QByteArray("veryShortDuration");
-        QTest::newRow("humanMoment") << QByteArray("humanMoment");
-        QTest::newRow("toolTipDelay") << QByteArray("toolTipDelay");
+        // Whether the grid unit still follows the font after this setter ran.
+        QTest::addColumn<bool>("followsFont");
+        QTest::newRow("gridUnit") << QByteArray("gridUnit") << false;
+        QTest::newRow("smallSpacing") << QByteArray("smallSpacing") << false;
+        QTest::newRow("mediumSpacing") << QByteArray("mediumSpacing") << false;
+        QTest::newRow("largeSpacing") << QByteArray("largeSpacing") << false;
+        QTest::newRow("veryLongDuration") << QByteArray("veryLongDuration") << true;
+        QTest::newRow("longDuration") << QByteArray("longDuration") << true;
+        QTest::newRow("shortDuration") << QByteArray("shortDuration") << true;
+        QTest::newRow("veryShortDuration") << QByteArray("veryShortDuration") << true;
+        QTest::newRow("humanMoment") << QByteArray("humanMoment") << true;
+        QTest::newRow("toolTipDelay") << QByteArray("toolTipDelay") << true;
     }
 
     void setters()
     {
         QFETCH(QByteArray, property);
+        QFETCH(bool, followsFont);
         Units units;
         const QMetaProperty meta = units.metaObject()->property(units.metaObject()->indexOfProperty(property));
         QVERIFY(meta.isValid() && meta.isWritable());
@@ -132,6 +162,12 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QVERIFY(meta.write(&units, value));
         QCOMPARE(spy.count(), 1);
+
+        const int grid = units.gridUnit();
+        QFont font = m_originalFont;
+        font.setPixelSize(37);
+        QGuiApplication::setFont(font);
+        QCOMPARE(units.gridUnit(), followsFont ? int(QFontMetricsF(font).height()) : grid);
     }
 
     void spacingsAreIndependent()

@@ -157,6 +157,9 @@ private Q_SLOTS:
         QTest::newRow("negative") << QByteArray("[ZEQ]\nWheelScrollLines=-4\n") << 1;
         QTest::newRow("not a number") << QByteArray("[ZEQ]\nWheelScrollLines=many\n") << 1;
         QTest::newRow("empty value") << QByteArray("[ZEQ]\nWheelScrollLines=\n") << 1;
+        QTest::newRow("a hundred") << QByteArray("[ZEQ]\nWheelScrollLines=100\n") << 100;
+        QTest::newRow("above a hundred") << QByteArray("[ZEQ]\nWheelScrollLines=101\n") << 100;
+        QTest::newRow("largest int") << QByteArray("[ZEQ]\nWheelScrollLines=2147483647\n") << 100;
         QTest::newRow("no key") << QByteArray("[ZEQ]\nOther=9\n") << 3;
         QTest::newRow("other group") << QByteArray("[General]\nWheelScrollLines=9\n") << 3;
         QTest::newRow("empty file") << QByteArray("") << 3;

@@ -147,11 +147,18 @@ TestCase {
         return [
             { tag: "example", parentX: 100.6, parentY: 20, childX: 10, childY: 5, x: 110, y: 25 },
             { tag: "negative truncates toward zero", parentX: -0.7, parentY: -20.9, childX: -10, childY: 5, x: -10, y: -15 },
+            // Sums beyond an int read as the nearest one; one that is not a number reads 0.
+            { tag: "beyond the int range", parentX: 3e9, parentY: -3e9, childX: 10, childY: 5, x: 2147483647, y: -2147483648 },
+            { tag: "just beyond the int range", parentX: 2147483600, parentY: -2147483600, childX: 100, childY: -100, x: 2147483647, y: -2147483648 },
+            { tag: "infinite", parentX: Infinity, parentY: -Infinity, childX: 10, childY: 5, x: 2147483647, y: -2147483648 },
+            // Items refuse NaN, but opposite infinities add up to one.
+            { tag: "not a number", parentX: -Infinity, parentY: Infinity, childX: Infinity, childY: -Infinity, x: 0, y: 0 },
         ]
     }
 
     function test_scenePositionSums(data) {
-        var scene = createTemporaryObject(sceneFixture, testCase)
+        // Kept out of the window: the renderer would have to place items at infinity.
+        var scene = createTemporaryObject(sceneFixture, null)
         scene.parentItem.x = data.parentX
         scene.parentItem.y = data.parentY
         scene.child.x = data.childX

@@ -242,6 +242,51 @@ private Q_SLOTS:
         Q_UNUSED(keepAlive);
     }
 
+    void instanceSwitchingItsRecycler_data()
+    {
+        QTest::addColumn<QByteArray>("switcher");
+        QTest::addColumn<bool>("fromThePool");
+        QTest::addColumn<int>("switchersLeft");
+        // A new instance belongs to no pool once its recycler has moved on: it goes.
+        QTest::newRow("on completion") << QByteArray("switchOnCompletion") << false << 0;
+        // A reused one goes back to the pool it came from.
+        QTest::newRow("on reuse") << QByteArray("switchOnReuse") << true << 2;
+    }
+    void instanceSwitchingItsRecycler()
+    {
+        QFETCH(QByteArray, switcher);
+        QFETCH(bool, fromThePool);
+        QFETCH(int, switchersLeft);
+        const QVariant switching = m_root->property(switcher.constData());
+        const QVariant rowB = m_root->property("rowB");
+        QQuickItem *keepB = makeRecycler("recyclerB");
+        if (fromThePool) {
+            QQuickItem *keepSwitching = makeRecycler("emptyRecycler");
+            keepSwitching->setProperty("sourceComponent", switching);
+            QQuickItem *pooling = makeRecycler("emptyRecycler");
+            pooling->setProperty("sourceComponent", switching);
+            delete pooling;
+        }
+
+        QQuickItem *recycler = makeRecycler("emptyRecycler");
+        QSignalSpy changed(recycler, SIGNAL(sourceComponentChanged()));
+        recycler->setProperty("sourceComponent", switching);
+        QCOMPARE(recycler->property("sourceComponent"), rowB);
+        QCOMPARE(recycler->childItems().size(), 1);
+        QPointer<QQuickItem> shown = instanceOf(recycler);
+        QCOMPARE(shown->property("kind").toString(), QStringLiteral("B"));
+        QCOMPARE(changed.count(), 1);
+        flushDeletes();
+        QCOMPARE(rootInt("switchersAlive"), switchersLeft);
+
+        // Given back, the B instance waits for B and is what the next B recycler shows.
+        delete recycler;
+        QVERIFY(shown);
+        QQuickItem *nextB = makeRecycler("recyclerB");
+        QCOMPARE(instanceOf(nextB), shown.data());
+        Q_UNUSED(keepB);
+    }
+
     void writingNullShowsNothing()
     {
         QQuickItem *keepAlive = makeRecycler();

@@ -45,6 +45,16 @@ class TestMnemonicAttached : public QObject
         return mnemonic->property("sequence").value<QKeySequence>();
     }
 
+    QStringList *m_seen = nullptr;
+
+public Q_SLOTS:
+    void recordLabels()
+    {
+        if (m_seen) {
+            m_seen->append(sender()->property("mnemonicLabel").toString());
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -219,6 +229,31 @@ private Q_SLOTS:
         m->setProperty("enabled", true);
         QCOMPARE(sequenceOf(m), alt('O'));
         QCOMPARE(sequenceOf(mnemonic(1)), alt('T'));
+    }
+
+    // A handler of the sequence already reads the labels that go with it.
+    void signalsFollowTheState_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("mnemonicLabel");
+        QTest::newRow("new label") << QByteArray("label") << QVariant(QStringLiteral("&Save")) << "&Save";
+        QTest::newRow("disabled") << QByteArray("enabled") << QVariant(false) << "Open";
+    }
+    void signalsFollowTheState()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, mnemonicLabel);
+        QObject *m = mnemonic(0);
+        m->setProperty("label", "&Open");
+        QStringList seen;
+        connect(m, SIGNAL(sequenceChanged()), this, SLOT(recordLabels()));
+        m_seen = &seen;
+        m->setProperty(property.constData(), value);
+        m_seen = nullptr;
+        disconnect(m, SIGNAL(sequenceChanged()), this, SLOT(recordLabels()));
+        QCOMPARE(seen, QStringList{mnemonicLabel});
     }
 
     void destroyedHolderFreesItsSequence()

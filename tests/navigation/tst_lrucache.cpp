@@ -47,7 +47,13 @@ private Q_SLOTS:
         QTest::newRow("third of capacity two") << 2 << QList<int>{1, 1, 1} << QStringList{"a"} << QStringList{"c", "b"};
         QTest::newRow("expensive newcomer") << 3 << QList<int>{1, 1, 3} << QStringList{"a", "b"} << QStringList{"c"};
         QTest::newRow("over the whole budget") << 2 << QList<int>{1, 1, 5} << QStringList{"a", "b", "c"} << QStringList();
-        QTest::newRow("zero capacity") << 0 << QList<int>{1, 0} << QStringList{"a"} << QStringList{"b"};
+        // Costs below one count as one, or such entries would never leave.
+        QTest::newRow("zero capacity") << 0 << QList<int>{1, 0} << QStringList{"a", "b"} << QStringList();
+        QTest::newRow("free entries") << 2 << QList<int>{0, 0, 0} << QStringList{"a"} << QStringList{"c", "b"};
+        QTest::newRow("negative costs") << 2 << QList<int>{-5, -5, -5} << QStringList{"a"} << QStringList{"c", "b"};
+        QTest::newRow("a negative cost hides no budget") << 2 << QList<int>{1, -100, 1} << QStringList{"a"} << QStringList{"c", "b"};
+        // Sums of costs near INT_MAX stay exact instead of wrapping to a negative total.
+        QTest::newRow("huge costs") << INT_MAX << QList<int>{INT_MAX, INT_MAX, 1} << QStringList{"a", "b"} << QStringList{"c"};
     }
     void evictsOldestInsertionFirst()
     {
@@ -77,7 +83,7 @@ private Q_SLOTS:
         for (const QString name : {"a", "b", "c", "d"}) {
             cache.insert(name, entry(name), 2);
         }
-        QCOMPARE(cache.totalCost(), 8);
+        QCOMPARE(cache.totalCost(), 8LL);
         cache.setCapacity(4);
         QCOMPARE(m_destroyed, (QStringList{"a", "b"}));
         QCOMPARE(cache.evictionOrder(), (QStringList{"d", "c"}));
@@ -94,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(taken);
         QCOMPARE(taken->name, QStringLiteral("a"));
         QVERIFY(!cache.contains("a"));
-        QCOMPARE(cache.totalCost(), 4);
+        QCOMPARE(cache.totalCost(), 4LL);
         QCOMPARE(cache.evictionOrder(), QStringList{"b"});
         QVERIFY(!cache.take("a"));
         QVERIFY(m_destroyed.isEmpty());
@@ -108,7 +114,7 @@ private Q_SLOTS:
         cache.insert("a", entry("a2"), 5);
         QCOMPARE(m_destroyed, QStringList{"a1"});
         QCOMPARE(cache.evictionOrder(), (QStringList{"a", "b"}));
-        QCOMPARE(cache.totalCost(), 6);
+        QCOMPARE(cache.totalCost(), 6LL);
         QCOMPARE(cache.value("a")->name, QStringLiteral("a2"));
 
         // The same value again under its key is kept, not destroyed.
@@ -116,7 +122,7 @@ private Q_SLOTS:
         cache.insert("a", same, 2);
         QCOMPARE(m_destroyed, QStringList{"a1"});
         QCOMPARE(cache.value("a"), same);
-        QCOMPARE(cache.totalCost(), 3);
+        QCOMPARE(cache.totalCost(), 3LL);
     }
 
     void destroysWhatItHoldsWhenDestroyed()

@@ -19,7 +19,9 @@ Item {
     property var received: null
     property int callbacks: 0
     property Item holder: Item {}
+    property alias view: view
     PagePool { id: pool }
+    ColumnView { id: view; width: 600; height: 400; separatorVisible: false }
     function remember(page) { received = page; callbacks += 1 }
 }
 )";
@@ -204,7 +206,27 @@ private Q_SLOTS:
         QCOMPARE(pool()->property("lastLoadedUrl").toUrl(), QUrl());
         QTRY_VERIFY(!hidden);
         QVERIFY(shown);
+    }
+
+    // Nothing in JavaScript refers to a page that only a view shows; the collector must not
+    // take it while it is shown, and may once it is not.
+    void clearedPageStaysAliveWhileShown()
+    {
+        m_app->run("view.addItem(pool.loadPage('Page.qml'))");
+        QPointer<QObject> shown = m_app->object("view.contentChildren[0]");
+        QVERIFY(shown);
+        m_app->run("pool.clear()");
+        for (int i = 0; i < 3; ++i) {
+            m_app->run("gc()");
+            QTest::qWait(50);
+        }
+        QVERIFY(shown);
+        QCOMPARE(m_app->run("view.count").toInt(), 1);
+        QCOMPARE(m_app->object("view.contentChildren[0]"), shown.data());
+
+        m_app->run("view.contentChildren[0].parent = null");
         QCOMPARE(QQmlEngine::objectOwnership(shown), QQmlEngine::JavaScriptOwnership);
+        QTRY_VERIFY_WITH_TIMEOUT((m_app->run("gc()"), !shown), 10000);
     }
 
     void switchingCachePages()

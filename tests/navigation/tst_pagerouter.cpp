@@ -4,6 +4,7 @@
 #include <messagecatcher.h>
 
 #include <QPointer>
+#include <algorithm>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QQuickItem>
@@ -151,6 +152,59 @@ private Q_SLOTS:
         QPointer<QObject> nine = m_app->page(1);
         m_app->run("router.popRoute(); router.pushRoute({route: 'b', data: 9})");
         QCOMPARE(m_app->page(1), nine.data());
+    }
+
+    void routesOfNoCostStillLeaveTheCache_data()
+    {
+        QTest::addColumn<int>("cost");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -7;
+    }
+    void routesOfNoCostStillLeaveTheCache()
+    {
+        QFETCH(int, cost);
+        m_app->run(QStringLiteral("route('b').cost = %1; router.cacheCapacity = 5").arg(cost));
+        QList<QPointer<QObject>> cached;
+        for (int i = 0; i < 40; ++i) {
+            m_app->run(QStringLiteral("router.pushRoute({route: 'b', data: %1}); router.popRoute()").arg(i));
+            cached.append(m_app->object("lastB"));
+        }
+        // Each counts as one: the five last ones stay, the others go.
+        QTRY_COMPARE(std::count_if(cached.cbegin(), cached.cend(), [](const QPointer<QObject> &p) { return !p.isNull(); }), 5L);
+        for (int i = 35; i < 40; ++i) {
+            QVERIFY(cached.at(i));
+        }
+    }
+
+    void writablePropertiesNotify_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("route name") << "route('x')" << QByteArray("name") << "'y'";
+        QTest::newRow("route component") << "route('x')" << QByteArray("component") << "route('a').component";
+        QTest::newRow("route cache") << "route('x')" << QByteArray("cache") << "true";
+        QTest::newRow("route cost") << "route('x')" << QByteArray("cost") << "4";
+        QTest::newRow("router cache capacity") << "router" << QByteArray("cacheCapacity") << "3";
+        QTest::newRow("router pool capacity") << "router" << QByteArray("preloadedPoolCapacity") << "3";
+        QTest::newRow("router initial route") << "router" << QByteArray("initialRoute") << "'a'";
+    }
+    // Bindings on them follow, and writing the same value again stays quiet.
+    void writablePropertiesNotify()
+    {
+        QFETCH(QString, object);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, value);
+        QObject *target = m_app->object(object);
+        QVERIFY(target);
+        const QMetaProperty meta = target->metaObject()->property(target->metaObject()->indexOfProperty(property));
+        QVERIFY(meta.hasNotifySignal());
+        QSignalSpy spy(target, meta.notifySignal());
+        const QString assignment = QStringLiteral("%1.%2 = %3").arg(object, QString::fromLatin1(property), value);
+        m_app->run(assignment);
+        QCOMPARE(spy.count(), 1);
+        m_app->run(assignment);
+        QCOMPARE(spy.count(), 1);
     }
 
     void pageDestroyedWhileCachedIsMadeAnew()
@@ -431,6 +485,36 @@ private Q_SLOTS:
         QCOMPARE(catcher.messages(QtCriticalMsg),
                  QStringList{"PageRouter should be created with a ColumnView. Not doing so is undefined behaviour, and is likely to result in a crash upon further interaction."});
         QCOMPARE(app.run("currentRoutes().length").toInt(), 0);
+    }
+
+    void initialRouteMayBeAList_data()
+    {
+        QTest::addColumn<QString>("initialRoute");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("one name") << "'a'" << "a";
+        QTest::newRow("one route object") << "({route: 'b', data: 2})" << "b2";
+        QTest::newRow("list of names") << "['a', 'b']" << "a,b";
+        QTest::newRow("list of route objects") << "[{route: 'a'}, {route: 'b', data: 3}]" << "a,b3";
+        QTest::newRow("mixed list") << "['a', {route: 'b', data: 4}, 'a']" << "a,b4,a";
+    }
+    void initialRouteMayBeAList()
+    {
+        QFETCH(QString, initialRoute);
+        QFETCH(QString, pages);
+        Fixture app;
+        LumoranaTest::MessageCatcher catcher;
+        QCOMPARE(app.load("import QtQuick 2.15\nimport org.zeq.lumorana 2.12\nItem {\n"
+                          " property alias stack: stack\n"
+                          " function pageNames() { var n = []; for (var i = 0; i < stack.contentChildren.length; ++i)"
+                          " n.push(stack.contentChildren[i].objectName); return n.join(',') }\n"
+                          " ColumnView { id: stack; width: 800; height: 400 }\n"
+                          " PageRouter {\n pageStack: stack\n initialRoute: " + initialRoute.toUtf8() + "\n"
+                          "  PageRoute { name: 'a'; Component { Item { objectName: 'a' } } }\n"
+                          "  PageRoute { name: 'b'; Component { Item { objectName: 'b' + (PageRouter.data || '') } } }\n"
+                          " }\n}\n"),
+                 QString());
+        QCOMPARE(catcher.messages(QtCriticalMsg), QStringList());
+        QCOMPARE(app.run("pageNames()").toString(), pages);
     }
 
     void typesAndVersions_data()

@@ -41,6 +41,39 @@ private Q_SLOTS:
         QCOMPARE(mnemonic.mnemonicLabel(), plain);
     }
 
+    // Labels of a megabyte, as a careless binding to a document would give: a pass that is
+    // quadratic in the length takes hours here, a linear one a moment.
+    void longLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("sequence");
+        const int n = 1 << 19;
+        // Each character that finds its weight taken moves one up, so past the first fifty
+        // characters the last letter of the label ends the heaviest.
+        QTest::newRow("letters") << QStringLiteral("ab").repeated(n) << QStringLiteral("ab").repeated(n) << "Alt+B";
+        QTest::newRow("words") << QStringLiteral("ab c").repeated(n / 2) << QStringLiteral("ab c").repeated(n / 2) << "Alt+C";
+        QTest::newRow("escaped ampersands") << QStringLiteral("&&").repeated(n) + QLatin1Char('x')
+                                            << QStringLiteral("&").repeated(n) + QLatin1Char('x') << "Alt+X";
+        QTest::newRow("markers") << QStringLiteral("&ab").repeated(n / 2) << QStringLiteral("ab").repeated(n / 2) << "Alt+B";
+        QTest::newRow("bracketed marks") << QStringLiteral("\u4e2d(a)").repeated(n / 2)
+                                         << QStringLiteral("\u4e2d(a)").repeated(n / 2 - 1) + QStringLiteral("\u4e2d")
+                                         << "Alt+A";
+    }
+    void longLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, plain);
+        QFETCH(QString, sequence);
+        MnemonicAttached mnemonic;
+        mnemonic.setLabel(label);
+        QCOMPARE(mnemonic.sequence().toString(), QKeySequence(sequence).toString());
+        QVERIFY(mnemonic.richTextLabel() == plain);
+        QVERIFY(MnemonicAttached::stripMarkers(label) == plain);
+        mnemonic.setActive(true);
+        QVERIFY(mnemonic.richTextLabel().contains(QLatin1String("</u>")));
+    }
+
     void underlinedLabelKeepsOneAmpersand()
     {
         MnemonicAttached mnemonic;

@@ -127,6 +127,66 @@ TestCase {
         compare(trees.movedChild.Lumo.Theme.colorSet, Lumo.Theme.Selection)
     }
 
+    Component {
+        id: containerTreesComponent
+        Item {
+            property alias first: first
+            property alias second: second
+            property alias container: container
+            property alias leaf: leaf
+            property alias deepLeaf: deepLeaf
+            Item {
+                id: first
+                Lumo.Theme.inherit: false
+                Lumo.Theme.colorSet: Lumo.Theme.Button
+                // Containers that never touch their theme, as layouts and plain items do.
+                Item {
+                    id: container
+                    Item {
+                        id: leaf
+                    }
+                    Item {
+                        Item {
+                            id: deepLeaf
+                        }
+                    }
+                }
+            }
+            Item {
+                id: second
+                Lumo.Theme.inherit: false
+                Lumo.Theme.colorSet: Lumo.Theme.Complementary
+            }
+        }
+    }
+
+    function test_movingAnUnthemedContainer_data() {
+        return [
+            {tag: "child of the container", leaf: "leaf"},
+            {tag: "two containers down", leaf: "deepLeaf"},
+        ]
+    }
+
+    function test_movingAnUnthemedContainer(data) {
+        var trees = createTemporaryObject(containerTreesComponent, testCase)
+        var leaf = trees[data.leaf]
+        compare(leaf.Lumo.Theme.colorSet, Lumo.Theme.Button)
+        trees.container.parent = trees.second
+        compare(leaf.Lumo.Theme.colorSet, Lumo.Theme.Complementary)
+        compare(leaf.Lumo.Theme.backgroundColor, "#31363b")
+        // It follows the new ancestor, not the old one.
+        trees.first.Lumo.Theme.colorSet = Lumo.Theme.View
+        compare(leaf.Lumo.Theme.colorSet, Lumo.Theme.Complementary)
+        trees.second.Lumo.Theme.colorSet = Lumo.Theme.Selection
+        compare(leaf.Lumo.Theme.colorSet, Lumo.Theme.Selection)
+        // Out of every themed tree it owns a record again; back in, it follows again.
+        trees.container.parent = null
+        trees.second.Lumo.Theme.colorSet = Lumo.Theme.Tooltip
+        compare(leaf.Lumo.Theme.colorSet, Lumo.Theme.Window)
+        trees.container.parent = trees.first
+        compare(leaf.Lumo.Theme.colorSet, Lumo.Theme.View)
+    }
+
     function test_leavingTheTreeGivesOwnRecord() {
         var trees = createTemporaryObject(twoTreesComponent, testCase)
         trees.moved.Lumo.Theme.colorSet = Lumo.Theme.Tooltip

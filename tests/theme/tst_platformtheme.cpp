@@ -223,6 +223,32 @@ private Q_SLOTS:
         QCOMPARE(defaults.count(), 1);
     }
 
+    // QML binds to a property through its notify signal: the small font's must be the one a
+    // small-font change emits, while the default font's signal still comes for older bindings.
+    void bindingToTheSmallFontFollowsIt()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.16 as Lumo\n"
+                          "Item { property font boundSmall: Lumo.Theme.smallFont }",
+                          QUrl(QStringLiteral("smallfont.qml")));
+        QScopedPointer<QQuickItem> bound(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(bound, qPrintable(component.errorString()));
+        bound->setParentItem(m_child);
+        PlatformTheme *theme = themeOf(bound.data());
+        QCoreApplication::processEvents();
+
+        const QMetaProperty property = theme->metaObject()->property(theme->metaObject()->indexOfProperty("smallFont"));
+        QCOMPARE(property.notifySignal().name(), QByteArray("smallFontChanged"));
+        QSignalSpy smalls(theme, &PlatformTheme::smallFontChanged);
+        QSignalSpy defaults(theme, &PlatformTheme::defaultFontChanged);
+        QFont font(QStringLiteral("Monospace"));
+        font.setPointSize(5);
+        themeOf(m_root.data())->setSmallFont(font);
+        QCOMPARE(bound->property("boundSmall").value<QFont>(), font);
+        QCOMPARE(smalls.count(), 1);
+        QCOMPARE(defaults.count(), 1);
+    }
+
     void setPaletteDoesNothing()
     {
         PlatformTheme *root = themeOf(m_root.data());

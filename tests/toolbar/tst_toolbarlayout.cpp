@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -525,8 +527,10 @@ private Q_SLOTS:
         startPass();
         m_layout->setWidth(500);
         QVERIFY(waitForPass());
-        // One delegate serves both places; the later placement wins.
-        QCOMPARE(full('b')->x(), 315.0);
+        // One delegate serves both places; the later placement wins, measured once.
+        QCOMPARE(full('b')->x(), 210.0);
+        QCOMPARE(full('c')->x(), 105.0);
+        QCOMPARE(m_layout->implicitWidth(), 310.0);
         delete b;
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.at(0), action('a'));
@@ -535,6 +539,69 @@ private Q_SLOTS:
         QVERIFY(waitForPass());
         QCOMPARE(forms("ac"), QStringList({"full", "full"}));
         QCOMPARE(full('c')->x(), 105.0);
+    }
+
+    void actionListedManyTimes_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QStringList>("forms");
+        QTest::addColumn<QString>("hiddenNames");
+        QTest::newRow("roomy") << 500.0 << QStringList({"full", "full", "full"}) << QString();
+        QTest::newRow("overflowing") << 250.0 << QStringList({"full", "full", "-"}) << "b";
+    }
+    void actionListedManyTimes()
+    {
+        QFETCH(qreal, width);
+        QFETCH(QStringList, forms);
+        QFETCH(QString, hiddenNames);
+        QQmlListReference list(m_layout, "actions");
+        for (int i = 0; i < 100; ++i) {
+            list.append(action('b'));
+        }
+        startPass();
+        m_layout->setWidth(width);
+        QVERIFY(waitForPass());
+        QCOMPARE(this->forms("acb"), forms);
+        QCOMPARE(full('c')->x(), 105.0);
+        QCOMPARE(m_layout->implicitWidth(), 310.0);
+        QCOMPARE(this->hiddenNames(), hiddenNames);
+    }
+
+    // A long row of actions that must stay, as a generated menu gives: each layout pass looked at
+    // every earlier action again for each one that did not fit, minutes for these passes.
+    void manyActionsThatMustStay()
+    {
+        const int count = 40000;
+        // Off screen and without an incubation controller, every item is made at once.
+        QQmlEngine engine;
+        engine.addImportPath(LumoranaTest::importPath());
+        QQuickRenderControl control;
+        QQuickWindow window(&control);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n"
+                          "Lumo.ToolBarLayout { spacing: 2; height: 30\n"
+                          "  property Component action: QtObject { property int displayHint: Lumo.DisplayHint.KeepVisible }\n"
+                          "  fullDelegate: Rectangle { implicitWidth: 40; implicitHeight: 30 }\n"
+                          "  iconDelegate: Rectangle { implicitWidth: 20; implicitHeight: 30 }\n"
+                          "  moreButton: Rectangle { implicitWidth: 30; implicitHeight: 30 }\n}",
+                          QUrl(QStringLiteral("keepvisible.qml")));
+        std::unique_ptr<QQuickItem> layout(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(layout, qPrintable(component.errorString()));
+        auto actionComponent = layout->property("action").value<QQmlComponent *>();
+        QQmlListReference list(layout.get(), "actions");
+        for (int i = 0; i < count; ++i) {
+            QObject *action = actionComponent->create();
+            action->setParent(layout.get());
+            list.append(action);
+        }
+        layout->setParentItem(window.contentItem());
+        for (int pass = 0; pass < 20; ++pass) {
+            // Room for the button and a number of icons that changes every pass.
+            const int icons = 10 + pass;
+            layout->setWidth(30 + 2 + icons * 22);
+            control.polishItems();
+            QCOMPARE(layout->property("hiddenActions").value<QList<QObject *>>().size(), count - icons);
+        }
     }
 
     void actionDestroyedDuringIncubation()

@@ -32,6 +32,31 @@ Item {
             implicitHeight: 20
         }
     }
+    // Instances that hand their recycler another component as soon as they are shown.
+    property int switchersAlive: 0
+    property Component switchOnCompletion: Component {
+        Item {
+            property string kind: "switching"
+            Component.onCompleted: {
+                root.switchersAlive++
+                delegateRecycler.sourceComponent = root.rowB
+            }
+            Component.onDestruction: root.switchersAlive--
+        }
+    }
+    property Component switchOnReuse: Component {
+        Item {
+            property string kind: "switching"
+            Component.onCompleted: root.switchersAlive++
+            Component.onDestruction: root.switchersAlive--
+            DelegateRecycler.onReused: delegateRecycler.sourceComponent = root.rowB
+        }
+    }
+    property Component recyclerB: Component {
+        DelegateRecycler {
+            sourceComponent: root.rowB
+        }
+    }
     property Component notAnItem: Component {
         QtObject {}
     }
