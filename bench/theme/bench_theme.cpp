@@ -74,8 +74,9 @@ Tree makeTree(QQmlEngine &engine, bool themed, int count)
 }
 
 // Sets the root colour and runs the event loop until the last item shows it: the project
-// side's themes forward the change in events, the peer's bindings follow at once.
-double changeRootColour(const Tree &tree, bool themed, const QColor &colour)
+// side's themes forward the change in events, the peer's bindings follow at once. Out of line so
+// that a profiler can collect this part alone (callgrind --toggle-collect).
+[[gnu::noinline]] double changeRootColour(const Tree &tree, bool themed, const QColor &colour)
 {
     QElapsedTimer timer;
     timer.start();
