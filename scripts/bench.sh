@@ -37,7 +37,7 @@ b="$build/bench"
 # name | environment | command line. The names pick the parser for output without pair lines.
 benchmarks=(
   "items||$b/items/bench_delegaterecycler"
-  "theme||$b/theme/bench_theme qmlRootColourChange qmlMemoryPerItem"
+  "theme||$b/theme/bench_theme qmlRootColourChange qmlCreateAndDestroy qmlMemoryPerItem"
   "toolbar||$b/toolbar/bench_toolbarlayout pairs"
   "navigation|QT_QPA_PLATFORM=offscreen|$b/navigation/bench_pagerouter pairs"
   "shadowed||$b/shadowed/bench_shadowedrectangle pairs"

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <private/qhooks_p.h>
+
 #include <memory>
 
 namespace
@@ -19,6 +21,31 @@ namespace
 struct Scroll {
     double milliseconds = 0.0;
     int objects = 0; // rows and wrappers made
+    int qobjects = 0; // every QObject made while scrolling
+};
+
+// Counts every QObject constructed while installed, through Qt's own hook for tools.
+int constructed = 0;
+void countObject(QObject *)
+{
+    ++constructed;
+}
+class ObjectCounter
+{
+public:
+    ObjectCounter()
+        : m_previous(qtHookData[QHooks::AddQObject])
+    {
+        constructed = 0;
+        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&countObject);
+    }
+    ~ObjectCounter()
+    {
+        qtHookData[QHooks::AddQObject] = m_previous;
+    }
+
+private:
+    quintptr m_previous;
 };
 
 // One scroll from top to bottom in a fresh engine, so that no side inherits the other's pool.
@@ -50,6 +77,8 @@ Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows)
     QCoreApplication::processEvents();
 
     const qreal end = view->property("contentHeight").toReal() - view->height();
+    // The hook costs the same per object on both sides; counting happens only when not timing rendering.
+    std::unique_ptr<ObjectCounter> counter(rendered ? nullptr : new ObjectCounter);
     QElapsedTimer timer;
     timer.start();
     for (qreal y = 0; y <= end; y += 48) {
@@ -64,6 +93,8 @@ Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows)
     }
     Scroll result;
     result.milliseconds = timer.nsecsElapsed() / 1e6;
+    counter.reset();
+    result.qobjects = constructed;
     result.objects = view->property("created").toInt() + view->property("wrappers").toInt();
     if (result.objects <= 0 || view->property("contentY").toReal() < end - 48) {
         qFatal("%s did not scroll", qPrintable(mode));
@@ -100,15 +131,19 @@ private Q_SLOTS:
         QFETCH(int, rows);
         int projectObjects = 0;
         int peerObjects = 0;
+        int projectQObjects = 0;
+        int peerQObjects = 0;
         const auto [project, other] = LumoranaBench::interleaved(
             [&] {
                 const Scroll s = ::scroll(QStringLiteral("recycler"), heavy, rendered, rows);
                 projectObjects = s.objects;
+                projectQObjects = s.qobjects;
                 return s.milliseconds;
             },
             [&] {
                 const Scroll s = ::scroll(peer, heavy, rendered, rows);
                 peerObjects = s.objects;
+                peerQObjects = s.qobjects;
                 return s.milliseconds;
             });
         const QString what = QStringLiteral("recycler %1 rows%2%3 vs %4")
@@ -120,6 +155,8 @@ private Q_SLOTS:
         if (!rendered && !heavy) {
             LumoranaBench::reportPair(QStringLiteral("recycler %1 rows vs %2: rows+wrappers made").arg(rows).arg(peer), projectObjects,
                                       peerObjects, QStringLiteral("items"));
+            LumoranaBench::reportPair(QStringLiteral("recycler %1 rows vs %2: QObjects made").arg(rows).arg(peer), projectQObjects,
+                                      peerQObjects, QStringLiteral("objects"));
         }
         QVERIFY(project > 0 && other > 0);
     }

@@ -268,6 +268,27 @@ private Q_SLOTS:
         QVERIFY(project > 0 && peer > 0);
     }
 
+    // Creating the items (and with them, on the project side, their themes) and destroying them.
+    void qmlCreateAndDestroy()
+    {
+        const int count = 10000;
+        auto side = [&](bool themed) {
+            QElapsedTimer timer;
+            timer.start();
+            {
+                Tree tree = makeTree(m_engine, themed, count);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return timer.nsecsElapsed() / 1e6;
+        };
+        makeTree(m_engine, true, 100);
+        makeTree(m_engine, false, 100);
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return side(true); }, [&] { return side(false); });
+        LumoranaBench::reportPair(QStringLiteral("theme %1 items created and destroyed vs root property").arg(count), project, peer,
+                                  QStringLiteral("ms"));
+        QVERIFY(project > 0 && peer > 0);
+    }
+
     void qmlMemoryPerItem()
     {
         const int count = 10000;
