@@ -269,9 +269,16 @@ private Q_SLOTS:
     }
 
     // Creating the items (and with them, on the project side, their themes) and destroying them.
+    void qmlCreateAndDestroy_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {1000, 10000, 30000}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
     void qmlCreateAndDestroy()
     {
-        const int count = 10000;
+        QFETCH(int, count);
         auto side = [&](bool themed) {
             QElapsedTimer timer;
             timer.start();
