@@ -114,8 +114,11 @@ private Q_SLOTS:
             return window;
         };
         const QByteArray ourScene = sceneOf(shadowedScene, "import org.zeq.lumorana 2.12");
-        // Milliseconds per frame over 20 frames, every item repainted each frame.
-        auto frames = [](QQuickWindow *window) {
+        // Milliseconds per frame over 20 frames, every item repainted each frame. The GPU back end
+        // redraws the whole window each frame by itself; only the software one needs the opacity
+        // step, which on the GPU would make plain rectangles rewrite their vertices.
+        const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+        auto frames = [software](QQuickWindow *window) {
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             QQuickItem *root = window->contentItem();
             for (int i = 0; i < 3; ++i) {
@@ -125,7 +128,9 @@ private Q_SLOTS:
             QElapsedTimer timer;
             timer.start();
             for (int i = 0; i < 20; ++i) {
-                root->setOpacity(root->opacity() == 1.0 ? 0.999 : 1.0);
+                if (software) {
+                    root->setOpacity(root->opacity() == 1.0 ? 0.999 : 1.0);
+                }
                 window->update();
                 if (!swapped.wait()) {
                     qFatal("no frame");
