@@ -56,7 +56,7 @@ inline int firstRound()
     return qEnvironmentVariableIntValue("LUMORANA_BENCH_ROUND");
 }
 
-// Runs each side once per round, interleaved, and returns the medians in milliseconds.
+// Runs each side once per round, interleaved, and returns the medians (each side's own unit).
 template<typename Project, typename Peer>
 std::pair<double, double> interleaved(Project project, Peer peer, int count = rounds())
 {
@@ -68,7 +68,7 @@ std::pair<double, double> interleaved(Project project, Peer peer, int count = ro
             QElapsedTimer timer;
             timer.start();
             const double reported = projectSide ? project() : peer();
-            // A side may time itself (it returns milliseconds) or let the whole call count (it returns < 0).
+            // A side may time itself (it returns its figure) or let the whole call count in milliseconds (it returns < 0).
             const double ms = reported >= 0.0 ? reported : timer.nsecsElapsed() / 1e6;
             (projectSide ? ours : theirs).push_back(ms);
         }
