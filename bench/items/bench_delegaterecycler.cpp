@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// Qt's hook for tools: no public API sees every QObject being made.
 #include <private/qhooks_p.h>
 
 #include <memory>
