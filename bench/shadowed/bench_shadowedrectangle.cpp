@@ -117,8 +117,9 @@ private Q_SLOTS:
         // Milliseconds per frame over 20 frames, every item repainted each frame. The GPU back end
         // redraws the whole window each frame by itself; only the software one needs the opacity
         // step, which on the GPU would make plain rectangles rewrite their vertices.
-        const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
-        auto frames = [software](QQuickWindow *window) {
+        auto frames = [](QQuickWindow *window) {
+            // Asked once a window exists: before that the back end is not chosen yet.
+            const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             QQuickItem *root = window->contentItem();
             for (int i = 0; i < 3; ++i) {
