@@ -1,80 +1,175 @@
-#include <QElapsedTimer>
-#include <QMap>
+// Scrolls a 10,000-row list from top to bottom with DelegateRecycler rows beside the same list
+// with the view's own reuse (reuseItems) and with plain delegates, interleaved over rounds, both
+// without rendering and rendered frame by frame. Also counts what each side makes: the rows
+// plus, for the recycler, the wrapper item around every row.
+#include "lumoranabench.h"
+
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
-// Scrolls a 10,000-row list from top to bottom with recycled, plain and view-reused delegates
-// and prints how the plain and view-reused runs compare with the recycler.
+// Qt's hook for tools: no public API sees every QObject being made.
+#include <private/qhooks_p.h>
+
+#include <memory>
+
+namespace
+{
+struct Scroll {
+    double milliseconds = 0.0;
+    int objects = 0; // rows and wrappers made
+    int qobjects = 0; // every QObject made while scrolling
+};
+
+// Counts every QObject constructed while installed, through Qt's own hook for tools.
+int constructed = 0;
+void countObject(QObject *)
+{
+    ++constructed;
+}
+class ObjectCounter
+{
+public:
+    ObjectCounter()
+        : m_previous(qtHookData[QHooks::AddQObject])
+    {
+        constructed = 0;
+        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&countObject);
+    }
+    ~ObjectCounter()
+    {
+        qtHookData[QHooks::AddQObject] = m_previous;
+    }
+
+private:
+    quintptr m_previous;
+};
+
+// One scroll from top to bottom in a fresh engine, so that no side inherits the other's pool.
+// Rendered, every step is one frame on this thread.
+Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(BENCH_DATA_DIR "/scrolllist.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("mode"), mode}, {QStringLiteral("heavy"), heavy}}));
+    auto view = qobject_cast<QQuickItem *>(object.get());
+    if (!view) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    view->setProperty("model", rows);
+    QQuickWindow window;
+    window.resize(360, 640);
+    view->setParentItem(window.contentItem());
+    std::unique_ptr<QSignalSpy> swapped;
+    if (rendered) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            qFatal("window not exposed");
+        }
+        swapped = std::make_unique<QSignalSpy>(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        swapped->wait();
+    }
+    QCoreApplication::processEvents();
+
+    const qreal end = view->property("contentHeight").toReal() - view->height();
+    // The hook costs the same per object on both sides; counting happens only when not timing rendering.
+    std::unique_ptr<ObjectCounter> counter(rendered ? nullptr : new ObjectCounter);
+    QElapsedTimer timer;
+    timer.start();
+    for (qreal y = 0; y <= end; y += 48) {
+        view->setProperty("contentY", y);
+        if (rendered) {
+            window.update();
+            swapped->wait();
+        } else {
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Scroll result;
+    result.milliseconds = timer.nsecsElapsed() / 1e6;
+    counter.reset();
+    result.qobjects = constructed;
+    result.objects = view->property("created").toInt() + view->property("wrappers").toInt();
+    if (result.objects <= 0 || view->property("contentY").toReal() < end - 48) {
+        qFatal("%s did not scroll", qPrintable(mode));
+    }
+    return result;
+}
+}
+
 class BenchDelegateRecycler : public QObject
 {
     Q_OBJECT
 
-    struct Result {
-        qint64 nanoseconds = 0;
-        int created = 0;
-    };
-    QMap<QString, Result> m_results;
-
 private Q_SLOTS:
     void scroll_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("peer");
         QTest::addColumn<bool>("heavy");
-        for (bool heavy : {false, true}) {
-            for (const char *mode : {"recycler", "plain", "reuseItems"}) {
-                QTest::addRow("%s %s", heavy ? "heavy" : "light", mode) << QString::fromLatin1(mode) << heavy;
+        QTest::addColumn<bool>("rendered");
+        QTest::addColumn<int>("rows");
+        for (const char *peer : {"reuseItems", "plain"}) {
+            for (bool heavy : {false, true}) {
+                QTest::addRow("%s %s", heavy ? "heavy" : "light", peer) << QString::fromLatin1(peer) << heavy << false << 10000;
             }
         }
+        // Rendering every step is slow on a software GL: a shorter list shows the same per-row cost.
+        QTest::addRow("rendered reuseItems") << QStringLiteral("reuseItems") << false << true << 300;
     }
 
     void scroll()
     {
-        QFETCH(QString, mode);
+        QFETCH(QString, peer);
         QFETCH(bool, heavy);
-        const QString key = (heavy ? QStringLiteral("heavy ") : QStringLiteral("light ")) + mode;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(BENCH_DATA_DIR "/scrolllist.qml")));
-        QScopedPointer<QObject> object(component.createWithInitialProperties({{QStringLiteral("mode"), mode}, {QStringLiteral("heavy"), heavy}}));
-        auto view = qobject_cast<QQuickItem *>(object.data());
-        QVERIFY2(view, qPrintable(component.errorString()));
-        QQuickWindow window;
-        view->setParentItem(window.contentItem());
-
-        const qreal end = view->property("contentHeight").toReal() - view->height();
-        QElapsedTimer timer;
-        QBENCHMARK_ONCE {
-            timer.start();
-            for (qreal y = 0; y <= end; y += 48) {
-                view->setProperty("contentY", y);
-                QCoreApplication::processEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-            m_results[key].nanoseconds = timer.nsecsElapsed();
+        QFETCH(bool, rendered);
+        QFETCH(int, rows);
+        int projectObjects = 0;
+        int peerObjects = 0;
+        int projectQObjects = 0;
+        int peerQObjects = 0;
+        const auto [project, other] = LumoranaBench::interleaved(
+            [&] {
+                const Scroll s = ::scroll(QStringLiteral("recycler"), heavy, rendered, rows);
+                projectObjects = s.objects;
+                projectQObjects = s.qobjects;
+                return s.milliseconds;
+            },
+            [&] {
+                const Scroll s = ::scroll(peer, heavy, rendered, rows);
+                peerObjects = s.objects;
+                peerQObjects = s.qobjects;
+                return s.milliseconds;
+            });
+        const QString what = QStringLiteral("recycler %1 rows%2%3 vs %4")
+                                 .arg(rows)
+                                 .arg(heavy ? QStringLiteral(" heavy") : QString())
+                                 .arg(rendered ? QStringLiteral(" rendered") : QString())
+                                 .arg(peer);
+        LumoranaBench::reportPair(what, project, other, QStringLiteral("ms"));
+        if (!rendered && !heavy) {
+            LumoranaBench::reportPair(QStringLiteral("recycler %1 rows vs %2: rows+wrappers made").arg(rows).arg(peer), projectObjects,
+                                      peerObjects, QStringLiteral("items"));
+            LumoranaBench::reportPair(QStringLiteral("recycler %1 rows vs %2: QObjects made").arg(rows).arg(peer), projectQObjects,
+                                      peerQObjects, QStringLiteral("objects"));
         }
-        m_results[key].created = view->property("created").toInt();
-        QVERIFY(m_results[key].created > 0);
-    }
-
-    void cleanupTestCase()
-    {
-        for (const QString &weight : {QStringLiteral("light "), QStringLiteral("heavy ")}) {
-            const Result recycler = m_results.value(weight + QStringLiteral("recycler"));
-            if (recycler.nanoseconds == 0 || recycler.created == 0) {
-                continue;
-            }
-            for (const QString &mode : {QStringLiteral("plain"), QStringLiteral("reuseItems")}) {
-                const Result other = m_results.value(weight + mode);
-                qInfo("%s%s / recycler: time %.2f, rows created %.2f (%d against %d)", qPrintable(weight), qPrintable(mode),
-                      double(other.nanoseconds) / double(recycler.nanoseconds),
-                      double(other.created) / double(recycler.created), other.created, recycler.created);
-            }
-        }
+        QVERIFY(project > 0 && other > 0);
     }
 };
 
-QTEST_MAIN(BenchDelegateRecycler)
+int main(int argc, char **argv)
+{
+    // Frames rendered on this thread, so that each step is one measured frame.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    BenchDelegateRecycler bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "bench_delegaterecycler.moc"

@@ -1,4 +1,9 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/navigation/bench_pagerouter
+// Pairs: a router pushing and popping fresh pages beside a StackView doing the same with the same
+// page component, cached pages beside fresh ones, and one navigateToRoute over ten routes beside
+// pushing the same ten pages one by one.
+#include "lumoranabench.h"
+
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -9,12 +14,14 @@ namespace
 {
 // A page with some weight: creating it is what the cache saves.
 const QByteArray application = R"(import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.14
 Item {
     id: root
     property int created: 0
     property alias router: router
     ColumnView { id: stack; width: 1200; height: 600 }
+    QQC2.StackView { id: plainStack; width: 1200; height: 600; initialItem: page }
     Component {
         id: page
         Item {
@@ -39,6 +46,12 @@ Item {
         for (var i = 0; i < times; ++i) {
             router.pushRoute(route)
             router.popRoute()
+        }
+    }
+    function cycleStack(times) {
+        for (var i = 0; i < times; ++i) {
+            plainStack.push(page, {}, QQC2.StackView.Immediate)
+            plainStack.pop(QQC2.StackView.Immediate)
         }
     }
     function tenRoutes(last) {
@@ -123,18 +136,43 @@ private Q_SLOTS:
         QCOMPARE(run("router.currentRoutes().length").toInt(), 10);
     }
 
-    void ratios()
+    void pairs()
     {
-        run("router.navigateToRoute('home'); cycle('cached', 1)");
-        const qint64 cached = timeOf("cycle('cached', 1000)");
-        const qint64 fresh = timeOf("cycle('fresh', 1000)");
-        qInfo("1000 pushes and pops: fresh pages take %.1f times as long as cached ones", double(fresh) / double(cached));
+        run("router.navigateToRoute('home'); cycle('cached', 1); cycleStack(1)");
+        auto timed = [this](const char *expression) {
+            return [this, expression] { return timeOf(QString::fromLatin1(expression)) / 1e6; };
+        };
+        const auto [fresh, stack] = LumoranaBench::interleaved(timed("cycle('fresh', 300)"), timed("cycleStack(300)"));
+        LumoranaBench::reportPair(QStringLiteral("router 300 fresh push+pop vs StackView"), fresh, stack, QStringLiteral("ms"));
 
-        run("router.navigateToRoute(tenRoutes(0))");
-        const qint64 navigate = timeOf("router.navigateToRoute(tenRoutes(1))");
-        run("router.navigateToRoute('home')");
-        const qint64 build = timeOf("for (var i = 0; i < 9; ++i) router.pushRoute({route: 'fresh', data: i}); router.pushRoute({route: 'fresh', data: 1})");
-        qInfo("navigateToRoute over 10 routes: %.2f times the cost of pushing 10 fresh pages", double(navigate) / double(build));
+        const auto [cached, uncached] = LumoranaBench::interleaved(timed("cycle('cached', 300)"), timed("cycle('fresh', 300)"));
+        LumoranaBench::reportPair(QStringLiteral("router 300 cached push+pop vs fresh"), cached, uncached, QStringLiteral("ms"));
+
+        // Both sides end on the same ten routes: nine cached pages and a fresh last one.
+        auto checkTen = [this] {
+            if (run("router.currentRoutes().length").toInt() != 10) {
+                qFatal("not ten routes");
+            }
+        };
+        int last = 0;
+        const auto [navigate, build] = LumoranaBench::interleaved(
+            [&] {
+                run(QStringLiteral("router.navigateToRoute(tenRoutes(%1))").arg(last++));
+                const double ms = timeOf(QStringLiteral("router.navigateToRoute(tenRoutes(%1))").arg(last++)) / 1e6;
+                checkTen();
+                return ms;
+            },
+            [&] {
+                run("router.navigateToRoute({route: 'cached', data: 0})");
+                const double ms = timeOf("for (var i = 1; i < 9; ++i) router.pushRoute({route: 'cached', data: i}); "
+                                         "router.pushRoute({route: 'fresh', data: 1})")
+                    / 1e6;
+                checkTen();
+                return ms;
+            },
+            LumoranaBench::rounds() * 3);
+        LumoranaBench::reportPair(QStringLiteral("router navigateToRoute 10 routes vs 10 pushes"), navigate, build,
+                                  QStringLiteral("ms"));
     }
 };
 

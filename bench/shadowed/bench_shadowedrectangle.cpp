@@ -2,6 +2,8 @@
 // rectangles with radius and border (no shadow), and rectangles each with a DropShadow effect.
 // Run it on the software back end too (QT_QUICK_BACKEND=software), where the items are painted.
 
+#include "lumoranabench.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMap>
@@ -17,6 +19,13 @@
 namespace
 {
 const int count = 1000;
+
+const QByteArray shadowedScene = "ShadowedRectangle { anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } "
+                                 "shadow { size: 4; yOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) } }";
+const QByteArray rectangleScene = "Rectangle { anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }";
+const QByteArray dropShadowScene =
+    "Rectangle { id: r; anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }\n"
+    "DropShadow { anchors.fill: r; source: r; radius: 4; samples: 9; verticalOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) }";
 
 QByteArray sceneOf(const QByteArray &delegate, const QByteArray &imports)
 {
@@ -45,16 +54,9 @@ private Q_SLOTS:
     void frame_data()
     {
         QTest::addColumn<QByteArray>("scene");
-        QTest::newRow("ShadowedRectangle")
-            << sceneOf("ShadowedRectangle { anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } "
-                       "shadow { size: 4; yOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) } }",
-                       "import org.zeq.lumorana 2.12");
-        QTest::newRow("Rectangle")
-            << sceneOf("Rectangle { anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }", QByteArray());
-        QTest::newRow("Rectangle with DropShadow")
-            << sceneOf("Rectangle { id: r; anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }\n"
-                       "DropShadow { anchors.fill: r; source: r; radius: 4; samples: 9; verticalOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) }",
-                       "import QtGraphicalEffects 1.15");
+        QTest::newRow("ShadowedRectangle") << sceneOf(shadowedScene, "import org.zeq.lumorana 2.12");
+        QTest::newRow("Rectangle") << sceneOf(rectangleScene, QByteArray());
+        QTest::newRow("Rectangle with DropShadow") << sceneOf(dropShadowScene, "import QtGraphicalEffects 1.15");
     }
     void frame()
     {
@@ -87,6 +89,63 @@ private Q_SLOTS:
             ++frames;
         }
         m_frameMs.insert(QString::fromUtf8(QTest::currentDataTag()), elapsed / 1e6 / frames);
+    }
+
+    // Frames per scene, interleaved: the shadowed rectangles against plain rectangles with radius
+    // and border (less picture) and against rectangles with a DropShadow (the same picture).
+    void pairs_data()
+    {
+        QTest::addColumn<QByteArray>("peerName");
+        QTest::addColumn<QByteArray>("peerScene");
+        QTest::newRow("Rectangle") << QByteArray("Rectangle") << sceneOf(rectangleScene, QByteArray());
+        QTest::newRow("DropShadow") << QByteArray("Rectangle+DropShadow") << sceneOf(dropShadowScene, "import QtGraphicalEffects 1.15");
+    }
+    void pairs()
+    {
+        QFETCH(QByteArray, peerName);
+        QFETCH(QByteArray, peerScene);
+        auto open = [this](const QByteArray &scene) {
+            QQmlComponent component(&m_engine);
+            component.setData(scene, QUrl(QStringLiteral("bench.qml")));
+            std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+            if (!window || !QTest::qWaitForWindowExposed(window.get())) {
+                qFatal("%s", qPrintable(component.errorString()));
+            }
+            return window;
+        };
+        const QByteArray ourScene = sceneOf(shadowedScene, "import org.zeq.lumorana 2.12");
+        // Milliseconds per frame over 20 frames, every item repainted each frame. The GPU back end
+        // redraws the whole window each frame by itself; only the software one needs the opacity
+        // step, which on the GPU would make plain rectangles rewrite their vertices.
+        auto frames = [](QQuickWindow *window) {
+            // Asked once a window exists: before that the back end is not chosen yet.
+            const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            QQuickItem *root = window->contentItem();
+            for (int i = 0; i < 3; ++i) {
+                window->update();
+                swapped.wait();
+            }
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < 20; ++i) {
+                if (software) {
+                    root->setOpacity(root->opacity() == 1.0 ? 0.999 : 1.0);
+                }
+                window->update();
+                if (!swapped.wait()) {
+                    qFatal("no frame");
+                }
+            }
+            return timer.nsecsElapsed() / 1e6 / 20;
+        };
+        // One window at a time: two GL windows side by side slow each other's frames down.
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return frames(open(ourScene).get()); },
+                                                                [&] { return frames(open(peerScene).get()); });
+        const QString backend = QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("GPU") : QQuickWindow::sceneGraphBackend();
+        LumoranaBench::reportPair(QStringLiteral("ShadowedRectangle %1 frame (%2) vs %3").arg(count).arg(backend, QString::fromLatin1(peerName)),
+                                  project, peer, QStringLiteral("ms"));
+        QVERIFY(project > 0 && peer > 0);
     }
 
     void cleanupTestCase()

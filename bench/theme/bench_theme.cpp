@@ -1,5 +1,9 @@
 // A tree of 10,000 themed items under one owning root: the cost of a root colour change until every
 // theme has emitted its coalesced signals, the cost of attaching the themes, and memory per theme.
+// Side by side with QML: the same items with a colour bound to Lumo.Theme against the same items
+// bound to a plain colour property of their root, both the change and the memory per item.
+#include "lumoranabench.h"
+
 #include <platformtheme.h>
 #include <platformthemedata.h>
 #include <platformthemeevents.h>
@@ -30,6 +34,65 @@ PlatformTheme *themeOf(QObject *object)
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
+}
+
+// `count` rectangles in branches of 100 under one root, each colour bound either to the root's
+// Lumo.Theme (inherited down the tree) or to a colour property of the root.
+QByteArray treeSource(bool themed, int count)
+{
+    const QByteArray binding = themed ? "Lumo.Theme.textColor" : "root.textColor";
+    return "import QtQuick 2.15\nimport org.zeq.lumorana 2.16 as Lumo\n"
+           "Item { id: root\n"
+        + QByteArray(themed ? "  Lumo.Theme.inherit: false\n" : "")
+        + "  property color textColor: \"black\"\n"
+           "  property Item last: null\n"
+           "  Repeater { model: "
+        + QByteArray::number(count / 100)
+        + "\n    Item { id: branch\n"
+          "      Repeater { model: 100\n"
+          "        Rectangle { width: 1; height: 1; color: "
+        + binding + "\n          Component.onCompleted: root.last = this }\n      }\n    }\n  }\n}\n";
+}
+
+struct Tree {
+    std::unique_ptr<QQuickItem> root;
+    QQuickItem *last = nullptr;
+};
+
+Tree makeTree(QQmlEngine &engine, bool themed, int count)
+{
+    QQmlComponent component(&engine);
+    component.setData(treeSource(themed, count), QUrl(QStringLiteral("tree.qml")));
+    Tree tree;
+    tree.root.reset(qobject_cast<QQuickItem *>(component.create()));
+    if (!tree.root) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    QCoreApplication::processEvents();
+    tree.last = tree.root->property("last").value<QQuickItem *>();
+    return tree;
+}
+
+// Sets the root colour and runs the event loop until the last item shows it: the project
+// side's themes forward the change in events, the peer's bindings follow at once. Out of line so
+// that a profiler can collect this part alone (callgrind --toggle-collect).
+[[gnu::noinline]] double changeRootColour(const Tree &tree, bool themed, const QColor &colour)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (themed) {
+        themeOf(tree.root.get())->setCustomTextColor(colour);
+    } else {
+        tree.root->setProperty("textColor", colour);
+    }
+    int turns = 0;
+    while (tree.last->property("color").value<QColor>() != colour) {
+        QCoreApplication::processEvents();
+        if (++turns > 1000) {
+            qFatal("the colour never reached the last item");
+        }
+    }
+    return timer.nsecsElapsed() / 1e6;
 }
 
 // Counts the theme change events of one type that reach any object.
@@ -177,6 +240,82 @@ private Q_SLOTS:
         QCOMPARE(colorsSignals, changes * int(themes.size()));
         QCOMPARE(paletteSignals, changes * int(themes.size()));
         QCOMPARE(themeOf(m_items.back())->textColor(), colors[(changes - 1) % 2]);
+    }
+
+    // Each round builds both trees afresh, then changes the root colour a few times on each.
+    void qmlRootColourChange_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {1000, 10000}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
+    void qmlRootColourChange()
+    {
+        QFETCH(int, count);
+        const QColor colours[2] = {QColor(10, 20, 30), QColor(30, 20, 10)};
+        auto side = [&](bool themed) {
+            Tree tree = makeTree(m_engine, themed, count);
+            std::vector<double> changes;
+            for (int i = 0; i < 6; ++i) {
+                changes.push_back(changeRootColour(tree, themed, colours[i % 2]));
+            }
+            return LumoranaBench::median(changes);
+        };
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return side(true); }, [&] { return side(false); });
+        LumoranaBench::reportPair(QStringLiteral("theme root colour change, %1 items vs root property").arg(count), project, peer,
+                                  QStringLiteral("ms"));
+        QVERIFY(project > 0 && peer > 0);
+    }
+
+    // Creating the items (and with them, on the project side, their themes) and destroying them.
+    void qmlCreateAndDestroy_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {1000, 10000, 30000}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
+    void qmlCreateAndDestroy()
+    {
+        QFETCH(int, count);
+        auto side = [&](bool themed) {
+            QElapsedTimer timer;
+            timer.start();
+            {
+                Tree tree = makeTree(m_engine, themed, count);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return timer.nsecsElapsed() / 1e6;
+        };
+        makeTree(m_engine, true, 100);
+        makeTree(m_engine, false, 100);
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return side(true); }, [&] { return side(false); });
+        LumoranaBench::reportPair(QStringLiteral("theme %1 items created and destroyed vs root property").arg(count), project, peer,
+                                  QStringLiteral("ms"));
+        QVERIFY(project > 0 && peer > 0);
+    }
+
+    void qmlMemoryPerItem()
+    {
+        const int count = 10000;
+        auto side = [&](bool themed) {
+            // Build once so that the type and the engine's caches are in place before measuring.
+            makeTree(m_engine, themed, 100);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const size_t before = heapInUse();
+            Tree tree = makeTree(m_engine, themed, count);
+            return double(heapInUse() - before) / count;
+        };
+        std::vector<double> ours;
+        std::vector<double> theirs;
+        for (int round = 0; round < 2; ++round) {
+            ours.push_back(side(true));
+            theirs.push_back(side(false));
+        }
+        LumoranaBench::reportPair(QStringLiteral("theme memory per item, %1 items vs root property").arg(count),
+                                  LumoranaBench::median(ours), LumoranaBench::median(theirs), QStringLiteral("bytes"));
+        QVERIFY(LumoranaBench::median(ours) > 0 && LumoranaBench::median(theirs) > 0);
     }
 
     void cleanup()

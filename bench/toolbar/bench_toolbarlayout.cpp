@@ -1,3 +1,5 @@
+#include "lumoranabench.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -105,26 +107,34 @@ private Q_SLOTS:
         }
     }
 
-    // The same passes timed side by side, reported as the toolbar's cost per RowLayout pass.
-    void ratioToRowLayout()
+    // The same passes timed side by side, interleaved over rounds, over a range of sizes.
+    void pairs_data()
     {
-        for (int count : {10, 100, 1000}) {
-            qint64 nanoseconds[2] = {0, 0};
-            int index = 0;
-            for (const char *kind : {"ToolBarLayout", "RowLayout"}) {
-                auto item = create(kind, count);
-                QVERIFY(item);
-                const int rounds = 20000 / count + 10;
-                QElapsedTimer timer;
-                timer.start();
-                for (int step = 0; step < rounds; ++step) {
-                    pass(item.get(), count, step);
-                }
-                nanoseconds[index++] = timer.nsecsElapsed() / rounds;
-            }
-            qInfo("%4d actions: ToolBarLayout %8lld ns, RowLayout %8lld ns per pass, ratio %.2f", count, nanoseconds[0],
-                  nanoseconds[1], double(nanoseconds[0]) / double(nanoseconds[1]));
+        QTest::addColumn<int>("count");
+        for (int count : {10, 30, 100, 300, 1000}) {
+            QTest::addRow("%d", count) << count;
         }
+    }
+    void pairs()
+    {
+        QFETCH(int, count);
+        auto toolbar = create("ToolBarLayout", count);
+        auto row = create("RowLayout", count);
+        QVERIFY(toolbar && row);
+        QCOMPARE(toolbar->property("visibleWidth").toReal(), count * 42.0 - 2);
+        const int passes = 20000 / count + 10;
+        auto timed = [&](QQuickItem *item) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int step = 0; step < passes; ++step) {
+                pass(item, count, step);
+            }
+            return timer.nsecsElapsed() / 1e3 / passes;
+        };
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return timed(toolbar.get()); }, [&] { return timed(row.get()); },
+                                                                LumoranaBench::rounds() * 2 + 1);
+        LumoranaBench::reportPair(QStringLiteral("toolbar layout pass, %1 actions vs RowLayout").arg(count), project, peer,
+                                  QStringLiteral("us"));
     }
 };
 

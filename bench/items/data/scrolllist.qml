@@ -2,7 +2,8 @@ import QtQuick 2.15
 import org.zeq.lumorana 2.4
 
 // 10,000 rows delegated three ways: "recycler", "plain" or "reuseItems" (the view's own reuse);
-// a "heavy" row carries a dozen extra labelled chips, as rows with controls do.
+// a "heavy" row carries a dozen extra labelled chips, as rows with controls do. "created" counts
+// the rows made, "wrappers" the recycler items made around them.
 ListView {
     id: view
     width: 360
@@ -14,6 +15,7 @@ ListView {
     property string mode: "recycler"
     property bool heavy: false
     property int created: 0
+    property int wrappers: 0
 
     Component {
         id: row
@@ -47,6 +49,7 @@ ListView {
         DelegateRecycler {
             width: 360
             sourceComponent: row
+            Component.onCompleted: view.wrappers++
         }
     }
 

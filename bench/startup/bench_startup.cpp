@@ -1,0 +1,138 @@
+// Start-up: the first frame of a window showing one page of Lumorana components beside the same
+// page built from Qt Quick Controls 2 controls. Every start runs in a fresh process (this program
+// started again with --child), so that neither side finds the other's types, files or glyphs
+// already loaded; the timer runs from before the engine exists to the first swapped frame.
+#include "lumoranabench.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+// The same page both ways: a titled page with a heading, text, two fields, three checkable
+// chips or buttons, a separator and a link.
+const QByteArray lumoranaPage = R"(import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Layouts 1.15
+import org.zeq.lumorana 2.20 as Lumo
+Window {
+    width: 480; height: 640; visible: true
+    Lumo.Page {
+        anchors.fill: parent
+        title: "Settings"
+        ColumnLayout {
+            anchors { fill: parent; margins: 12 }
+            Lumo.Heading { text: "Account"; level: 1 }
+            Repeater { model: 5; Lumo.Label { text: "A line of explaining text, number " + index; Layout.fillWidth: true; wrapMode: Text.Wrap } }
+            Lumo.SearchField { Layout.fillWidth: true }
+            Lumo.PasswordField { Layout.fillWidth: true }
+            RowLayout { Repeater { model: 3; Lumo.Chip { text: "Tag " + index; checkable: true } } }
+            Lumo.Separator { Layout.fillWidth: true }
+            Lumo.LinkButton { text: "Privacy policy" }
+            Item { Layout.fillHeight: true }
+        }
+    }
+}
+)";
+
+const QByteArray controlsPage = R"(import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+Window {
+    width: 480; height: 640; visible: true
+    QQC2.Page {
+        anchors.fill: parent
+        title: "Settings"
+        ColumnLayout {
+            anchors { fill: parent; margins: 12 }
+            QQC2.Label { text: "Account"; font.pointSize: 18; font.bold: true }
+            Repeater { model: 5; QQC2.Label { text: "A line of explaining text, number " + index; Layout.fillWidth: true; wrapMode: Text.Wrap } }
+            QQC2.TextField { Layout.fillWidth: true; placeholderText: "Search" }
+            QQC2.TextField { Layout.fillWidth: true; echoMode: TextInput.Password }
+            RowLayout { Repeater { model: 3; QQC2.Button { text: "Tag " + index; checkable: true } } }
+            Rectangle { Layout.fillWidth: true; height: 1; color: "#cccccc" }
+            QQC2.Label { text: "<a href='x'>Privacy policy</a>" }
+            Item { Layout.fillHeight: true }
+        }
+    }
+}
+)";
+
+// In the child: milliseconds to the first frame, printed on stdout.
+int child(const QByteArray &side)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
+    QQmlComponent component(&engine);
+    component.setData(side == "project" ? lumoranaPage : controlsPage, QUrl(QStringLiteral("startup.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    if (!window) {
+        qCritical("%s", qPrintable(component.errorString()));
+        return 1;
+    }
+    QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
+    if (!swapped.wait(20000)) {
+        qCritical("no frame");
+        return 1;
+    }
+    std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
+    return 0;
+}
+}
+
+class BenchStartup : public QObject
+{
+    Q_OBJECT
+
+    static double start(const char *side)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(side)});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            qFatal("the %s start failed", side);
+        }
+        bool ok = false;
+        const double ms = process.readAllStandardOutput().trimmed().split('\n').last().toDouble(&ok);
+        if (!ok) {
+            qFatal("the %s start printed no figure", side);
+        }
+        return ms;
+    }
+
+private Q_SLOTS:
+    void firstFrame()
+    {
+        // A first start of each warms the disk cache and the QML cache files for both alike.
+        start("project");
+        start("peer");
+        const auto [project, peer] = LumoranaBench::interleaved([] { return start("project"); }, [] { return start("peer"); },
+                                                                LumoranaBench::rounds() * 2 + 1);
+        LumoranaBench::reportPair(QStringLiteral("start-up first frame, Lumorana page vs Qt Quick Controls page"), project, peer,
+                                  QStringLiteral("ms"));
+        QVERIFY(project > 0 && peer > 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
+        return child(argv[2]);
+    }
+    BenchStartup bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_startup.moc"

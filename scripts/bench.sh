@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs every side-by-side pair, interleaved over rounds
+# (round 1 runs every benchmark, then round 2 runs every benchmark, ...), under Xvfb, then prints
+# one line per pair: project figure, peer figure and project / peer, medians over the rounds.
+# Lower is better on both sides, so a ratio below 1.00 means the framework is ahead.
+# Usage: scripts/bench.sh [rounds] [build directory]   (defaults: 5, build-bench)
+# The raw output of every run stays in <build directory>/bench-results/.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+rounds="${1:-5}"
+build="${2:-$root/build-bench}"
+case "$rounds" in '' | *[!0-9]* | 0)
+  echo "usage: $0 [rounds] [build directory]" >&2
+  exit 2
+  ;;
+esac
+
+"$root/scripts/deps.sh"
+# The palette peer runs on node.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMORANA_BUILD_TESTS=OFF -DLUMORANA_BUILD_EXAMPLES=OFF \
+  -DLUMORANA_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j8 >/dev/null
+
+vibrant="$build/bench/colour/vibrant"
+if [ ! -d "$vibrant/node_modules/node-vibrant" ]; then
+  npm install --silent --no-audit --no-fund --prefix "$vibrant" node-vibrant@4.0.4 >/dev/null
+fi
+
+b="$build/bench"
+# name | environment | command line. The names pick the parser for output without pair lines.
+benchmarks=(
+  "items||$b/items/bench_delegaterecycler"
+  "theme||$b/theme/bench_theme qmlRootColourChange qmlCreateAndDestroy qmlMemoryPerItem"
+  "toolbar||$b/toolbar/bench_toolbarlayout pairs"
+  "navigation|QT_QPA_PLATFORM=offscreen|$b/navigation/bench_pagerouter pairs"
+  "shadowed||$b/shadowed/bench_shadowedrectangle pairs"
+  "shadowed-software|QT_QUICK_BACKEND=software|$b/shadowed/bench_shadowedrectangle pairs"
+  "startup||$b/startup/bench_startup"
+  "columnview||$b/columnview/bench_columnviewpush ratio"
+  "icons||$b/icons/bench_icon hundredIcons hundredImages"
+  "colour||$b/colour/bench_imagecolors againstVibrant"
+)
+
+results="$build/bench-results"
+rm -rf "$results"
+mkdir -p "$results"
+export QML2_IMPORT_PATH="$build/qml${QML2_IMPORT_PATH:+:$QML2_IMPORT_PATH}"
+export LUMORANA_BENCH_ROUNDS=1
+
+# One X server for the whole run, as every round must see the same display.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  results="$1"; rounds="$2"; shift 2
+  for round in $(seq 1 "$rounds"); do
+    index=0
+    for entry in "$@"; do
+      index=$((index + 1))
+      IFS="|" read -r name environment command <<<"$entry"
+      echo "round $round/$rounds: $name" >&2
+      log="$results/$round-$index-$name.log"
+      # shellcheck disable=SC2086
+      if ! env LUMORANA_BENCH_ROUND="$round" $environment $command >"$log" 2>&1; then
+        echo "  $name failed in round $round (see $log)" >&2
+      fi
+    done
+  done
+' bench "$results" "$rounds" "${benchmarks[@]}"
+
+python3 - "$results" <<'EOF'
+import glob, os, re, statistics, sys
+
+results = sys.argv[1]
+pairs = {}   # name -> (unit, [project], [peer])
+order = []
+
+def add(name, project, peer, unit):
+    if name not in pairs:
+        pairs[name] = (unit, [], [])
+        order.append(name)
+    pairs[name][1].append(project)
+    pairs[name][2].append(peer)
+
+def foreign(bench, text):
+    """Benchmarks that do not print pair lines yet: read what they print today."""
+    if bench == "columnview":
+        for m in re.finditer(r"(\d+) pages: ColumnView ([\d.]+) ms, without separators ([\d.]+) ms, StackView ([\d.]+) ms", text):
+            add("ColumnView push %s pages vs StackView" % m[1], float(m[2]), float(m[4]), "ms")
+            add("ColumnView push %s pages without separators vs StackView" % m[1], float(m[3]), float(m[4]), "ms")
+    elif bench == "icons":
+        found = dict(re.findall(r"RESULT : \S+::(hundredIcons|hundredImages)\(\):\s*\n\s*([\d.]+) msecs per iteration", text))
+        if "hundredIcons" in found and "hundredImages" in found:
+            add("100 icons first frame vs 100 Images", float(found["hundredIcons"]), float(found["hundredImages"]), "ms")
+    elif bench == "colour":
+        for m in re.finditer(r"againstVibrant\(([^)]*)\) ImageColors ([\d.]+) ms, node-vibrant ([\d.]+) ms", text):
+            add("palette %s with decoding vs node-vibrant" % m[1], float(m[2]), float(m[3]), "ms")
+
+figures = {}  # benchmark -> pair lines read from it
+def key(path):
+    round, index, _ = os.path.basename(path).split("-", 2)
+    return int(round), int(index)
+
+for log in sorted(glob.glob(os.path.join(results, "*.log")), key=key):
+    bench = os.path.basename(log).split("-", 2)[2][:-4]
+    text = open(log, errors="replace").read()
+    before = sum(len(p[1]) for p in pairs.values())
+    lines = re.findall(r"^LUMORANA_PAIR\t([^\t]+)\t([^\t]+)\t([^\t]+)\t(\S+)$", text, re.M)
+    for name, project, peer, unit in lines:
+        add(name, float(project), float(peer), unit)
+    if not lines:
+        foreign(bench, text)
+    figures[bench] = figures.get(bench, 0) + sum(len(p[1]) for p in pairs.values()) - before
+
+def figure(value):
+    return "%.0f" % value if abs(value) >= 1000 else "%.4g" % value
+
+width = max([len(n) for n in order] + [4])
+print()
+print("%-*s %12s %12s %6s %8s  %s" % (width, "pair (project vs peer)", "project", "peer", "unit", "ratio", "rounds"))
+print("-" * (width + 50))
+for name in order:
+    unit, ours, theirs = pairs[name]
+    project, peer = statistics.median(ours), statistics.median(theirs)
+    ratio = statistics.median([o / t for o, t in zip(ours, theirs) if t > 0]) if peer > 0 else float("nan")
+    print("%-*s %12s %12s %6s %7.2fx  %d" % (width, name, figure(project), figure(peer), unit, ratio, len(ours)))
+print()
+print("ratio = project / peer, the median of the per-round ratios; below 1.00x the framework is ahead.")
+for bench in sorted(b for b, n in figures.items() if n == 0):
+    print("no figures from %s: see %s/*-%s.log" % (bench, results, bench))
+EOF
