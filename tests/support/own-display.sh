@@ -4,12 +4,17 @@
 # Usage: own-display.sh <program> [arguments...]
 set -u
 
+# Preloaded sanitizer runtimes are for the test, not for this shell or the server: a shell that
+# exits under them would be reported as leaking. Moved aside before anything runs.
+if [ -n "${LD_PRELOAD:-}" ]; then
+    LUMORANA_TEST_PRELOAD="$LD_PRELOAD" exec env -u LD_PRELOAD "$0" "$@"
+fi
+
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkfifo "$dir/display"
-# The server picks a free display itself (no race between tests starting together). Preloaded
-# sanitizer runtimes are for the test, not for the server.
-env -u LD_PRELOAD Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+# The server picks a free display itself (no race between tests starting together).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 server=$!
 read -r display < "$dir/display"
 if [ -z "${display:-}" ]; then
@@ -18,7 +23,11 @@ if [ -z "${display:-}" ]; then
     exit 1
 fi
 
-DISPLAY=":$display" "$@"
+if [ -n "${LUMORANA_TEST_PRELOAD:-}" ]; then
+    DISPLAY=":$display" LD_PRELOAD="$LUMORANA_TEST_PRELOAD" "$@"
+else
+    DISPLAY=":$display" "$@"
+fi
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
