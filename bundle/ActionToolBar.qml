@@ -10,11 +10,13 @@ import org.zeq.lumorana 2.20 as Lumo
     \brief A row of buttons for actions; what does not fit moves into an overflow menu.
 
     Give it Action objects in \c actions. Each visible action becomes a flat tool button showing
-    its icon and text as \l display says; when the row is too narrow, buttons fall back to
-    icons only and then move into the menu behind the "More Actions" button at the end,
-    the lowest-priority actions first (see ToolBarLayout). An action's \c tooltip shows over
-    its button when the button shows only the icon, and \c iconColor colours the icon. Actions
-    with \c{visible: false} are left out.
+    its icon and text as \l display says (only the icon for actions with
+    \c DisplayHint.IconOnly). When the row is too narrow, the actions at the end move into the
+    menu behind the "More Actions" button; actions with \c DisplayHint.KeepVisible stay, and
+    shrink to their icon when needed, while others make room for them; actions with
+    \c DisplayHint.AlwaysHide are always in the menu. An action's \c tooltip shows over its
+    button when the button shows only the icon, and \c iconColor colours the icon. Actions
+    with \c{visible: false} are left out of the menu.
 
     \snippet ActionToolBar.qml 0
 */
