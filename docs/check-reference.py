@@ -216,6 +216,14 @@ def main():
                 if not re.search(r"\b%s\b" % re.escape(v), text):
                     problems.append("%s: value %s of enumeration %s is not described" % (name, v, en.group(1)))
 
+    # The import statement every page shows is that of the version being documented.
+    version = re.search(r"project\(Lumorana VERSION (\d+)\.(\d+)",
+                        open(os.path.join(args.source, "CMakeLists.txt"), encoding="utf-8").read())
+    for module in ET.parse(args.index).getroot().iter("qmlmodule"):
+        if module.get("qml-module-version") != "%s.%s" % version.groups():
+            problems.append("\\qmlmodule %s is version %s, the module is %s.%s" % (
+                (module.get("name"), module.get("qml-module-version")) + version.groups()))
+
     problems += check_links(args.html)
 
     for p in problems:

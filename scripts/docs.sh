@@ -50,6 +50,10 @@ LUMORANA_VERSION="$version" LUMORANA_VERSION_TAG="${version//./}" \
 grep -vE '^qt\.qdoc: |^\(qdoc\) Could not find the module header|^ +Artificial module header' \
   "$output/qdoc.log" >>"$log" || true
 
+# qdoc names a bare version in \since after Qt; these are versions of this module.
+sed -i -e 's|Since:</td><td class="memItemRight bottomAlign"> Qt |Since:</td><td class="memItemRight bottomAlign"> Lumorana |' \
+  -e 's|introduced in Qt 2\.|introduced in Lumorana 2.|g' "$output"/html/*.html
+
 # Qt help file; its generator reports problems (missing files, bad references) as lines too.
 "$qhelpgenerator" "$output/html/lumorana.qhp" -o "$output/lumorana.qch" >"$output/qhelpgenerator.log" 2>&1 \
   || { cat "$output/qhelpgenerator.log" >&2; exit 1; }
