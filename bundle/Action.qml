@@ -17,13 +17,25 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet Action.qml 0
 */
 QQC2.Action {
-    /*! Whether the action is shown; hidden actions are left out of toolbars and menus. The default is \c true. */
+    /*!
+        Whether the action is shown; hidden actions are left out of toolbars and menus. The default
+        is \c true.
+    */
     property bool visible: true
-    /*! How toolbars show the action: a combination of DisplayHint flags such as \c DisplayHint.IconOnly or \c DisplayHint.KeepVisible. The default is \c DisplayHint.NoPreference. */
+    /*!
+        How toolbars show the action: a combination of DisplayHint flags such as
+        \c DisplayHint.IconOnly or \c DisplayHint.KeepVisible. The default is
+        \c DisplayHint.NoPreference.
+    */
     property int displayHint: 0
-    /*! A component a toolbar shows instead of its own button for this action, e.g. a search field. */
+    /*!
+        A component a toolbar shows instead of its own button for this action, e.g. a search field.
+    */
     property Component displayComponent: null
-    /*! The text of the tooltip toolbars show over the action's button; the action's \c text by default. */
+    /*!
+        The text of the tooltip toolbars show over the action's button; the action's \c text by
+        default.
+    */
     property string tooltip: text
     /*! The colour the icon is drawn in; transparent (the default) keeps the icon's own colours. */
     property color iconColor: "transparent"

@@ -41,9 +41,15 @@ QQC2.Control {
     /*! When the image is shown: AlwaysShowImage, AdaptiveImageOrInitals or AlwaysShowInitials. */
     enum ImageMode { AlwaysShowImage, AdaptiveImageOrInitals, AlwaysShowInitials }
 
-    /*! The name of the person or group; its initials and colour are derived from it, and assistive technology reads it. */
+    /*!
+        The name of the person or group; its initials and colour are derived from it, and assistive
+        technology reads it.
+    */
     property string name
-    /*! The URL of the picture. */
+    /*!
+        \qmlproperty url Avatar::source
+        The URL of the picture.
+    */
     property alias source: picture.source
     /*! Whether initials or the icon stand in for a missing image; see the table above. */
     property int initialsMode: Avatar.InitialsMode.UseInitials
@@ -55,11 +61,12 @@ QQC2.Control {
     property bool cache: true
     /*! The background colour behind initials and icon; by default derived from \l name. */
     property color color: Lumo.NameUtils.colorsFromString(name)
-    /*! The colour of initials and icon: dark on a light \l color, white on a dark one by default. */
+    /*!
+        The colour of initials and icon: dark on a light \l color, white on a dark one by default.
+    */
     property color initialsColor: Lumo.ColorUtils.brightnessForColor(color) === Lumo.ColorUtils.Light ? "#1e1e1e" : "#ffffff"
     /*!
-        \qmlproperty Action Avatar::actions.main
-        \qmlproperty Action Avatar::actions.secondary
+        \qmlproperty QtObject Avatar::actions
 
         \c actions.main is triggered by a click on the avatar, which then shows a pointing hand
         and a hover ring. \c actions.secondary is offered by a small round button at the avatar's

@@ -24,7 +24,10 @@ import org.zeq.lumorana 2.20 as Lumo
 Item {
     id: root
 
-    /*! The fields of the form, in order; the default property, so fields are simply declared inside. */
+    /*!
+        \qmlproperty list<Item> FormLayout::formItems
+        The fields of the form, in order; the default property, so fields are simply declared inside.
+    */
     default property alias formItems: grid.data
     /*! Whether labels stand beside their fields (\c true) or above them; follows the width. */
     readonly property bool wideMode: width >= grid.wideImplicitWidth

@@ -17,7 +17,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet Heading.qml 0
 */
 QQC2.Label {
-    /*! How prominent the heading is, from 1 (largest) to 5 (body size); values outside are clamped. */
+    /*!
+        How prominent the heading is, from 1 (largest) to 5 (body size); values outside are clamped.
+    */
     property int level: 1
 
     readonly property var __scales: [1.8, 1.5, 1.3, 1.15, 1.0]

@@ -21,7 +21,10 @@ QQC2.Control {
 
     /*! The title of the section. */
     property string label
-    /*! The same as \l label. */
+    /*!
+        \qmlproperty string ListSectionHeader::text
+        The same as \l label.
+    */
     property alias text: root.label
 
     Lumo.Theme.colorSet: Lumo.Theme.View

@@ -27,7 +27,10 @@ ColumnLayout {
     property string explanation
     /*! The name or URL of an icon above the message; empty (the default) shows none. */
     property string iconName
-    /*! An Action offered as a button under the text, e.g. "Add an account"; hidden while the action's \c visible is false. */
+    /*!
+        An Action offered as a button under the text, e.g. "Add an account"; hidden while the
+        action's \c visible is false.
+    */
     property QtObject helpfulAction
 
     spacing: Lumo.Units.largeSpacing

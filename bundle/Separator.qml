@@ -19,7 +19,10 @@ import "private" as Private
 Rectangle {
     id: root
 
-    /*! Whether the line is stronger, for separating groups rather than rows. The default is \c false. */
+    /*!
+        Whether the line is stronger, for separating groups rather than rows. The default is \c
+        false.
+    */
     property bool strong: false
 
     implicitWidth: 1

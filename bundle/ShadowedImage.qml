@@ -19,31 +19,70 @@ import org.zeq.lumorana 2.20 as Lumo
 Item {
     id: root
 
-    /*! The image to show, as for Image.source. */
+    /*!
+        \qmlproperty url ShadowedImage::source
+        The image to show, as for Image.source.
+    */
     property alias source: image.source
-    /*! How the image fills the item, as for Image.fillMode; \c Image.PreserveAspectCrop by default. */
+    /*!
+        \qmlproperty enumeration ShadowedImage::fillMode
+        How the image fills the item, as for Image.fillMode; \c Image.PreserveAspectCrop by default.
+    */
     property alias fillMode: image.fillMode
-    /*! The size the image is decoded at, as for Image.sourceSize. */
+    /*!
+        \qmlproperty size ShadowedImage::sourceSize
+        The size the image is decoded at, as for Image.sourceSize.
+    */
     property alias sourceSize: image.sourceSize
-    /*! Whether a local image loads in a separate thread, as for Image.asynchronous. */
+    /*!
+        \qmlproperty bool ShadowedImage::asynchronous
+        Whether a local image loads in a separate thread, as for Image.asynchronous.
+    */
     property alias asynchronous: image.asynchronous
-    /*! Whether the image is cached, as for Image.cache. */
+    /*!
+        \qmlproperty bool ShadowedImage::cache
+        Whether the image is cached, as for Image.cache.
+    */
     property alias cache: image.cache
-    /*! The loading status of the image, as for Image.status. */
+    /*!
+        \qmlproperty enumeration ShadowedImage::status
+        The loading status of the image, as for Image.status.
+    */
     property alias status: image.status
-    /*! The colour drawn where the image leaves the outline uncovered; transparent by default. */
+    /*!
+        \qmlproperty color ShadowedImage::color
+        The colour drawn where the image leaves the outline uncovered; transparent by default.
+    */
     property alias color: shadow.color
-    /*! The radius of all corners, in pixels; see ShadowedRectangle::radius. */
+    /*!
+        \qmlproperty real ShadowedImage::radius
+        The radius of all corners, in pixels; see ShadowedRectangle::radius.
+    */
     property alias radius: shadow.radius
-    /*! The border drawn around the image: \c border.width and \c border.color, see BorderGroup. */
+    /*!
+        \qmlproperty BorderGroup ShadowedImage::border
+        The border drawn around the image: \c border.width and \c border.color, see BorderGroup.
+    */
     property alias border: shadow.border
-    /*! The shadow under the image: \c shadow.size, \c shadow.xOffset, \c shadow.yOffset and \c shadow.color, see ShadowGroup. */
+    /*!
+        \qmlproperty ShadowGroup ShadowedImage::shadow
+        The shadow under the image: \c shadow.size, \c shadow.xOffset, \c shadow.yOffset and \c shadow.color, see ShadowGroup.
+    */
     property alias shadow: shadow.shadow
-    /*! Radii of single corners, overriding \l radius where set, see CornersGroup. */
+    /*!
+        \qmlproperty CornersGroup ShadowedImage::corners
+        Radii of single corners, overriding \l radius where set, see CornersGroup.
+    */
     property alias corners: shadow.corners
-    /*! The quality of drawing; see ShadowedRectangle::renderType. */
+    /*!
+        \qmlproperty enumeration ShadowedImage::renderType
+        The quality of drawing; see ShadowedRectangle::renderType.
+    */
     property alias renderType: shadow.renderType
-    /*! Whether the software scene graph draws the item, without rounding or shadow. */
+    /*!
+        \qmlproperty bool ShadowedImage::softwareRendering
+        Whether the software scene graph draws the item, without rounding or shadow.
+    */
     readonly property alias softwareRendering: shadow.softwareRendering
 
     implicitWidth: image.implicitWidth
