@@ -20,8 +20,8 @@ Rectangle {
     id: root
 
     /*!
-        Whether the line is stronger, for separating groups rather than rows. The default is \c
-        false.
+        Whether the line is stronger, for separating groups rather than rows. The
+        default is \c false.
     */
     property bool strong: false
 
