@@ -43,10 +43,22 @@ mkdir -p "$output/html"
 log="$output/warnings.log"
 : >"$log"
 
-# qdoc: everything it says beyond its progress lines is a warning about the reference.
-LUMORANA_SOURCE_DIR="$root" LUMORANA_DOCS_OUTPUT="$output/html" \
-LUMORANA_VERSION="$version" LUMORANA_VERSION_TAG="${version//./}" \
-  "$qdoc" "$root/docs/lumorana.qdocconf" 2>"$output/qdoc.log" || { cat "$output/qdoc.log" >&2; exit 1; }
+# qdoc: everything it says beyond its progress lines is a warning about the reference. Some
+# source mistakes make it loop until memory runs out (it needs well under 200 MB): the limits
+# keep such a run from taking the machine with it.
+qdoc_status=0
+(
+  ulimit -v 2000000
+  LUMORANA_SOURCE_DIR="$root" LUMORANA_DOCS_OUTPUT="$output/html" \
+  LUMORANA_VERSION="$version" LUMORANA_VERSION_TAG="${version//./}" \
+    exec timeout 120 "$qdoc" "$root/docs/lumorana.qdocconf"
+) 2>"$output/qdoc.log" || qdoc_status=$?
+if [ "$qdoc_status" != 0 ]; then
+  grep -vE '^qt\.qdoc: ' "$output/qdoc.log" >&2 || true
+  echo "qdoc failed (status $qdoc_status). If it ran out of memory or time, look for a component whose" \
+       "base types lead back to itself (\\inherits, or the type of its root object)." >&2
+  exit 1
+fi
 grep -vE '^qt\.qdoc: |^\(qdoc\) Could not find the module header|^ +Artificial module header' \
   "$output/qdoc.log" >>"$log" || true
 
