@@ -2,14 +2,41 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// A Qt Quick Controls action with what toolbars need to decide how to show it.
+/*!
+    \qmltype Action
+    \inqmlmodule org.zeq.lumorana
+    \inherits QtQuick.Controls::Action
+    \since 2.0
+    \brief A Qt Quick Controls action with what toolbars and menus need to show it.
+
+    Action keeps everything of the Qt Quick Controls action (\c text, \c icon, \c shortcut,
+    \c checkable, \c triggered() ...) and adds whether it is shown at all, display hints for
+    toolbars, a tooltip, an icon colour and a component that replaces the toolbar's button.
+    ActionToolBar, headers, drawers and cards read these properties.
+
+    \snippet Action.qml 0
+*/
 QQC2.Action {
-    // Hidden actions are left out of toolbars and menus.
+    /*!
+        Whether the action is shown; hidden actions are left out of toolbars and menus. The default
+        is \c true.
+    */
     property bool visible: true
-    // Lumo.DisplayHint flags.
+    /*!
+        How toolbars show the action: a combination of DisplayHint flags such as
+        \c DisplayHint.IconOnly or \c DisplayHint.KeepVisible. The default is
+        \c DisplayHint.NoPreference.
+    */
     property int displayHint: 0
-    // Shown instead of the toolbar's own button when set.
+    /*!
+        A component a toolbar shows instead of its own button for this action, e.g. a search field.
+    */
     property Component displayComponent: null
+    /*!
+        The text of the tooltip toolbars show over the action's button; the action's \c text by
+        default.
+    */
     property string tooltip: text
+    /*! The colour the icon is drawn in; transparent (the default) keeps the icon's own colours. */
     property color iconColor: "transparent"
 }

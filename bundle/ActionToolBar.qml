@@ -2,11 +2,32 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// A row of action buttons; what does not fit moves into the overflow menu at the end.
+/*!
+    \qmltype ActionToolBar
+    \inqmlmodule org.zeq.lumorana
+    \inherits ToolBarLayout
+    \since 2.5
+    \brief A row of buttons for actions; what does not fit moves into an overflow menu.
+
+    Give it Action objects in \c actions. Each visible action becomes a flat tool button showing
+    its icon and text as \l display says (only the icon for actions with
+    \c DisplayHint.IconOnly). When the row is too narrow, the actions at the end move into the
+    menu behind the "More Actions" button; actions with \c DisplayHint.KeepVisible stay, and
+    shrink to their icon when needed, while others make room for them; actions with
+    \c DisplayHint.AlwaysHide are always in the menu. An action's \c tooltip shows over its
+    button when the button shows only the icon, and \c iconColor colours the icon. Actions
+    with \c{visible: false} are left out of the menu.
+
+    \snippet ActionToolBar.qml 0
+*/
 Lumo.ToolBarLayout {
     id: root
 
-    // How the buttons show their action: QQC2.AbstractButton.TextBesideIcon, IconOnly, TextOnly.
+    /*!
+        How the buttons show their action while there is room for the full button:
+        \c AbstractButton.TextBesideIcon (the default), \c AbstractButton.IconOnly or
+        \c AbstractButton.TextOnly.
+    */
     property int display: QQC2.AbstractButton.TextBesideIcon
 
     spacing: Lumo.Units.smallSpacing

@@ -4,23 +4,74 @@ import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 import org.zeq.lumorana.private 2.14 as LumoPrivate
 
-// A round picture of a person or group: the image when there is one, else initials on a colour
-// derived from the name, else a generic icon.
+/*!
+    \qmltype Avatar
+    \inqmlmodule org.zeq.lumorana
+    \inherits Control
+    \since 2.13
+    \brief A round picture of a person or group: their image, their initials or an icon.
+
+    An avatar shows the image at \l source when it loads. Without one it shows the initials of
+    \l name on a colour derived from the name (the same name always gets the same colour),
+    or, for names that have no usable initials (e.g. in scripts without letter case) or when
+    \l initialsMode says so, the icon \l iconSource. \l imageMode decides between image and
+    initials:
+
+    \table
+    \header \li Avatar.ImageMode \li Shows
+    \row \li \c Avatar.ImageMode.AlwaysShowImage \li the image, even while it is loading
+    \row \li \c Avatar.ImageMode.AdaptiveImageOrInitals \li the image once it has loaded,
+            initials or icon until then (the default)
+    \row \li \c Avatar.ImageMode.AlwaysShowInitials \li initials or icon, never the image
+    \endtable
+
+    \table
+    \header \li Avatar.InitialsMode \li Without an image it shows
+    \row \li \c Avatar.InitialsMode.UseInitials \li the initials of the name (the default)
+    \row \li \c Avatar.InitialsMode.UseIcon \li the icon
+    \endtable
+
+    \snippet Avatar.qml 0
+*/
 QQC2.Control {
     id: root
 
+    /*! What stands in for a missing image: UseInitials or UseIcon. */
     enum InitialsMode { UseInitials, UseIcon }
+    /*! When the image is shown: AlwaysShowImage, AdaptiveImageOrInitals or AlwaysShowInitials. */
     enum ImageMode { AlwaysShowImage, AdaptiveImageOrInitals, AlwaysShowInitials }
 
+    /*!
+        The name of the person or group; its initials and colour are derived from it, and assistive
+        technology reads it.
+    */
     property string name
+    /*!
+        \qmlproperty url Avatar::source
+        The URL of the picture.
+    */
     property alias source: picture.source
+    /*! Whether initials or the icon stand in for a missing image; see the table above. */
     property int initialsMode: Avatar.InitialsMode.UseInitials
+    /*! When the image is shown; see the table above. */
     property int imageMode: Avatar.ImageMode.AdaptiveImageOrInitals
+    /*! The icon shown when there are no initials; \c "user" by default. */
     property string iconSource: "user"
+    /*! Whether the picture is cached; the default is \c true. */
     property bool cache: true
+    /*! The background colour behind initials and icon; by default derived from \l name. */
     property color color: Lumo.NameUtils.colorsFromString(name)
+    /*!
+        The colour of initials and icon: dark on a light \l color, white on a dark one by default.
+    */
     property color initialsColor: Lumo.ColorUtils.brightnessForColor(color) === Lumo.ColorUtils.Light ? "#1e1e1e" : "#ffffff"
-    // actions.main runs on a click, actions.secondary is offered by a small button.
+    /*!
+        \qmlproperty QtObject Avatar::actions
+
+        \c actions.main is triggered by a click on the avatar, which then shows a pointing hand
+        and a hover ring. \c actions.secondary is offered by a small round button at the avatar's
+        lower end corner. Both are empty by default.
+    */
     property LumoPrivate.AvatarGroup actions: LumoPrivate.AvatarGroup {}
 
     readonly property bool __showImage: imageMode === Avatar.ImageMode.AlwaysShowImage

@@ -8,7 +8,7 @@ import "private" as Private
 /*!
     \qmltype Dialog
     \inqmlmodule org.zeq.lumorana
-    \inherits Dialog
+    \inherits QtQuick.Controls::Dialog
     \since 2.19
     \brief A modal dialog centred over the window, with a title, scrolling content and buttons.
 
@@ -57,7 +57,7 @@ T.Dialog {
     /*! \internal */
     readonly property real __windowMargin: Lumo.Units.gridUnit
 
-    /*! Returns the footer button of the given standard button, or null. */
+    /*! Returns the footer button of the standard \a button, or null. */
     function standardButton(button) {
         return buttonBox.standardButton(button)
     }

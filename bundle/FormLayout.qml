@@ -3,13 +3,33 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// Fields with their labels (FormData.label) beside them in two columns, or above them when the
-// layout is narrow. FormData.isSection makes an item a section title; the label's mnemonic
-// focuses the item named by FormData.buddyFor.
+/*!
+    \qmltype FormLayout
+    \inqmlmodule org.zeq.lumorana
+    \inherits Item
+    \since 2.3
+    \brief Fields with their labels, in two columns or, when narrow, one above the other.
+
+    Put the fields of a form into a FormLayout and give each its label with the attached
+    FormData::label. While the layout is wide enough for the widest label beside the widest
+    field (\l wideMode), labels stand in a column before their fields, right-aligned unless
+    FormData::labelAlignment says otherwise; otherwise each label stands above its field.
+    An item with FormData::isSection set becomes the bold title of a section spanning both
+    columns. A label's mnemonic (\c{&Name}) gives the focus to the item FormData::buddyFor
+    names, and toggles it when it is checkable. Fields that do not fill their width are at
+    least 14 grid units wide.
+
+    \snippet FormLayout.qml 0
+*/
 Item {
     id: root
 
+    /*!
+        \qmlproperty list<Item> FormLayout::formItems
+        The fields of the form, in order; the default property, so fields are simply declared inside.
+    */
     default property alias formItems: grid.data
+    /*! Whether labels stand beside their fields (\c true) or above them; follows the width. */
     readonly property bool wideMode: width >= grid.wideImplicitWidth
 
     implicitWidth: grid.wideImplicitWidth

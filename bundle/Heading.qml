@@ -2,8 +2,24 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// A title; level 1 is the largest, 5 is body size in bold.
+/*!
+    \qmltype Heading
+    \inqmlmodule org.zeq.lumorana
+    \inherits QtQuick.Controls::Label
+    \since 2.0
+    \brief A title in the theme's font, in five sizes.
+
+    A heading is a label whose size and weight follow its \l level: level 1 is the largest and
+    lightest, level 5 is body size in bold. It wraps at word boundaries, elides what still does
+    not fit, takes the theme's text colour (the disabled text colour when disabled) and tells
+    assistive technology that it is a heading.
+
+    \snippet Heading.qml 0
+*/
 QQC2.Label {
+    /*!
+        How prominent the heading is, from 1 (largest) to 5 (body size); values outside are clamped.
+    */
     property int level: 1
 
     readonly property var __scales: [1.8, 1.5, 1.3, 1.15, 1.0]

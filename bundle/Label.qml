@@ -2,7 +2,21 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// Body text in the theme's colours and font.
+/*!
+    \qmltype Label
+    \inqmlmodule org.zeq.lumorana
+    \inherits QtQuick.Controls::Label
+    \since 2.0
+    \brief Body text in the theme's colour and font.
+
+    Label is the text element for everything that is not a title. It takes the theme's default
+    font, text colour (the disabled text colour when disabled) and link colour, wraps at word
+    boundaries and elides what does not fit. A single line is centred vertically, several lines
+    start at the top. Activating a link opens it with the system's handler; handle
+    \c linkActivated yourself to do something else. Labels take no keyboard focus.
+
+    \snippet Label.qml 0
+*/
 QQC2.Label {
     verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter
     activeFocusOnTab: false

@@ -3,11 +3,28 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// The title of a group of list rows, with a line running to the end.
+/*!
+    \qmltype ListSectionHeader
+    \inqmlmodule org.zeq.lumorana
+    \inherits Control
+    \since 2.10
+    \brief The title of a group of list rows, with a line running to the end of the row.
+
+    Use it as the \c section.delegate of a ListView, or between rows of a column. Inside a
+    ListView it takes the view's width; the title is a level 4 Heading in the theme's active
+    text colour, followed by a strong Separator.
+
+    \snippet ListSectionHeader.qml 0
+*/
 QQC2.Control {
     id: root
 
+    /*! The title of the section. */
     property string label
+    /*!
+        \qmlproperty string ListSectionHeader::text
+        The same as \l label.
+    */
     property alias text: root.label
 
     Lumo.Theme.colorSet: Lumo.Theme.View

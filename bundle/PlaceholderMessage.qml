@@ -3,14 +3,34 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// What an empty view shows instead of content: an icon, a short text, an explanation and an
-// optional action that helps.
+/*!
+    \qmltype PlaceholderMessage
+    \inqmlmodule org.zeq.lumorana
+    \inherits ColumnLayout
+    \since 2.12
+    \brief What an empty view shows instead of its content.
+
+    A placeholder message tells the user why a list or page is empty and, when there is one,
+    offers the action that fills it: an optional icon, the \l text as a heading, a longer
+    \l explanation and a button for \l helpfulAction, centred and in the theme's disabled text
+    colour. Centre it in the view (\c{anchors.centerIn: parent}) and give it a width so that
+    long texts wrap; parts left empty take no room.
+
+    \snippet PlaceholderMessage.qml 0
+*/
 ColumnLayout {
     id: root
 
+    /*! The short message, shown as a heading. */
     property string text
+    /*! A longer text under the message; empty (the default) shows none. */
     property string explanation
+    /*! The name or URL of an icon above the message; empty (the default) shows none. */
     property string iconName
+    /*!
+        An Action offered as a button under the text, e.g. "Add an account"; hidden while the
+        action's \c visible is false.
+    */
     property QtObject helpfulAction
 
     spacing: Lumo.Units.largeSpacing

@@ -2,12 +2,27 @@ import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
 import "private" as Private
 
-// A hairline in the text colour faded into the background. The column view anchors it to a
-// column edge and sets its theme, so the root is a plain visual item.
+/*!
+    \qmltype Separator
+    \inqmlmodule org.zeq.lumorana
+    \inherits Rectangle
+    \since 2.0
+    \brief A thin line between rows or groups of content.
+
+    A separator is one pixel wide and high by default; stretch it in the direction it runs
+    (anchors or \c{Layout.fillWidth}). Its colour is the theme's text colour faded into the
+    background, so it stays visible on every colour set. The column view places separators
+    between its columns by itself.
+
+    \snippet Separator.qml 0
+*/
 Rectangle {
     id: root
 
-    // Stronger lines for separating groups rather than rows.
+    /*!
+        Whether the line is stronger, for separating groups rather than rows. The
+        default is \c false.
+    */
     property bool strong: false
 
     implicitWidth: 1

@@ -1,22 +1,88 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
 
-// An image inside a rounded outline with optional border and shadow.
+/*!
+    \qmltype ShadowedImage
+    \inqmlmodule org.zeq.lumorana
+    \inherits Item
+    \since 2.12
+    \brief An image with rounded corners, a border and a shadow.
+
+    ShadowedImage draws an image inside the outline of a ShadowedRectangle: the picture is cut
+    to the \l radius (or to each of \l corners), and the \l border and \l shadow groups work as
+    they do there. The image properties (\l source, \l fillMode, \l sourceSize, \l asynchronous,
+    \l cache, \l status) are those of Qt Quick's Image; the default fill mode crops the picture
+    to fill the item. With the software scene graph the image is shown without rounding.
+
+    \snippet ShadowedImage.qml 0
+*/
 Item {
     id: root
 
+    /*!
+        \qmlproperty url ShadowedImage::source
+        The image to show, as for Image.source.
+    */
     property alias source: image.source
+    /*!
+        \qmlproperty enumeration ShadowedImage::fillMode
+        How the image fills the item, as for Image.fillMode; \c Image.PreserveAspectCrop by default.
+    */
     property alias fillMode: image.fillMode
+    /*!
+        \qmlproperty size ShadowedImage::sourceSize
+        The size the image is decoded at, as for Image.sourceSize.
+    */
     property alias sourceSize: image.sourceSize
+    /*!
+        \qmlproperty bool ShadowedImage::asynchronous
+        Whether a local image loads in a separate thread, as for Image.asynchronous.
+    */
     property alias asynchronous: image.asynchronous
+    /*!
+        \qmlproperty bool ShadowedImage::cache
+        Whether the image is cached, as for Image.cache.
+    */
     property alias cache: image.cache
+    /*!
+        \qmlproperty enumeration ShadowedImage::status
+        The loading status of the image, as for Image.status.
+    */
     property alias status: image.status
+    /*!
+        \qmlproperty color ShadowedImage::color
+        The colour drawn where the image leaves the outline uncovered; transparent by default.
+    */
     property alias color: shadow.color
+    /*!
+        \qmlproperty real ShadowedImage::radius
+        The radius of all corners, in pixels; see ShadowedRectangle::radius.
+    */
     property alias radius: shadow.radius
+    /*!
+        \qmlproperty BorderGroup ShadowedImage::border
+        The border drawn around the image: \c border.width and \c border.color, see BorderGroup.
+    */
     property alias border: shadow.border
+    /*!
+        \qmlproperty ShadowGroup ShadowedImage::shadow
+        The shadow under the image: \c shadow.size, \c shadow.xOffset, \c shadow.yOffset and \c shadow.color, see ShadowGroup.
+    */
     property alias shadow: shadow.shadow
+    /*!
+        \qmlproperty CornersGroup ShadowedImage::corners
+        Radii of single corners, overriding \l radius where set, see CornersGroup.
+    */
     property alias corners: shadow.corners
+    /*!
+        \qmlproperty enumeration ShadowedImage::renderType
+        The quality of drawing; see ShadowedRectangle::renderType.
+    */
     property alias renderType: shadow.renderType
+    /*!
+        \qmlproperty bool ShadowedImage::softwareRendering
+        Whether the software scene graph draws the item, without rounding or shadow.
+    */
     readonly property alias softwareRendering: shadow.softwareRendering
 
     implicitWidth: image.implicitWidth

@@ -13,6 +13,7 @@ packages=(
   libqt5opengl5-dev libgl1-mesa-dri libegl-mesa0 libgles2 libegl1 libgl1
   xvfb xauth fonts-dejavu-core adwaita-icon-theme libqt5svg5
   python3
+  qdoc-qt5 qhelpgenerator-qt5
   gnome-backgrounds qt5-image-formats-plugins
   clang libclang-rt-14-dev
 )
