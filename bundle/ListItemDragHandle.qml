@@ -27,7 +27,7 @@ Item {
     /*! Whether the handle is being dragged now. */
     readonly property bool dragging: __dragging
 
-    /*! Move the row at \a oldIndex to \a newIndex in the model. */
+    /*! Move the row at \c oldIndex to \c newIndex in the model. */
     signal moveRequested(int oldIndex, int newIndex)
     /*! The handle was let go; the row is in its final place. */
     signal dropped()
@@ -48,7 +48,7 @@ Item {
     Accessible.role: Accessible.Grip
     Accessible.name: qsTr("Move")
 
-    /*! \internal Takes hold of the row at view position \a viewY. */
+    /*! \internal Takes hold of the row at view position viewY. */
     function __press(viewY) {
         if (!listItem || !listView) {
             return
@@ -68,7 +68,7 @@ Item {
         }
     }
 
-    /*! \internal Moves the held row with the pointer at view position \a viewY. */
+    /*! \internal Moves the held row with the pointer at view position viewY. */
     function __move(viewY) {
         if (!__dragging) {
             return

@@ -13,28 +13,6 @@ import "private" as Private
     touch screen in use) a horizontal swipe, or the handle at the row's end, reveals them
     behind the content. Triggering an action closes the swipe. The same behaviour as SwipeListItem in a lighter look: rows are inset and rounded without separators, and a swipe reveals each action with its name.
 
-    \qmlproperty list<Action> SwipeListItem2::actions
-    The actions of the row; hidden actions (\c{visible: false}) are left out.
-
-    \qmlproperty bool SwipeListItem2::alwaysVisibleActions
-    Shows the actions as buttons at all times, on desktops and touch screens alike.
-
-    \qmlproperty bool SwipeListItem2::actionsVisible
-    Whether the actions are on screen now, as buttons or revealed by a swipe.
-
-    \qmlproperty bool SwipeListItem2::separatorVisible
-    Whether a thin line is drawn under the row.
-
-    \qmlproperty bool SwipeListItem2::alternatingBackground
-    Whether odd rows of a view use the alternate background colour.
-
-    \qmlproperty color SwipeListItem2::activeTextColor
-    \qmlproperty color SwipeListItem2::activeBackgroundColor
-    The colours of a highlighted or pressed row.
-
-    \qmlproperty color SwipeListItem2::textColor
-    The text colour the content should use in the row's current state.
-
     \snippet SwipeListItem2.qml 0
 */
 Private.SwipeRow {

@@ -80,8 +80,10 @@ def documented_pages(index_path):
             for sub in child.iter("qmlproperty"):
                 if sub.get("documented") == "true":
                     members.add(sub.get("name").split(".")[0])
+        base = node.get("qml-base-type", "")
         pages[node.get("name")] = dict(since=node.get("since"), href=node.get("href"),
-                                       members=members, missing=missing)
+                                       members=members, missing=missing,
+                                       base=base.split("::")[-1] if base.startswith(PUBLIC_URI) else None)
     return pages
 
 
@@ -166,8 +168,19 @@ def main():
         if not where:
             continue  # reported above
 
+        def with_bases(names):
+            # A member a component takes from another of ours is documented on that one's page.
+            result = []
+            for n in names:
+                while n in pages and n not in result:
+                    result.append(n)
+                    n = pages[n]["base"]
+            return result
+
         def require(member, kind, owner, extra_pages=()):
-            targets = where + [p for p in extra_pages if p in pages]
+            if member.startswith("__"):
+                return  # the style's own internals
+            targets = with_bases(where + [p for p in extra_pages if p in pages])
             if not any(member in pages[p]["members"] for p in targets):
                 problems.append("%s: %s %s of %s is not documented" % ("/".join(where), kind, member, owner))
 

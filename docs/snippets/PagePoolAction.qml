@@ -27,7 +27,7 @@ Lumo.ApplicationWindow {
                 pagePool: pool
                 pageStack: window.pageStack
                 basePage: start
-                page: "PagePoolActionNews.qml"
+                page: "pages/PagePoolActionNews.qml"
             },
             Lumo.PagePoolAction {
                 text: qsTr("Favourites")
@@ -35,7 +35,7 @@ Lumo.ApplicationWindow {
                 pagePool: pool
                 pageStack: window.pageStack
                 basePage: start
-                page: "PagePoolActionFavourites.qml"
+                page: "pages/PagePoolActionFavourites.qml"
             }
         ]
     }

@@ -14,7 +14,7 @@ Item {
                 text: qsTr("Privacy")
                 icon.name: "view-hidden"
                 // A component file beside this one; relative URLs are taken from here.
-                page: "SettingActionPrivacy.qml"
+                page: "pages/SettingActionPrivacy.qml"
                 initialProperties: ({ title: qsTr("Privacy") })
             }
             //! [0]
