@@ -12,4 +12,7 @@ QQC2.Action {
     property Component displayComponent: null
     property string tooltip: text
     property color iconColor: "transparent"
+
+    // Child actions, declared inside the action: drawers show them as a sub-level of it.
+    default property list<QtObject> children
 }

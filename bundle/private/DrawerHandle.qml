@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "." as Private
+
+// The round button a closed drawer leaves on its edge of the window on touch screens: a tap
+// opens the drawer, and it follows the drawer out while the drawer is dragged.
+Private.ToolButton {
+    id: handle
+
+    property T.Drawer drawer
+
+    readonly property bool __leading: drawer && drawer.edge === Qt.LeftEdge
+    readonly property real __offset: drawer ? drawer.position * drawer.width : 0
+
+    parent: drawer ? drawer.parent : null
+    visible: drawer !== null && drawer.handleVisible && drawer.__horizontal && parent !== null
+             && drawer.position < 1
+    z: 1
+    opacity: drawer ? 1 - drawer.position : 0
+    width: Lumo.Units.gridUnit * 2.5
+    height: width
+    x: parent ? (__leading ? __offset + Lumo.Units.smallSpacing
+                           : parent.width - width - __offset - Lumo.Units.smallSpacing) : 0
+    y: parent ? parent.height - height - Lumo.Units.largeSpacing * 2 : 0
+    icon.name: drawer && drawer.position > 0.5 ? drawer.handleOpenIcon : drawer ? drawer.handleClosedIcon : ""
+    icon.width: Lumo.Units.iconSizes.smallMedium
+    icon.height: Lumo.Units.iconSizes.smallMedium
+    display: T.AbstractButton.IconOnly
+    text: drawer && drawer.title !== undefined && drawer.title.length > 0 ? drawer.title : qsTr("Open drawer")
+    Accessible.name: text
+
+    Lumo.Theme.colorSet: Lumo.Theme.Button
+    Lumo.Theme.inherit: false
+
+    background: Rectangle {
+        radius: width / 2
+        color: Private.Style.stateBackground(Lumo.Theme, handle.down, false, handle.hovered)
+        border.width: 1
+        border.color: Private.Style.borderColor(Lumo.Theme)
+    }
+
+    onClicked: drawer.open()
+}
