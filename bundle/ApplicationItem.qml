@@ -15,10 +15,9 @@ Lumo.AbstractApplicationItem {
     id: root
 
     /*!
-        \qmlproperty PageRow ApplicationItem::pageStack
-        The item's PageRow.
+        The PageRow holding the pages.
     */
-    pageStack: row
+    readonly property alias pageStack: row
 
     /*!
         A page, a component or a file URL the page row starts with.

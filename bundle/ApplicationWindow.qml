@@ -20,10 +20,9 @@ Lumo.AbstractApplicationWindow {
     id: root
 
     /*!
-        \qmlproperty PageRow ApplicationWindow::pageStack
-        The window's PageRow.
+        The PageRow holding the pages.
     */
-    pageStack: row
+    readonly property alias pageStack: row
 
     /*!
         A page, a component or a file URL the page row starts with.

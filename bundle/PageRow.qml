@@ -329,7 +329,6 @@ Item {
         active: headerStyle !== Lumo.ApplicationHeaderStyle.None
                 && (root.__application === null || root.__application.controlsVisible !== false)
         visible: active
-        height: active && item ? item.height : 0
         sourceComponent: headerStyle === Lumo.ApplicationHeaderStyle.ToolBar ? toolBarHeader : titlesHeader
         z: 1
     }
@@ -366,9 +365,10 @@ Item {
         }
         focus: true
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
-        onCountChanged: root.__reserveSpace()
-        onWidthChanged: root.__reserveSpace()
-        onColumnWidthChanged: root.__reserveSpace()
+        // After the push or pop that changed the count has made its page current and slid.
+        onCountChanged: Qt.callLater(root.__reserveSpace)
+        onWidthChanged: Qt.callLater(root.__reserveSpace)
+        onColumnWidthChanged: Qt.callLater(root.__reserveSpace)
     }
 
     Component.onCompleted: {

@@ -19,13 +19,20 @@ RowLayout {
     readonly property alias backButton: back
     readonly property alias forwardButton: forward
 
+    // What each button wants, apart from the row's own visibility.
+    readonly property bool showMenu: __drawer !== null && __drawer.modal && __drawer.enabled
+    readonly property bool showBack: pageRow !== null && (buttons & Lumo.ApplicationHeaderStyle.ShowBackButton) !== 0
+                                     && pageRow.canGoBack
+    readonly property bool showForward: pageRow !== null && (buttons & Lumo.ApplicationHeaderStyle.ShowForwardButton) !== 0
+                                        && pageRow.canGoForward
+
     spacing: 0
-    visible: menu.visible || back.visible || forward.visible
+    visible: showMenu || showBack || showForward
 
     Private.ToolButton {
         id: menu
         objectName: "menuButton"
-        visible: root.__drawer !== null && root.__drawer.modal && root.__drawer.enabled
+        visible: root.showMenu
         icon.source: Qt.resolvedUrl("../icons/application-menu.svg")
         display: QQC2.AbstractButton.IconOnly
         text: qsTr("Open Menu")
@@ -37,8 +44,7 @@ RowLayout {
     Private.ToolButton {
         id: back
         objectName: "backButton"
-        visible: root.pageRow !== null && (root.buttons & Lumo.ApplicationHeaderStyle.ShowBackButton)
-                 && root.pageRow.canGoBack
+        visible: root.showBack
         icon.name: root.LayoutMirroring.enabled ? "go-next" : "go-previous"
         display: QQC2.AbstractButton.IconOnly
         text: qsTr("Back")
@@ -50,8 +56,7 @@ RowLayout {
     Private.ToolButton {
         id: forward
         objectName: "forwardButton"
-        visible: root.pageRow !== null && (root.buttons & Lumo.ApplicationHeaderStyle.ShowForwardButton)
-                 && root.pageRow.canGoForward
+        visible: root.showForward
         icon.name: root.LayoutMirroring.enabled ? "go-previous" : "go-next"
         display: QQC2.AbstractButton.IconOnly
         text: qsTr("Forward")
