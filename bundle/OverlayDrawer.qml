@@ -118,6 +118,11 @@ T.Drawer {
         }
     }
     onAboutToShow: {
+        // A disabled drawer has nothing to offer and stays shut.
+        if (!enabled) {
+            Qt.callLater(close)
+            return
+        }
         const window = parent ? parent.Window.window : null
         __focusBefore = window ? window.activeFocusItem : null
         __setDrawerOpen(true)

@@ -66,6 +66,7 @@ Lumo.AbstractApplicationHeader {
             visible: root.__contextDrawer !== null && root.__contextDrawer.enabled
             icon.name: "overflow-menu"
             display: QQC2.AbstractButton.IconOnly
+            focusPolicy: Qt.TabFocus
             text: qsTr("Actions")
             QQC2.ToolTip.text: text
             QQC2.ToolTip.visible: hovered

@@ -59,7 +59,8 @@ ColumnLayout {
             if (action.trigger) {
                 action.trigger()
             }
-            enter(action)
+            // Once the click that got here is over: its row goes with the level.
+            Qt.callLater(enter, action)
         } else {
             if (action.trigger) {
                 action.trigger()
@@ -78,7 +79,7 @@ ColumnLayout {
         text: root.levels.length > 0 ? root.levels[root.levels.length - 1].text : ""
         icon.name: mirrored ? "go-next" : "go-previous"
         Accessible.name: qsTr("Back to %1").arg(root.levels.length > 1 ? root.levels[root.levels.length - 2].text : qsTr("the main menu"))
-        onClicked: root.back()
+        onClicked: Qt.callLater(root.back)
     }
     Lumo.Separator {
         Layout.fillWidth: true

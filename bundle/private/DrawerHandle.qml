@@ -13,10 +13,12 @@ Private.ToolButton {
     readonly property bool __leading: drawer && drawer.edge === Qt.LeftEdge
     readonly property real __offset: drawer ? drawer.position * drawer.width : 0
 
-    parent: drawer ? drawer.parent : null
+    // Beside the window's overlay, not in it: the overlay takes every press while it holds
+    // items of its own.
+    parent: drawer && drawer.parent ? drawer.parent.parent : null
     visible: drawer !== null && drawer.handleVisible && drawer.__horizontal && parent !== null
              && drawer.position < 1
-    z: 1
+    z: 999
     opacity: drawer ? 1 - drawer.position : 0
     width: Lumo.Units.gridUnit * 2.5
     height: width

@@ -35,6 +35,8 @@ RowLayout {
         visible: root.showMenu
         icon.source: Qt.resolvedUrl("../icons/application-menu.svg")
         display: QQC2.AbstractButton.IconOnly
+        // A click leaves the focus where it was, for the drawer or page to give back.
+        focusPolicy: Qt.TabFocus
         text: qsTr("Open Menu")
         QQC2.ToolTip.text: text
         QQC2.ToolTip.visible: hovered
@@ -47,6 +49,8 @@ RowLayout {
         visible: root.showBack
         icon.name: root.LayoutMirroring.enabled ? "go-next" : "go-previous"
         display: QQC2.AbstractButton.IconOnly
+        // A click leaves the focus where it was, for the drawer or page to give back.
+        focusPolicy: Qt.TabFocus
         text: qsTr("Back")
         QQC2.ToolTip.text: text
         QQC2.ToolTip.visible: hovered
@@ -59,6 +63,8 @@ RowLayout {
         visible: root.showForward
         icon.name: root.LayoutMirroring.enabled ? "go-previous" : "go-next"
         display: QQC2.AbstractButton.IconOnly
+        // A click leaves the focus where it was, for the drawer or page to give back.
+        focusPolicy: Qt.TabFocus
         text: qsTr("Forward")
         QQC2.ToolTip.text: text
         QQC2.ToolTip.visible: hovered
