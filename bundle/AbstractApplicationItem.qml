@@ -167,15 +167,15 @@ Item {
         parent: root
         anchors {
             fill: parent
-            topMargin: root.header && root.header.visible ? root.header.height : 0
-            bottomMargin: root.footer && root.footer.visible ? root.footer.height : 0
+            topMargin: root.header && root.controlsVisible ? root.header.height : 0
+            bottomMargin: root.footer && root.controlsVisible ? root.footer.height : 0
         }
     }
     /*! \internal */
     readonly property Item __notifications: Private.PassiveNotificationArea {
         id: notifications
-        parent: root
-        anchors.fill: content
+        parent: content
+        anchors.fill: parent
         z: 1000
     }
 }
