@@ -23,9 +23,10 @@ Lumo.OverlayDrawer {
     id: root
 
     /*!
-        The heading above the actions.
+        \qmlproperty string ContextDrawer::title
+        The heading above the actions, "Actions" by default.
     */
-    property string title: qsTr("Actions")
+    title: qsTr("Actions")
 
     /*!
         The page whose actions are listed: the current page of the window's page stack.

@@ -26,9 +26,9 @@ Lumo.OverlayDrawer {
     id: root
 
     /*!
+        \qmlproperty string GlobalDrawer::title
         The title in the banner at the top.
     */
-    property string title
 
     /*!
         The icon beside the title (a theme name or a URL).

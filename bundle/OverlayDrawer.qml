@@ -50,9 +50,14 @@ T.Drawer {
     /*! \internal What had the focus before the drawer opened. */
     property Item __focusBefore: null
     /*!
+        The drawer's title; the handle and assistive tools name the drawer by it.
+    */
+    property string title
+
+    /*!
         The name assistive tools read for the drawer.
     */
-    property string accessibleName: title !== undefined ? title : ""
+    property string accessibleName: title
 
     /*! \internal Set while the drawer itself updates drawerOpen. */
     property bool __syncing: false

@@ -136,16 +136,9 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: currentItem && currentItem.title !== undefined ? currentItem.title : ""
 
-    QtObject {
+    Private.PageRowGlobalToolBar {
         id: toolBarGroup
-        property int style: Lumo.ApplicationHeaderStyle.Auto
-        readonly property int actualStyle: style === Lumo.ApplicationHeaderStyle.Auto
-                                           ? (root.wideMode ? Lumo.ApplicationHeaderStyle.Titles : Lumo.ApplicationHeaderStyle.ToolBar)
-                                           : style
-        property int showNavigationButtons: Lumo.ApplicationHeaderStyle.ShowBackButton | Lumo.ApplicationHeaderStyle.ShowForwardButton
-        property real minimumHeight: 0
-        property real preferredHeight: Lumo.Units.gridUnit * 2.5
-        property real maximumHeight: preferredHeight
+        pageRow: root
     }
 
     function __indexOf(item) {

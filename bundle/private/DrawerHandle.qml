@@ -29,7 +29,7 @@ Private.ToolButton {
     icon.width: Lumo.Units.iconSizes.smallMedium
     icon.height: Lumo.Units.iconSizes.smallMedium
     display: T.AbstractButton.IconOnly
-    text: drawer && drawer.title !== undefined && drawer.title.length > 0 ? drawer.title : qsTr("Open drawer")
+    text: drawer && drawer.title.length > 0 ? drawer.title : qsTr("Open drawer")
     Accessible.name: text
 
     Lumo.Theme.colorSet: Lumo.Theme.Button

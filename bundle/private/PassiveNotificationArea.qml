@@ -73,8 +73,11 @@ Item {
         Lumo.Theme.colorSet: Lumo.Theme.Complementary
         Lumo.Theme.inherit: false
         visible: root.__current !== null
-        width: Math.min(root.width - Lumo.Units.largeSpacing * 2,
-                        Math.max(Lumo.Units.gridUnit * 10, row.implicitWidth + Lumo.Units.largeSpacing * 2))
+        // From the text's own width, not the wrapping label's, which follows this width.
+        width: Math.min(root.width - Lumo.Units.largeSpacing * 2, Lumo.Units.gridUnit * 30,
+                        Math.max(Lumo.Units.gridUnit * 10,
+                                 metrics.advanceWidth + (actionButton.visible ? actionButton.implicitWidth + row.spacing : 0)
+                                 + Lumo.Units.largeSpacing + Lumo.Units.smallSpacing + 2))
         height: row.implicitHeight + Lumo.Units.smallSpacing * 2
         x: (root.width - width) / 2
         y: root.height - height - Lumo.Units.gridUnit
@@ -84,6 +87,11 @@ Item {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: label.text
 
+        TextMetrics {
+            id: metrics
+            font: label.font
+            text: label.text
+        }
         TapHandler {
             onTapped: root.dismiss()
         }
