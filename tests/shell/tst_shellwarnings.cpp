@@ -1,5 +1,7 @@
 #include <testpackage.h>
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -97,14 +99,42 @@ private Q_SLOTS:
     {
         QFETCH(int, minor);
         QFETCH(QByteArray, document);
+        run("import QtQuick 2.15\nimport QtQuick.Controls 2.15 as QQC2\nimport org.zeq.lumorana 2." + QByteArray::number(minor)
+                + " as Lumo\n" + document,
+            QUrl(QStringLiteral("qrc:/shellwarnings.qml")));
+    }
+
+    // The documentation's examples of the shell types run the same course.
+    void snippets_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir directory(QStringLiteral(LUMORANA_SNIPPET_DIR));
+        for (const char *name : {"AbstractApplicationWindow", "ApplicationWindow", "AbstractApplicationItem", "ApplicationItem",
+                                 "RouterWindow", "AbstractApplicationHeader", "ApplicationHeader", "ToolBarApplicationHeader",
+                                 "OverlayDrawer", "GlobalDrawer", "ContextDrawer", "SplitDrawer", "PageRow", "Page"}) {
+            QTest::newRow(name) << directory.filePath(QLatin1String(name) + QLatin1String(".qml"));
+        }
+    }
+
+    void snippets()
+    {
+        QFETCH(QString, file);
+        QFile source(file);
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(file));
+        const QByteArray text = source.readAll();
+        QVERIFY2(text.count("//! [0]") == 2, "the shown part is marked");
+        run(text, QUrl::fromLocalFile(file));
+    }
+
+private:
+    void run(const QByteArray &document, const QUrl &url)
+    {
         s_messages.clear();
 
         QQmlEngine engine;
         engine.addImportPath(LumoranaTest::importPath());
         QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nimport QtQuick.Controls 2.15 as QQC2\nimport org.zeq.lumorana 2."
-                              + QByteArray::number(minor) + " as Lumo\n" + document,
-                          QUrl(QStringLiteral("qrc:/shellwarnings.qml")));
+        component.setData(document, url);
         QScopedPointer<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
 
