@@ -33,14 +33,14 @@ T.Drawer {
     property bool handleVisible: interactive && enabled && (Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput)
 
     /*!
-        The icon of the handle while the drawer is closed.
+        The icon of the handle while the drawer is closed: a theme name or a URL.
     */
-    property string handleClosedIcon: "open-menu-symbolic"
+    property string handleClosedIcon: Qt.resolvedUrl("icons/application-menu.svg")
 
     /*!
-        The icon of the handle while the drawer is open.
+        The icon of the handle while the drawer is open: a theme name or a URL.
     */
-    property string handleOpenIcon: "window-close-symbolic"
+    property string handleOpenIcon: "window-close"
 
     /*!
         The handle item, drawn on the window's overlay beside the drawer.
@@ -99,11 +99,9 @@ T.Drawer {
         }
     }
 
+    // The overlay fades the dimmer in with the drawer's position.
     T.Overlay.modal: Rectangle {
         color: Private.Style.dimColor(Lumo.Theme)
-        Behavior on opacity {
-            NumberAnimation { duration: Lumo.Units.longDuration }
-        }
     }
     T.Overlay.modeless: Item {}
 

@@ -56,9 +56,13 @@ Lumo.AbstractApplicationHeader {
         }
         Lumo.ActionToolBar {
             id: toolBar
-            Layout.fillWidth: true
+            // The title keeps what the actions do not need.
+            Layout.fillWidth: actions.length > 0
+            Layout.maximumWidth: implicitWidth
             Layout.preferredWidth: implicitWidth
             alignment: Qt.AlignRight
+            // A phone-wide header keeps the title readable: actions show by their icons.
+            display: root.width < Lumo.Units.gridUnit * 30 ? QQC2.AbstractButton.IconOnly : QQC2.AbstractButton.TextBesideIcon
             actions: root.page && root.page.__toolBarActions !== undefined ? root.page.__toolBarActions : []
         }
         Private.ToolButton {

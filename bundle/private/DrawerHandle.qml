@@ -25,7 +25,10 @@ Private.ToolButton {
     x: parent ? (__leading ? __offset + Lumo.Units.smallSpacing
                            : parent.width - width - __offset - Lumo.Units.smallSpacing) : 0
     y: parent ? parent.height - height - Lumo.Units.largeSpacing * 2 : 0
-    icon.name: drawer && drawer.position > 0.5 ? drawer.handleOpenIcon : drawer ? drawer.handleClosedIcon : ""
+    readonly property string __icon: drawer ? (drawer.position > 0.5 ? drawer.handleOpenIcon : drawer.handleClosedIcon) : ""
+    readonly property bool __iconIsUrl: __icon.indexOf(":") >= 0 || __icon.indexOf("/") >= 0
+    icon.name: __iconIsUrl ? "" : __icon
+    icon.source: __iconIsUrl ? __icon : ""
     icon.width: Lumo.Units.iconSizes.smallMedium
     icon.height: Lumo.Units.iconSizes.smallMedium
     display: T.AbstractButton.IconOnly
