@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -124,6 +125,41 @@ private Q_SLOTS:
         const QByteArray text = source.readAll();
         QVERIFY2(text.count("//! [0]") == 2, "the shown part is marked");
         run(text, QUrl::fromLocalFile(file));
+    }
+
+    // In a right-to-left application the drawers swap edges: the global drawer comes from the
+    // right, the context drawer from the left, and the docked drawer pushes the pages left.
+    void rightToLeft()
+    {
+        s_messages.clear();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        struct Restore {
+            ~Restore() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+        } restore;
+        QQmlEngine engine;
+        engine.addImportPath(LumoranaTest::importPath());
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.0 as Lumo\n"
+                          "Lumo.ApplicationWindow { width: 1000; height: 400\n"
+                          "    globalDrawer: Lumo.GlobalDrawer { title: \"Menu\" }\n"
+                          "    contextDrawer: Lumo.ContextDrawer {}\n"
+                          "    initialPage: Component { Lumo.Page { title: \"Start\" } } }\n",
+                          QUrl(QStringLiteral("qrc:/righttoleft.qml")));
+        QScopedPointer<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto window = qobject_cast<QQuickWindow *>(root.data());
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject *global = root->property("globalDrawer").value<QObject *>();
+        QObject *context = root->property("contextDrawer").value<QObject *>();
+        QCOMPARE(global->property("edge").toInt(), int(Qt::RightEdge));
+        QCOMPARE(context->property("edge").toInt(), int(Qt::LeftEdge));
+        auto row = root->property("pageStack").value<QQuickItem *>();
+        QTRY_COMPARE(global->property("position").toReal(), 1.0);
+        QCOMPARE(row->x(), 0.0);
+        QCOMPARE(row->width(), window->width() - global->property("width").toReal());
+        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
     }
 
 private:
