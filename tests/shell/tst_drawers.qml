@@ -215,6 +215,17 @@ TestCase {
         drawer.drawerOpen = false
         tryCompare(drawer, "position", 0)
         verify(!drawer.visible)
+        // On a touch screen a handle stays on the edge; a tap on it opens the drawer.
+        drawer.handleVisible = true
+        tryVerify(function() { return drawer.handle.visible })
+        mouseClick(drawer.handle)
+        tryCompare(drawer, "position", 1)
+        verify(!drawer.handle.visible, "the handle goes with the drawer out")
+        drawer.close()
+        tryCompare(drawer, "position", 0)
+        verify(drawer.handle.visible)
+        drawer.handleVisible = false
+        verify(!drawer.handle.visible)
         // The Back key closes it too.
         drawer.open()
         tryCompare(drawer, "position", 1)

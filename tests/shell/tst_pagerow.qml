@@ -24,6 +24,17 @@ TestCase {
         }
     }
     Component {
+        id: actionsComponent
+        Lumo.Page {
+            title: "Actions"
+            leftAction: Lumo.Action { text: "Left" }
+            mainAction: Lumo.Action { text: "Main" }
+            rightAction: Lumo.Action { text: "Right" }
+            actions: [ Lumo.Action { text: "Listed" } ]
+            contextualActions: [ Lumo.Action { text: "Context" } ]
+        }
+    }
+    Component {
         id: scrollingComponent
         Lumo.ScrollablePage {
             title: "Long"
@@ -205,9 +216,30 @@ TestCase {
         verify(!row.get(0).header.visible, "pages leave their title to the row's header")
         window.width = 360
         tryCompare(row.globalToolBar, "actualStyle", Lumo.ApplicationHeaderStyle.ToolBar)
+        verify(findNamed(window.contentItem, "backButton"))
+        row.globalToolBar.showNavigationButtons = Lumo.ApplicationHeaderStyle.NoNavigationButtons
+        verify(!findNamed(window.contentItem, "backButton"), "navigation buttons can be switched off")
+        row.globalToolBar.showNavigationButtons = Lumo.ApplicationHeaderStyle.ShowBackButton
+        verify(findNamed(window.contentItem, "backButton"))
         row.globalToolBar.style = Lumo.ApplicationHeaderStyle.None
         verify(row.currentItem.header.visible, "without a row header a page draws its own title bar")
         verify(!findNamed(window.contentItem, "backButton"))
+    }
+
+    // The toolbar header shows the page's left, main and right actions, then its list, then
+    // (with no context drawer to take them) its contextual actions.
+    function test_toolBarShowsPageActions() {
+        const window = createWindow(360)
+        const row = window.pageStack
+        row.push(actionsComponent)
+        wait(Lumo.Units.longDuration * 2)
+        const header = findHeader(row)
+        verify(header.actionToolBar, "a toolbar header in a narrow row")
+        const texts = []
+        for (let i = 0; i < header.actionToolBar.actions.length; ++i) {
+            texts.push(header.actionToolBar.actions[i].text)
+        }
+        compare(texts, ["Left", "Main", "Right", "Listed", "Context"])
     }
 
     // On a phone the header slides away while the page scrolls down and returns on the way up.

@@ -34,6 +34,11 @@ Lumo.ScrollablePage {
         }
     ]
 
+    // The theme's palette gives buttons the surface colour; these stand out on it.
+    component PageButton: QQC2.Button {
+        palette.button: Lumo.Theme.alternateBackgroundColor
+    }
+
     component Section: ColumnLayout {
         property alias heading: headingLabel.text
         property alias text: body.text
@@ -77,12 +82,12 @@ Lumo.ScrollablePage {
     Section {
         heading: qsTr("Drawers")
         text: qsTr("The global drawer lists the gallery's pages; the context drawer lists this page's actions. On a touch screen both also open with a swipe from their edge.")
-        QQC2.Button {
+        PageButton {
             text: qsTr("Open the global drawer")
             enabled: applicationWindow().globalDrawer.modal
             onClicked: applicationWindow().globalDrawer.open()
         }
-        QQC2.Button {
+        PageButton {
             text: qsTr("Open the context drawer")
             onClicked: applicationWindow().contextDrawer.open()
         }
@@ -91,11 +96,11 @@ Lumo.ScrollablePage {
     Section {
         heading: qsTr("Navigation")
         text: qsTr("Push a page and go back with the header's back button, the Back key, Alt+Left, the mouse's back button or a swipe to the right.")
-        QQC2.Button {
+        PageButton {
             text: qsTr("Push a page")
             onClicked: applicationWindow().pageStack.push(detailPage, { number: applicationWindow().pageStack.depth })
         }
-        QQC2.Button {
+        PageButton {
             text: qsTr("Breadcrumb header")
             checkable: true
             checked: applicationWindow().pageStack.globalToolBar.style === Lumo.ApplicationHeaderStyle.Breadcrumb
@@ -107,16 +112,16 @@ Lumo.ScrollablePage {
     Section {
         heading: qsTr("Passive notifications")
         text: qsTr("Short messages at the bottom of the window, one at a time: a tap or a sideways swipe dismisses one. Archived so far: %1.").arg(page.archived)
-        QQC2.Button {
+        PageButton {
             text: qsTr("Show one")
             onClicked: applicationWindow().showPassiveNotification(qsTr("Saved"))
         }
-        QQC2.Button {
+        PageButton {
             text: qsTr("With an action")
             onClicked: applicationWindow().showPassiveNotification(qsTr("Message deleted"), "long", qsTr("Undo"),
                                                                    function() { applicationWindow().showPassiveNotification(qsTr("Message restored")) })
         }
-        QQC2.Button {
+        PageButton {
             text: qsTr("Queue three")
             onClicked: {
                 for (let i = 1; i <= 3; ++i) {
