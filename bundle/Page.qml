@@ -75,6 +75,12 @@ QQC2.Page {
     /*! \internal The actions a toolbar shows for this page, in order. */
     readonly property var __toolBarActions: {
         const result = []
+        // Until the page is placed it cannot know whether a context drawer takes its
+        // contextual actions; handing a toolbar a list that then shrinks would make it drop
+        // buttons it is still creating.
+        if (parent === null) {
+            return result
+        }
         for (const action of [leftAction, mainAction, rightAction]) {
             if (action) {
                 result.push(action)
@@ -140,7 +146,8 @@ QQC2.Page {
                 Layout.fillWidth: true
                 Layout.preferredWidth: implicitWidth
                 alignment: Qt.AlignRight
-                actions: root.__toolBarActions
+                // A hidden title bar makes no buttons.
+                actions: root.showTitleBar && !root.__rowHasHeader ? root.__toolBarActions : []
             }
         }
     }

@@ -43,6 +43,7 @@ Lumo.ApplicationWindow {
     }
     property string currentArea: ""
     property bool __openDrawer: false
+    property string __pendingPage: ""
 
     title: qsTr("Lumorana Gallery")
     width: Lumo.Units.gridUnit * 56
@@ -112,12 +113,29 @@ Lumo.ApplicationWindow {
     }
 
     // Shows a page for the screenshot mode: "<area>-phone" or "<area>-desktop", and the shell
-    // states "drawer-phone" and "notification-phone".
+    // states "drawer-phone" and "notification-phone". The window takes its new width first and
+    // the page follows once it has: headers built for the old width are not torn down while
+    // they are still making their buttons.
     function showPage(name) {
         const dash = name.lastIndexOf("-")
-        const area = name.substring(0, dash)
-        width = widths[name.substring(dash + 1)] || widths.desktop
+        const wanted = widths[name.substring(dash + 1)] || widths.desktop
         height = Lumo.Units.gridUnit * 36
+        if (width !== wanted) {
+            __pendingPage = name
+            width = wanted
+            return true
+        }
+        return __showPage(name)
+    }
+    onWidthChanged: {
+        if (__pendingPage.length > 0) {
+            const name = __pendingPage
+            __pendingPage = ""
+            __showPage(name)
+        }
+    }
+    function __showPage(name) {
+        const area = name.substring(0, name.lastIndexOf("-"))
         hidePassiveNotification()
         globalDrawer.resetMenu()
         if (globalDrawer.modal) {
@@ -147,7 +165,7 @@ Lumo.ApplicationWindow {
     // A page may take time for pictures or palettes; it says so through a "ready" property.
     function currentPageReady() {
         const page = pageStack.lastItem
-        return page !== null && (page.ready === undefined || page.ready === true)
+        return __pendingPage.length === 0 && page !== null && (page.ready === undefined || page.ready === true)
             && !pageStack.columnView.moving && (globalDrawer.position === 0 || globalDrawer.position === 1)
     }
 
