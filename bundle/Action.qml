@@ -39,4 +39,7 @@ QQC2.Action {
     property string tooltip: text
     /*! The colour the icon is drawn in; transparent (the default) keeps the icon's own colours. */
     property color iconColor: "transparent"
+
+    // Child actions, declared inside the action: drawers show them as a sub-level of it.
+    default property list<QtObject> children
 }

@@ -1,33 +1,41 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
-// A window whose content is a page row; controls inside take their colours from the theme.
-QQC2.ApplicationWindow {
+/*!
+    \qmltype ApplicationWindow
+    \inqmlmodule org.zeq.lumorana
+    \inherits AbstractApplicationWindow
+    \since 2.0
+    \brief The usual application window: a PageRow as page stack, with drawers and header.
+
+    The window's content is a PageRow, \c pageStack, that fills it beside a docked global
+    drawer. Set \c initialPage, push pages on \c pageStack, and give the window a GlobalDrawer
+    and a ContextDrawer; the row's own header shows titles, actions and the back button.
+
+    \snippet ApplicationWindow.qml 0
+*/
+Lumo.AbstractApplicationWindow {
     id: root
 
+    /*!
+        The PageRow holding the pages.
+    */
     readonly property alias pageStack: row
+
+    /*!
+        A page, a component or a file URL the page row starts with.
+    */
     property alias initialPage: row.initialPage
-
-    width: Lumo.Units.gridUnit * 45
-    height: Lumo.Units.gridUnit * 30
-    color: Lumo.Theme.backgroundColor
-
-    palette.window: Lumo.Theme.backgroundColor
-    palette.windowText: Lumo.Theme.textColor
-    palette.base: Lumo.Theme.backgroundColor
-    palette.text: Lumo.Theme.textColor
-    palette.button: Lumo.Theme.alternateBackgroundColor
-    palette.buttonText: Lumo.Theme.textColor
-    palette.highlight: Lumo.Theme.highlightColor
-    palette.highlightedText: Lumo.Theme.highlightedTextColor
-    palette.link: Lumo.Theme.linkColor
-    palette.toolTipBase: Lumo.Theme.backgroundColor
-    palette.toolTipText: Lumo.Theme.textColor
 
     Lumo.PageRow {
         id: row
-        anchors.fill: parent
+        anchors {
+            fill: parent
+            leftMargin: root.__leftPush
+            rightMargin: root.__rightPush
+        }
         focus: true
     }
 }

@@ -2,39 +2,120 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
-// One column of a page row: a title bar with the page's actions over the content.
+/*!
+    \qmltype Page
+    \inqmlmodule org.zeq.lumorana
+    \since 2.0
+    \brief One page of an application: a title, actions and content, a column of a PageRow.
+
+    A Page is a Qt Quick Controls page in the View colours. Its \c title and its actions are
+    what the application's headers and drawers show: \c mainAction, \c leftAction and
+    \c rightAction and the \c actions list go to the header's toolbar, \c contextualActions to
+    the window's ContextDrawer when there is one (and to the toolbar otherwise).
+
+    Inside a PageRow whose global toolbar shows titles or a toolbar, the page leaves its own
+    title bar out; elsewhere (alone, or with the row's style \c ApplicationHeaderStyle.None) it
+    draws its title bar itself.
+
+    \snippet Page.qml 0
+*/
 QQC2.Page {
     id: root
 
-    // Lumo.Action objects shown in the title bar; those that do not fit go to its overflow menu.
+    /*!
+        Lumo.Action objects shown in the title bar; those that do not fit go to its overflow menu.
+    */
     property list<QtObject> actions
+
+    /*!
+        The page's most important action, shown first in the header's toolbar.
+    */
+    property QtObject mainAction: null
+
+    /*!
+        An action shown before the main action.
+    */
+    property QtObject leftAction: null
+
+    /*!
+        An action shown after the main action.
+    */
+    property QtObject rightAction: null
+
+    /*!
+        Actions about the page's content: listed by the window's ContextDrawer when it has one,
+        otherwise shown in the header's toolbar after the others.
+    */
+    property list<QtObject> contextualActions
+
+    /*!
+        True when the page is the current column of its row (always true outside a row).
+    */
     readonly property bool isCurrentPage: Lumo.ColumnView.view ? Lumo.ColumnView.view.currentItem === root : true
+
+    /*!
+        Whether the page may draw its own title bar. Inside a PageRow with a global toolbar the
+        page has none anyway.
+    */
     property bool showTitleBar: true
+
+    /*!
+        The page row holding the page, or null.
+    */
+    readonly property Item pageRow: Lumo.ColumnView.view && Lumo.ColumnView.view.__pageRow !== undefined
+                                    ? Lumo.ColumnView.view.__pageRow : null
+
+    /*! \internal The application window or item around the page. */
+    readonly property QtObject __application: Private.Style.applicationOf(root)
+    /*! \internal Whether contextual actions go to a context drawer instead of the toolbar. */
+    readonly property bool __contextualInDrawer: __application !== null && __application.contextDrawer !== undefined
+                                                 && __application.contextDrawer !== null
+    /*! \internal The actions a toolbar shows for this page, in order. */
+    readonly property var __toolBarActions: {
+        const result = []
+        // Until the page is placed it cannot know whether a context drawer takes its
+        // contextual actions; handing a toolbar a list that then shrinks would make it drop
+        // buttons it is still creating.
+        if (parent === null) {
+            return result
+        }
+        for (const action of [leftAction, mainAction, rightAction]) {
+            if (action) {
+                result.push(action)
+            }
+        }
+        for (let i = 0; i < actions.length; ++i) {
+            result.push(actions[i])
+        }
+        if (!__contextualInDrawer) {
+            for (let i = 0; i < contextualActions.length; ++i) {
+                result.push(contextualActions[i])
+            }
+        }
+        return result
+    }
+    /*! \internal Whether a header of the row shows the title and actions instead of the page. */
+    readonly property bool __rowHasHeader: pageRow !== null && pageRow.globalToolBar.actualStyle !== Lumo.ApplicationHeaderStyle.None
 
     Lumo.Theme.colorSet: Lumo.Theme.View
     padding: Lumo.Units.largeSpacing
     implicitWidth: Lumo.Units.gridUnit * 20
     implicitHeight: Lumo.Units.gridUnit * 20
-
-    palette.window: Lumo.Theme.backgroundColor
-    palette.windowText: Lumo.Theme.textColor
-    palette.text: Lumo.Theme.textColor
-    palette.base: Lumo.Theme.backgroundColor
-    palette.button: Lumo.Theme.alternateBackgroundColor
-    palette.buttonText: Lumo.Theme.textColor
-    palette.highlight: Lumo.Theme.highlightColor
-    palette.highlightedText: Lumo.Theme.highlightedTextColor
-    palette.link: Lumo.Theme.linkColor
+    palette: Private.Style.palette(Lumo.Theme)
+    Accessible.role: Accessible.PageTab
+    Accessible.name: title
 
     background: Rectangle {
         color: Lumo.Theme.backgroundColor
     }
 
     header: QQC2.ToolBar {
-        visible: root.showTitleBar
+        visible: root.showTitleBar && !root.__rowHasHeader
         Lumo.Theme.colorSet: Lumo.Theme.Header
         Lumo.Theme.inherit: false
+        palette: Private.Style.palette(Lumo.Theme)
         leftPadding: Lumo.Units.largeSpacing
         rightPadding: Lumo.Units.smallSpacing
         implicitHeight: Math.max(Lumo.Units.gridUnit * 2.5, contentItem.implicitHeight + topPadding + bottomPadding)
@@ -65,7 +146,8 @@ QQC2.Page {
                 Layout.fillWidth: true
                 Layout.preferredWidth: implicitWidth
                 alignment: Qt.AlignRight
-                actions: root.actions
+                // A hidden title bar makes no buttons.
+                actions: root.showTitleBar && !root.__rowHasHeader ? root.__toolBarActions : []
             }
         }
     }

@@ -1,28 +1,157 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
-// Pages side by side on a column view. push() takes a page item, a component or a file URL.
+/*!
+    \qmltype PageRow
+    \inqmlmodule org.zeq.lumorana
+    \since 2.0
+    \brief A stack of pages shown side by side as far as they fit, one at a time on a phone.
+
+    PageRow is the page stack of an ApplicationWindow. Pages are pushed at the end and popped
+    from the end; in a wide row every page that fits is shown, the last ones sharing the whole
+    width, and in a narrow row (less than two \c defaultColumnWidth) one page fills it.
+
+    A global toolbar heads the row (see \c globalToolBar): in a wide row the titles of the
+    visible pages, in a narrow one the current page's title and actions, with back and forward
+    buttons when there is somewhere to go. The Back key, Alt+Left, the mouse's back button and,
+    on touch screens, a swipe to the right go back as well.
+
+    \snippet PageRow.qml 0
+*/
 Item {
     id: root
 
+    /*!
+        The ColumnView that holds the pages, for a PageRouter's \c pageStack.
+    */
     readonly property alias columnView: view
+
+    /*!
+        The number of pages.
+    */
     readonly property int depth: view.count
+
+    /*!
+        The current page: the last one pushed, or the one navigated to.
+    */
     readonly property Item currentItem: view.currentItem
+
+    /*!
+        The index of the current page.
+    */
     property alias currentIndex: view.currentIndex
+
+    /*!
+        The last page of the row, or null.
+    */
     readonly property Item lastItem: view.count > 0 ? view.contentChildren[view.count - 1] : null
+
+    /*!
+        The first page at least partly in view, or null.
+    */
+    readonly property Item firstVisibleItem: view.firstVisibleItem
+
+    /*!
+        The last page at least partly in view, or null.
+    */
+    readonly property Item lastVisibleItem: view.lastVisibleItem
+
+    /*!
+        The width of a page that is not the last one in a wide row.
+    */
     property alias defaultColumnWidth: view.columnWidth
+
+    /*!
+        How columns get their widths (ColumnView.FixedColumns, DynamicColumns, SingleColumn);
+        follows \c wideMode unless set.
+    */
     property alias columnResizeMode: view.columnResizeMode
+
+    /*!
+        Whether lines separate the columns.
+    */
     property alias separatorVisible: view.separatorVisible
+
+    /*!
+        Whether the row can be dragged sideways.
+    */
     property alias interactive: view.interactive
+
+    /*!
+        The pages at least partly in view.
+    */
     readonly property alias visibleItems: view.visibleItems
+
+    /*!
+        A page, a component or a file URL pushed when the row is complete.
+    */
     property var initialPage
-    // Room for two columns at least; narrower rows show one page at a time, like a phone.
+
+    /*!
+        True when the row has room for two columns at least; narrower rows show one page at a
+        time, like a phone.
+    */
     readonly property bool wideMode: width >= view.columnWidth * 2
+
+    /*!
+        \qmlproperty int PageRow::globalToolBar.style
+        \qmlproperty int PageRow::globalToolBar.actualStyle
+        \qmlproperty int PageRow::globalToolBar.showNavigationButtons
+        \qmlproperty real PageRow::globalToolBar.minimumHeight
+        \qmlproperty real PageRow::globalToolBar.preferredHeight
+        \qmlproperty real PageRow::globalToolBar.maximumHeight
+
+        The header above the pages. \c style is an ApplicationHeaderStyle value: \c Auto (the
+        default: \c Titles in a wide row, \c ToolBar in a narrow one), \c Breadcrumb (the titles
+        of all pages in a row of buttons), \c Titles (each visible page's title and actions above
+        it; a breadcrumb when not every page is in view), \c ToolBar (the current page's title
+        and actions) or \c None (no header: each page draws its own title bar).
+        \c actualStyle is the style in use. \c showNavigationButtons combines
+        \c ApplicationHeaderStyle.ShowBackButton and \c ShowForwardButton.
+    */
+    readonly property alias globalToolBar: toolBarGroup
+
+    /*! \internal Lets pages and headers find the row. */
+    readonly property bool __lumoPageRow: true
+    /*! \internal The application window or item around the row. */
+    readonly property QtObject __application: Private.Style.applicationOf(root)
+
+    /*!
+        True when there is a page to go back to: before the current one in a narrow row, left of
+        the visible ones in a wide row.
+    */
+    readonly property bool canGoBack: wideMode ? __indexOf(firstVisibleItem) > 0 : currentIndex > 0
+
+    /*!
+        True when there is a page to go forward to.
+    */
+    readonly property bool canGoForward: wideMode ? (lastVisibleItem !== null && __indexOf(lastVisibleItem) < depth - 1)
+                                                  : currentIndex < depth - 1
 
     implicitWidth: view.columnWidth
     implicitHeight: Lumo.Units.gridUnit * 20
     focus: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: currentItem && currentItem.title !== undefined ? currentItem.title : ""
+
+    Private.PageRowGlobalToolBar {
+        id: toolBarGroup
+        pageRow: root
+    }
+
+    function __indexOf(item) {
+        if (!item) {
+            return -1
+        }
+        for (let i = 0; i < view.count; ++i) {
+            if (view.contentChildren[i] === item) {
+                return i
+            }
+        }
+        return -1
+    }
 
     function __createPage(page, properties) {
         if (page instanceof Item) {
@@ -39,16 +168,30 @@ Item {
         return component.createObject(view, properties || {})
     }
 
+    /*!
+        Pushes a page (an item, a component or a file URL, with optional initial properties),
+        or every page of an array, and makes the last one current. Returns the last page pushed,
+        or null when a page could not be created.
+    */
     function push(page, properties) {
-        const item = __createPage(page, properties)
-        if (!item) {
-            return null
+        const pages = Array.isArray(page) ? page : [page]
+        let item = null
+        for (let i = 0; i < pages.length; ++i) {
+            item = __createPage(pages[i], Array.isArray(page) ? undefined : properties)
+            if (!item) {
+                return null
+            }
+            view.addItem(item)
         }
-        view.addItem(item)
-        view.currentIndex = view.count - 1
+        if (item) {
+            view.currentIndex = view.count - 1
+        }
         return item
     }
 
+    /*!
+        Inserts a page at a position; returns it, or null.
+    */
     function insertPage(position, page, properties) {
         const item = __createPage(page, properties)
         if (item) {
@@ -57,36 +200,108 @@ Item {
         return item
     }
 
-    // Removes the last page, or every page after the given one.
+    /*!
+        Removes the last page, or every page after the given one; returns the removed page.
+    */
     function pop(page) {
         return view.pop(page)
     }
 
+    /*!
+        Replaces the current page (and the pages after it) by a new page.
+    */
     function replace(page, properties) {
         if (view.count > 0) {
-            view.pop(view.count > 1 ? view.contentChildren[view.count - 2] : null)
+            const index = Math.max(0, view.currentIndex)
+            view.pop(index > 0 ? view.contentChildren[index - 1] : null)
+            if (index === 0) {
+                view.clear()
+            }
         }
         return push(page, properties)
     }
 
+    /*!
+        Removes every page.
+    */
     function clear() {
         view.clear()
     }
 
+    /*!
+        The page at index, or null.
+    */
     function get(index) {
         return index >= 0 && index < view.count ? view.contentChildren[index] : null
     }
 
+    /*!
+        Makes the page before the current one current, without removing any.
+    */
     function flickBack() {
         if (view.currentIndex > 0) {
             view.currentIndex = view.currentIndex - 1
         }
     }
 
+    /*!
+        Goes back: in a narrow row the current page and those after it are popped; in a wide
+        row the page left of the visible ones comes into view. Returns false when there is
+        nowhere to go.
+    */
+    function goBack() {
+        if (!wideMode) {
+            if (view.currentIndex <= 0) {
+                return false
+            }
+            view.pop(view.contentChildren[view.currentIndex - 1])
+            view.currentIndex = view.count - 1
+            return true
+        }
+        const first = __indexOf(firstVisibleItem)
+        if (first > 0) {
+            view.currentIndex = first - 1
+            return true
+        }
+        if (view.currentIndex > 0) {
+            view.currentIndex = view.currentIndex - 1
+            return true
+        }
+        return false
+    }
+
+    /*!
+        Goes forward to the page after the current one (narrow) or after the visible ones
+        (wide). Returns false when there is none.
+    */
+    function goForward() {
+        const next = wideMode ? __indexOf(lastVisibleItem) + 1 : view.currentIndex + 1
+        if (next <= 0 || next >= view.count) {
+            return false
+        }
+        view.currentIndex = next
+        return true
+    }
+
+    // The last column fills what the columns before it leave: a lone page takes the whole
+    // width, and as many last pages as fit share it without an empty strip.
+    function __reserveSpace() {
+        const count = view.count
+        if (count === 0 || view.columnWidth <= 0) {
+            return
+        }
+        const fitting = Math.max(1, Math.floor(view.width / view.columnWidth))
+        const reserved = (Math.min(count, fitting) - 1) * view.columnWidth
+        for (let i = 0; i < count; ++i) {
+            view.contentChildren[i].Lumo.ColumnView.reservedSpace = reserved
+        }
+    }
+
     Keys.onPressed: {
         if (event.key === Qt.Key_Back || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
-            flickBack()
-            event.accepted = true
+            event.accepted = goBack()
+        } else if (event.key === Qt.Key_Forward || (event.key === Qt.Key_Right && (event.modifiers & Qt.AltModifier))) {
+            event.accepted = goForward()
         }
     }
 
@@ -96,11 +311,57 @@ Item {
         Lumo.Theme.colorSet: Lumo.Theme.View
     }
 
+    Loader {
+        id: headerLoader
+        readonly property int headerStyle: toolBarGroup.actualStyle
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+        }
+        active: headerStyle !== Lumo.ApplicationHeaderStyle.None
+                && (root.__application === null || root.__application.controlsVisible !== false)
+        visible: active
+        sourceComponent: headerStyle === Lumo.ApplicationHeaderStyle.ToolBar ? toolBarHeader : titlesHeader
+        z: 1
+    }
+
+    Component {
+        id: toolBarHeader
+        Lumo.ToolBarApplicationHeader {
+            pageRow: root
+            minimumHeight: toolBarGroup.minimumHeight
+            preferredHeight: toolBarGroup.preferredHeight
+            maximumHeight: toolBarGroup.maximumHeight
+        }
+    }
+    Component {
+        id: titlesHeader
+        Lumo.ApplicationHeader {
+            pageRow: root
+            headerStyle: headerLoader.headerStyle
+            minimumHeight: toolBarGroup.minimumHeight
+            preferredHeight: toolBarGroup.preferredHeight
+            maximumHeight: toolBarGroup.maximumHeight
+        }
+    }
+
     Lumo.ColumnView {
         id: view
-        anchors.fill: parent
+        // Pages find their row through their attached ColumnView.view.
+        readonly property Item __pageRow: root
+        anchors {
+            top: headerLoader.bottom
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
         focus: true
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
+        // After the push or pop that changed the count has made its page current and slid.
+        onCountChanged: Qt.callLater(root.__reserveSpace)
+        onWidthChanged: Qt.callLater(root.__reserveSpace)
+        onColumnWidthChanged: Qt.callLater(root.__reserveSpace)
     }
 
     Component.onCompleted: {

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import org.zeq.lumorana 2.20 as Lumo
 
 // The colours the style derives from a theme, and the wide/narrow rule, in one place: every
@@ -67,5 +68,24 @@ QtObject {
             return window.wideScreen
         }
         return window.width > wideWidth
+    }
+
+    // --- Application shell ---
+    // The Qt Quick Controls palette of a theme: the attached Theme's own palette (text on window,
+    // base and button backgrounds, highlight, links). Every shell file sets `palette` from here,
+    // so controls inside a window, a page or a drawer read the same roles.
+    function palette(theme) {
+        return theme.palette
+    }
+    // The application window or application item that item lives in, or null: its nearest
+    // ancestor that is one, else the window showing it when that is one.
+    function applicationOf(item) {
+        for (let candidate = item; candidate; candidate = candidate.parent) {
+            if (candidate.__lumoApplication === true) {
+                return candidate
+            }
+        }
+        const window = item && item.Window ? item.Window.window : null
+        return window && window.__lumoApplication === true ? window : null
     }
 }

@@ -95,6 +95,7 @@ void Screenshooter::showNext()
         qWarning().noquote() << "Gallery page" << m_pages.at(m_index) << "could not be shown";
     }
     m_waitSteps = 0;
+    m_grown = false;
     QTimer::singleShot(settleInterval, this, &Screenshooter::capture);
 }
 
@@ -115,6 +116,19 @@ void Screenshooter::capture()
     if (m_waitSteps < maximumSettleSteps && (m_waitSteps < minimumSettleSteps || !pageReady())) {
         QTimer::singleShot(settleInterval, this, &Screenshooter::capture);
         return;
+    }
+    // Once the page has settled, the window grows to hold all of it, and settles again.
+    if (!m_grown) {
+        m_grown = true;
+        QVariant height;
+        QMetaObject::invokeMethod(m_window, "fullHeight", Q_RETURN_ARG(QVariant, height));
+        const int wanted = height.toInt();
+        if (wanted > m_window->height()) {
+            m_window->setHeight(wanted);
+            m_waitSteps = 0;
+            QTimer::singleShot(settleInterval, this, &Screenshooter::capture);
+            return;
+        }
     }
 
     const QString name = m_pages.at(m_index);
@@ -144,5 +158,10 @@ void Screenshooter::finish()
     }
     report.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_report}}).toJson());
     report.close();
+    int clean = 0;
+    for (const QJsonValue &page : qAsConst(m_report)) {
+        clean += page.toObject().value(QStringLiteral("warnings")).toArray().isEmpty() ? 1 : 0;
+    }
+    QTextStream(stdout) << m_report.size() << " pages drawn, " << clean << " clean; report: " << report.fileName() << Qt::endl;
     QCoreApplication::exit(m_clean && m_index >= m_pages.size() ? 0 : 1);
 }

@@ -9,8 +9,9 @@
 
 class QQuickWindow;
 
-// Visits every gallery page in turn, saves what the window shows as a PNG, and records the
-// warnings each page produced. Writes "report.json" beside the pictures and quits the
+// Visits every gallery page in turn, at the width the page's name asks for, grows the window
+// until the whole page fits (scrolled content included), saves what it shows as a PNG, and
+// records the warnings each page produced. Writes "report.json" beside the pictures and quits the
 // application with 0 when every page came up clean, 1 otherwise.
 class Screenshooter : public QObject
 {
@@ -35,6 +36,7 @@ private:
     QStringList m_pages;
     int m_index = -1;
     int m_waitSteps = 0;
+    bool m_grown = false;
     QJsonArray m_report;
     bool m_clean = true;
 };

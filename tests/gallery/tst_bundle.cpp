@@ -184,6 +184,36 @@ private Q_SLOTS:
                                           << QStringLiteral("probe.count === 2 && probe.currentIndex === 0 && probe.itemAt(0).checked && probe.itemAt(1).width === 200");
         QTest::newRow("NavigationTabButton") << 19 << QByteArray("Lumo.NavigationTabButton { id: probe; text: \"Mail\"; icon.name: \"mail-message\"; badgeText: \"2\" }")
                                              << QStringLiteral("probe.checkable && probe.display === QQC2.AbstractButton.TextUnderIcon && probe.width > 0");
+        // Application shell.
+        QTest::newRow("AbstractApplicationWindow") << 0 << QByteArray("Lumo.AbstractApplicationWindow { id: probe; width: 400; height: 300 }")
+                                                   << QStringLiteral("probe.pageStack === null && !probe.wideScreen && probe.controlsVisible");
+        QTest::newRow("ApplicationWindow") << 0 << QByteArray("Lumo.ApplicationWindow { id: probe; width: 900; height: 300\n"
+                                                              "    initialPage: Component { Lumo.Page { title: \"Start\" } } }")
+                                           << QStringLiteral("probe.wideScreen && probe.pageStack.depth === 1");
+        QTest::newRow("AbstractApplicationItem") << 1 << QByteArray("Lumo.AbstractApplicationItem { id: probe; anchors.fill: parent\n"
+                                                                    "    header: Rectangle { height: 20 } }")
+                                                 << QStringLiteral("probe.contentItem.y === 20 && probe.header.width === probe.width");
+        QTest::newRow("ApplicationItem") << 1 << QByteArray("Lumo.ApplicationItem { id: probe; anchors.fill: parent\n"
+                                                            "    initialPage: Component { Lumo.Page { title: \"Inside\" } } }")
+                                         << QStringLiteral("probe.pageStack.currentItem.title === \"Inside\" && probe.pageStack.width === probe.width");
+        QTest::newRow("RouterWindow") << 12 << QByteArray("Lumo.RouterWindow { id: probe; initialRoute: \"home\"\n"
+                                                          "    routes: [ Lumo.PageRoute { name: \"home\"; Component { Lumo.Page { title: \"Home\" } } } ] }")
+                                      << QStringLiteral("probe.pageStack.depth === 1 && probe.router.routeActive([\"home\"])");
+        QTest::newRow("AbstractApplicationHeader") << 0 << QByteArray("Lumo.AbstractApplicationHeader { id: probe; width: 300 }")
+                                                   << QStringLiteral("probe.height === probe.preferredHeight && probe.height > 0");
+        QTest::newRow("ApplicationHeader") << 0 << QByteArray("Lumo.ApplicationHeader { id: probe; width: 300 }")
+                                           << QStringLiteral("probe.height > 0 && probe.headerStyle === Lumo.ApplicationHeaderStyle.Titles");
+        QTest::newRow("ToolBarApplicationHeader") << 0 << QByteArray("Lumo.ToolBarApplicationHeader { id: probe; width: 300 }")
+                                                  << QStringLiteral("probe.height > 0 && probe.actionToolBar !== null");
+        QTest::newRow("OverlayDrawer") << 0 << QByteArray("Lumo.OverlayDrawer { id: probe; drawerOpen: true; Lumo.Label { text: \"In\" } }")
+                                       << QStringLiteral("probe.visible && probe.modal && probe.edge === Qt.LeftEdge");
+        QTest::newRow("GlobalDrawer") << 0 << QByteArray("Lumo.GlobalDrawer { id: probe; title: \"App\"\n"
+                                                         "    actions: [ Lumo.Action { text: \"One\"; Lumo.Action { text: \"Child\" } } ] }")
+                                      << QStringLiteral("probe.modal && !probe.drawerOpen && probe.currentSubMenu === null && probe.actions[0].children.length === 1");
+        QTest::newRow("ContextDrawer") << 0 << QByteArray("Lumo.ContextDrawer { id: probe }")
+                                       << QStringLiteral("!probe.enabled && probe.edge === Qt.RightEdge && probe.title === \"Actions\"");
+        QTest::newRow("SplitDrawer") << 0 << QByteArray("Lumo.SplitDrawer { id: probe; drawerOpen: true }")
+                                     << QStringLiteral("probe.visible && !probe.modal && probe.pushedWidth > 0");
         // The icons the components name come with the module, whichever icon set-up is in use.
         QTest::newRow("icons") << 0 << QByteArray("Lumo.Icon { id: probe; source: \"edit-find\" }\n"
                                                   "Lumo.Icon { id: other; source: \"overflow-menu\" }")
@@ -273,6 +303,10 @@ private Q_SLOTS:
         QTest::newRow("AboutItem") << 19 << QByteArray("AboutItem");
         QTest::newRow("NavigationTabBar") << 19 << QByteArray("NavigationTabBar");
         QTest::newRow("NavigationTabButton") << 19 << QByteArray("NavigationTabButton");
+        // Application shell.
+        QTest::newRow("AbstractApplicationItem") << 1 << QByteArray("AbstractApplicationItem");
+        QTest::newRow("ApplicationItem") << 1 << QByteArray("ApplicationItem");
+        QTest::newRow("RouterWindow") << 12 << QByteArray("RouterWindow");
     }
 
     void notBeforeItsVersion()

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -36,26 +37,49 @@ private Q_SLOTS:
         QVERIFY(gallery.exitCode() == 0 || !m_pages.isEmpty());
     }
 
+    // Every page comes at a phone width and at a desktop width, and the shell in its states.
     void everyAreaHasAPage()
     {
         QStringList names;
         for (const QJsonValue &page : qAsConst(m_pages)) {
             names << page.toObject().value(QStringLiteral("name")).toString();
         }
-        const QStringList expected{QStringLiteral("home"), QStringLiteral("theme"), QStringLiteral("units"),
-                                   QStringLiteral("shadows"), QStringLiteral("icons"), QStringLiteral("palettes"),
-                                   QStringLiteral("colors"), QStringLiteral("avatars"), QStringLiteral("components"),
-                                   QStringLiteral("toolbar"), QStringLiteral("wheel"), QStringLiteral("mnemonics"),
-                                   QStringLiteral("forms"), QStringLiteral("list"), QStringLiteral("pool"),
-                                   QStringLiteral("overlays"), QStringLiteral("dialogs"), QStringLiteral("controls"),
-                                   // Lists, cards and layouts.
-                                   QStringLiteral("listitems"), QStringLiteral("cards"),
-                                   // Navigation and ready-made pages.
-                                   QStringLiteral("navigation"), QStringLiteral("about"), QStringLiteral("settings"),
-                                   QStringLiteral("toolbar-narrow"),
-                                   // Lists, cards and layouts, narrow.
-                                   QStringLiteral("listitems-narrow"), QStringLiteral("cards-narrow")};
-        QCOMPARE(names, expected);
+        for (const QString &area : {QStringLiteral("home"), QStringLiteral("shell"), QStringLiteral("theme"), QStringLiteral("units"),
+                                    QStringLiteral("components"), QStringLiteral("toolbar"), QStringLiteral("list")}) {
+            QVERIFY2(names.contains(area + QLatin1String("-phone")), qPrintable(area));
+            QVERIFY2(names.contains(area + QLatin1String("-desktop")), qPrintable(area));
+        }
+        QVERIFY(names.contains(QStringLiteral("drawer-phone")));
+        QVERIFY(names.contains(QStringLiteral("notification-phone")));
+        for (const QString &name : qAsConst(names)) {
+            if (name.endsWith(QLatin1String("-desktop"))) {
+                const QString phone = name.left(name.size() - 8) + QLatin1String("-phone");
+                QVERIFY2(names.contains(phone), qPrintable(phone));
+            }
+        }
+    }
+
+    // Pictures have the width their name says, and a long page is drawn whole, taller than
+    // the window it started in.
+    void wholePagesAtBothWidths()
+    {
+        QHash<QString, QSize> sizes;
+        for (const QJsonValue &page : qAsConst(m_pages)) {
+            const QJsonObject object = page.toObject();
+            sizes.insert(object.value(QStringLiteral("name")).toString(),
+                         QImage(object.value(QStringLiteral("file")).toString()).size());
+        }
+        for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it) {
+            if (it.key().endsWith(QLatin1String("-phone"))) {
+                QCOMPARE(it.value().width(), 360);
+            } else if (it.key().endsWith(QLatin1String("-desktop"))) {
+                QCOMPARE(it.value().width(), 1280);
+            }
+        }
+        // The theme page needs more than a phone screen; the units page fits one.
+        QVERIFY2(sizes.value(QStringLiteral("theme-phone")).height() > sizes.value(QStringLiteral("units-phone")).height(),
+                 "the whole theme page is drawn");
+        QVERIFY(sizes.value(QStringLiteral("list-phone")).height() > 1000);
     }
 
     void page_data()

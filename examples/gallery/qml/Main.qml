@@ -1,13 +1,21 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
 import org.zeq.lumorana 2.20 as Lumo
 import "pages"
 
+// The gallery as an application: the global drawer lists every area, each area is one route
+// of the page router, the context drawer holds the current page's contextual actions.
+//
+// Adding a page: put the file in pages/ and gallery.qrc, add one entry to `areas` and one
+// PageRoute with the same name to the router below. The drawer, the home page and the
+// screenshots pick it up from there.
 Lumo.ApplicationWindow {
     id: window
 
     // Every area of the gallery: route name, title, icon and a line about it.
     readonly property var areas: [
+        { name: "shell", title: qsTr("Application shell"), icon: "go-next", subtitle: qsTr("Drawers, headers, navigation, notifications") },
         { name: "theme", title: qsTr("Theme colours"), icon: "configure", subtitle: qsTr("Colour sets, overrides, inheritance") },
         { name: "units", title: qsTr("Units"), icon: "list-add", subtitle: qsTr("Grid unit, spacings, icon sizes, durations") },
         { name: "shadows", title: qsTr("Shadowed rectangles"), icon: "document-new", subtitle: qsTr("Corners, borders, shadows, textures") },
@@ -33,11 +41,19 @@ Lumo.ApplicationWindow {
         { name: "about", title: qsTr("About page"), icon: "help-about", subtitle: qsTr("The gallery's own about page") },
         { name: "settings", title: qsTr("Settings window"), icon: "configure", subtitle: qsTr("Categories beside or before their pages") }
     ]
-    // The screenshot mode also shows the toolbar page in a narrow window, where the title bar's
-    // actions fold into its overflow menu.
-    readonly property var pageNames: ["home"].concat(areas.map(function(area) { return area.name }), ["toolbar-narrow"],
-                                                     ["listitems-narrow", "cards-narrow"])
+    // The screenshot mode draws every page at a phone width and at a desktop width, and the
+    // shell with its drawer open and a notification up.
+    readonly property var widths: ({ phone: 360, desktop: 1280 })
+    readonly property var pageNames: {
+        const names = []
+        for (const page of ["home"].concat(areas.map(function(area) { return area.name }))) {
+            names.push(page + "-phone", page + "-desktop")
+        }
+        return names.concat(["drawer-phone", "notification-phone"])
+    }
     property string currentArea: ""
+    property bool __openDrawer: false
+    property string __pendingPage: ""
 
     title: qsTr("Lumorana Gallery")
     width: Lumo.Units.gridUnit * 56
@@ -48,24 +64,148 @@ Lumo.ApplicationWindow {
 
     pageStack.defaultColumnWidth: Lumo.Units.gridUnit * 16
 
-    // Shows one area beside the home page (the screenshot mode walks through all of them).
-    function showPage(name) {
-        const narrow = name.endsWith("-narrow")
-        width = Lumo.Units.gridUnit * (narrow ? 19 : 56)
-        const area = narrow ? name.slice(0, -"-narrow".length) : name
-        const route = area === "home" ? ["home"] : ["home", area]
-        currentArea = area === "home" ? "" : area
+    globalDrawer: Lumo.GlobalDrawer {
+        title: qsTr("Gallery")
+        titleIcon: "favorite"
+        collapsible: true
+        actions: drawerActions.actions
+        footer: Lumo.Label {
+            Layout.margins: Lumo.Units.largeSpacing
+            text: qsTr("One page per area of the module")
+            font: Lumo.Theme.smallFont
+            opacity: 0.7
+            elide: Text.ElideRight
+        }
+    }
+    contextDrawer: Lumo.ContextDrawer {}
+
+    Connections {
+        target: window.globalDrawer
+        // The docked drawer first closes as the window narrows; it opens again as a modal one.
+        function onModalChanged() {
+            if (window.__openDrawer && window.globalDrawer.modal && !window.globalDrawer.visible) {
+                Qt.callLater(window.globalDrawer.open)
+            }
+        }
+        function onClosed() {
+            if (window.__openDrawer && window.globalDrawer.modal) {
+                Qt.callLater(window.globalDrawer.open)
+            }
+        }
+    }
+
+    // One drawer entry per area, made from the list above.
+    Instantiator {
+        id: drawerActions
+        property var actions: []
+        model: [{ name: "home", title: qsTr("Overview"), icon: "help-about" }].concat(window.areas)
+        delegate: Lumo.Action {
+            text: modelData.title
+            icon.name: modelData.icon
+            checkable: true
+            checked: (window.currentArea === "" ? "home" : window.currentArea) === modelData.name
+            onTriggered: window.showArea(modelData.name)
+        }
+        onObjectAdded: {
+            const list = actions.slice()
+            list.splice(index, 0, object)
+            actions = list
+        }
+        onObjectRemoved: actions = actions.filter(function(action) { return action !== object })
+    }
+
+    // Opens an area beside the home page.
+    function showArea(name) {
+        const route = name === "home" ? ["home"] : ["home", name]
+        currentArea = name === "home" ? "" : name
         router.navigateToRoute(route)
-        // Slide the row so that the last page is in view, also when only the width changed.
-        pageStack.currentIndex = 0
-        pageStack.currentIndex = pageStack.depth - 1
         return router.routeActive(route)
+    }
+
+    // Shows a page for the screenshot mode: "<area>-phone" or "<area>-desktop", and the shell
+    // states "drawer-phone" and "notification-phone". The window takes its new width first and
+    // the page follows once it has: headers built for the old width are not torn down while
+    // they are still making their buttons.
+    function showPage(name) {
+        const dash = name.lastIndexOf("-")
+        const wanted = widths[name.substring(dash + 1)] || widths.desktop
+        height = Lumo.Units.gridUnit * 36
+        if (width !== wanted) {
+            __pendingPage = name
+            width = wanted
+            return true
+        }
+        return __showPage(name)
+    }
+    onWidthChanged: {
+        if (__pendingPage.length > 0) {
+            const name = __pendingPage
+            __pendingPage = ""
+            __showPage(name)
+        }
+    }
+    function __showPage(name) {
+        const area = name.substring(0, name.lastIndexOf("-"))
+        hidePassiveNotification()
+        globalDrawer.resetMenu()
+        if (globalDrawer.modal) {
+            globalDrawer.close()
+        }
+        contextDrawer.close()
+        if (area === "drawer") {
+            showArea("home")
+            // The drawer is modal, and so can open, once the window has become narrow.
+            __openDrawer = true
+            if (globalDrawer.modal) {
+                globalDrawer.open()
+            }
+            return true
+        }
+        __openDrawer = false
+        if (area === "notification") {
+            showArea("shell")
+            showPassiveNotification(qsTr("Message archived"), "long", qsTr("Undo"), function() {})
+            return true
+        }
+        const shown = showArea(area)
+        pageStack.currentIndex = pageStack.depth - 1
+        return shown
     }
 
     // A page may take time for pictures or palettes; it says so through a "ready" property.
     function currentPageReady() {
         const page = pageStack.lastItem
-        return page !== null && (page.ready === undefined || page.ready === true)
+        return __pendingPage.length === 0 && page !== null && (page.ready === undefined || page.ready === true)
+            && !pageStack.columnView.moving && (globalDrawer.position === 0 || globalDrawer.position === 1)
+    }
+
+    // The window height that shows the whole of every visible page, scrolled content
+    // included, up to a limit for endless lists.
+    function fullHeight() {
+        let content = 0
+        const pages = pageStack.visibleItems
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i]
+            const flick = page.flickable !== undefined && page.flickable ? page.flickable : __findFlickable(page)
+            const header = page.header && page.header.visible ? page.header.height : 0
+            const body = flick ? flick.contentHeight + (page.height - header - flick.height) : page.implicitHeight
+            content = Math.max(content, header + body)
+        }
+        const chrome = height - pageStack.columnView.height
+        return Math.min(Math.max(height, Math.ceil(content + chrome)), Lumo.Units.gridUnit * 200)
+    }
+    function __findFlickable(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child instanceof Flickable) {
+                return child
+            }
+            const found = __findFlickable(child)
+            if (found) {
+                return found
+            }
+        }
+        return null
     }
 
     Lumo.PageRouter {
@@ -74,6 +214,7 @@ Lumo.ApplicationWindow {
         initialRoute: "home"
 
         Lumo.PageRoute { name: "home"; Component { HomePage {} } }
+        Lumo.PageRoute { name: "shell"; Component { ShellPage {} } }
         Lumo.PageRoute { name: "theme"; Component { ThemePage {} } }
         Lumo.PageRoute { name: "units"; Component { UnitsPage {} } }
         Lumo.PageRoute { name: "shadows"; Component { ShadowsPage {} } }

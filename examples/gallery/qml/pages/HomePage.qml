@@ -18,7 +18,7 @@ Lumo.Page {
             subtitle: modelData.subtitle
             icon.name: modelData.icon
             highlighted: window.currentArea === modelData.name
-            onClicked: window.showPage(modelData.name)
+            onClicked: window.showArea(modelData.name)
         }
         QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
         Lumo.WheelHandler {

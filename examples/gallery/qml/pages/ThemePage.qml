@@ -73,56 +73,24 @@ Lumo.ScrollablePage {
         text: qsTr("Overrides and inheritance")
     }
 
-    Rectangle {
-        id: overridden
+    Lumo.Label {
         Layout.fillWidth: true
-        implicitHeight: overrideColumn.implicitHeight + Lumo.Units.largeSpacing * 2
-        radius: Lumo.Units.smallSpacing
-        // Set on this item, inherited by everything inside it.
-        Lumo.Theme.highlightColor: "#8e24aa"
-        Lumo.Theme.textColor: "#4a148c"
-        color: Qt.tint(Lumo.Theme.backgroundColor, Qt.rgba(0.56, 0.14, 0.67, 0.08))
+        wrapMode: Text.Wrap
+        text: qsTr("A colour set on an item (Theme.highlightColor: ...) colours that item. Its children share it only when the item also sets Theme.inherit: false, which gives it a theme record of its own; otherwise they keep the colours of the record they inherit.")
+    }
 
-        ColumnLayout {
-            id: overrideColumn
-            anchors.fill: parent
-            anchors.margins: Lumo.Units.largeSpacing
-            Lumo.Label {
-                Layout.fillWidth: true
-                text: qsTr("This box overrides textColor and highlightColor; its children inherit them.")
-            }
-            RowLayout {
-                spacing: Lumo.Units.largeSpacing
-                Rectangle {
-                    implicitWidth: Lumo.Units.gridUnit * 4
-                    implicitHeight: Lumo.Units.gridUnit * 1.5
-                    radius: 3
-                    color: Lumo.Theme.highlightColor
-                    Lumo.Label {
-                        anchors.centerIn: parent
-                        text: qsTr("inherits")
-                        color: Lumo.Theme.highlightedTextColor
-                    }
-                }
-                Rectangle {
-                    // Switching inheritance off brings back the colour set's own colours.
-                    Lumo.Theme.inherit: false
-                    Lumo.Theme.colorSet: Lumo.Theme.View
-                    implicitWidth: Lumo.Units.gridUnit * 4
-                    implicitHeight: Lumo.Units.gridUnit * 1.5
-                    radius: 3
-                    color: Lumo.Theme.highlightColor
-                    Lumo.Label {
-                        anchors.centerIn: parent
-                        text: qsTr("own set")
-                        color: Lumo.Theme.highlightedTextColor
-                    }
-                }
-                QQC2.Button {
-                    text: qsTr("Reset override")
-                    onClicked: overridden.Lumo.Theme.highlightColor = undefined
-                }
-            }
+    Flow {
+        Layout.fillWidth: true
+        spacing: Lumo.Units.largeSpacing
+
+        OverrideBox {
+            id: overridden
+            ownRecord: true
+            caption: qsTr("Override with Theme.inherit: false: its children take the purple.")
+        }
+        OverrideBox {
+            ownRecord: false
+            caption: qsTr("Override alone: only the box is purple, its children keep the inherited colours.")
         }
     }
 
@@ -141,6 +109,70 @@ Lumo.ScrollablePage {
                 Lumo.Theme.colorGroup: modelData.group
                 text: modelData.name
                 color: Lumo.Theme.textColor
+            }
+        }
+    }
+
+    contextualActions: [
+        Lumo.Action {
+            icon.name: "edit-undo"
+            text: qsTr("Reset override")
+            onTriggered: overridden.Lumo.Theme.highlightColor = undefined
+        }
+    ]
+
+    // A box that overrides textColor and highlightColor, with or without a record of its own.
+    component OverrideBox: Rectangle {
+        id: box
+        property bool ownRecord: true
+        property alias caption: captionLabel.text
+        width: Math.min(Lumo.Units.gridUnit * 18, parent ? parent.width : Lumo.Units.gridUnit * 18)
+        implicitHeight: overrideColumn.implicitHeight + Lumo.Units.largeSpacing * 2
+        height: implicitHeight
+        radius: Lumo.Units.smallSpacing
+        Lumo.Theme.inherit: !ownRecord
+        Lumo.Theme.highlightColor: "#8e24aa"
+        Lumo.Theme.textColor: "#4a148c"
+        color: "transparent"
+        border.width: 2
+        border.color: Lumo.Theme.highlightColor
+
+        ColumnLayout {
+            id: overrideColumn
+            anchors.fill: parent
+            anchors.margins: Lumo.Units.largeSpacing
+            Lumo.Label {
+                id: captionLabel
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                spacing: Lumo.Units.largeSpacing
+                Rectangle {
+                    implicitWidth: Lumo.Units.gridUnit * 4
+                    implicitHeight: Lumo.Units.gridUnit * 1.5
+                    radius: 3
+                    color: Lumo.Theme.highlightColor
+                    Lumo.Label {
+                        anchors.centerIn: parent
+                        text: qsTr("child")
+                        color: Lumo.Theme.highlightedTextColor
+                    }
+                }
+                Rectangle {
+                    // Switching inheritance off brings back the colour set's own colours.
+                    Lumo.Theme.inherit: false
+                    Lumo.Theme.colorSet: Lumo.Theme.View
+                    implicitWidth: Lumo.Units.gridUnit * 4
+                    implicitHeight: Lumo.Units.gridUnit * 1.5
+                    radius: 3
+                    color: Lumo.Theme.highlightColor
+                    Lumo.Label {
+                        anchors.centerIn: parent
+                        text: qsTr("own set")
+                        color: Lumo.Theme.highlightedTextColor
+                    }
+                }
             }
         }
     }

@@ -1,0 +1,181 @@
+import QtQuick 2.15
+import QtQml 2.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype AbstractApplicationItem
+    \inqmlmodule org.zeq.lumorana
+    \since 2.1
+    \brief An application shell as an item, for embedding in another scene.
+
+    The item form of AbstractApplicationWindow: \c pageStack, \c globalDrawer,
+    \c contextDrawer, \c header and \c footer, \c wideScreen (by the item's own width),
+    \c controlsVisible and passive notifications, inside whatever window shows it. Children
+    go into \c contentItem, between header and footer.
+
+    \snippet AbstractApplicationItem.qml 0
+*/
+Item {
+    id: root
+
+    /*!
+        The page stack of the application, or null.
+    */
+    property Item pageStack: null
+
+    /*!
+        The application's main menu, usually a GlobalDrawer.
+    */
+    property T.Drawer globalDrawer: null
+
+    /*!
+        The drawer with the current page's actions, usually a ContextDrawer.
+    */
+    property T.Drawer contextDrawer: null
+
+    /*!
+        True when the item is wider than \c {Units.gridUnit * 40}.
+    */
+    property bool wideScreen: width > Private.Style.wideWidth
+
+    /*!
+        Whether the header, the footer and the page row's toolbar are shown.
+    */
+    property bool controlsVisible: true
+
+    /*!
+        An item at the top, as wide as the application.
+    */
+    property Item header: null
+
+    /*!
+        An item at the bottom, as wide as the application.
+    */
+    property Item footer: null
+
+    /*!
+        The item that holds the children, between header and footer.
+    */
+    readonly property alias contentItem: content
+
+    /*!
+        The children of the application, in \c contentItem.
+    */
+    default property alias contentData: content.data
+
+    /*!
+        The passive notification shown, or null.
+    */
+    readonly property var passiveNotification: notifications.current
+
+    /*!
+        Shows \a message for \a timeout ("short", "long" or milliseconds), with an optional
+        button \a actionText that calls \a callback; notifications wait for each other.
+    */
+    function showPassiveNotification(message, timeout, actionText, callback) {
+        notifications.show(message, timeout, actionText, callback)
+    }
+
+    /*!
+        Hides the passive notification shown and drops those waiting.
+    */
+    function hidePassiveNotification() {
+        notifications.hideAll()
+    }
+
+    /*!
+        Returns this item.
+    */
+    function applicationWindow() {
+        return root
+    }
+
+    /*! \internal */
+    readonly property bool __lumoApplication: true
+    /*! \internal */
+    readonly property real __leftPush: __push(globalDrawer, Qt.LeftEdge) + __push(contextDrawer, Qt.LeftEdge)
+    /*! \internal */
+    readonly property real __rightPush: __push(globalDrawer, Qt.RightEdge) + __push(contextDrawer, Qt.RightEdge)
+    /*! \internal */
+    function __push(drawer, edge) {
+        return drawer && !drawer.modal && drawer.edge === edge && drawer.visible ? drawer.width * drawer.position : 0
+    }
+
+    implicitWidth: Lumo.Units.gridUnit * 30
+    implicitHeight: Lumo.Units.gridUnit * 20
+
+    // The header and footer are laid out by the item; they are its visual children.
+    Binding {
+        target: root.header
+        property: "parent"
+        value: root
+        when: root.header !== null
+    }
+    Binding {
+        target: root.footer
+        property: "parent"
+        value: root
+        when: root.footer !== null
+    }
+    Binding {
+        target: root.header
+        property: "visible"
+        value: root.controlsVisible
+        when: root.header !== null
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Binding {
+        target: root.footer
+        property: "visible"
+        value: root.controlsVisible
+        when: root.footer !== null
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Binding {
+        target: root.header
+        property: "width"
+        value: root.width
+        when: root.header !== null
+    }
+    Binding {
+        target: root.footer
+        property: "width"
+        value: root.width
+        when: root.footer !== null
+    }
+    Binding {
+        target: root.footer
+        property: "y"
+        value: root.height - (root.footer ? root.footer.height : 0)
+        when: root.footer !== null
+    }
+
+    // Held as values and given the root as parent, so that the default property, which fills
+    // contentItem, does not take them.
+    /*! \internal */
+    readonly property Item __background: Rectangle {
+        parent: root
+        anchors.fill: parent
+        z: -1
+        color: Lumo.Theme.backgroundColor
+    }
+    /*! \internal */
+    readonly property Item __content: Item {
+        id: content
+        parent: root
+        anchors {
+            fill: parent
+            topMargin: root.header && root.controlsVisible ? root.header.height : 0
+            bottomMargin: root.footer && root.controlsVisible ? root.footer.height : 0
+        }
+    }
+    /*! \internal */
+    readonly property Item __notifications: Private.PassiveNotificationArea {
+        id: notifications
+        parent: content
+        anchors.fill: parent
+        z: 1000
+    }
+}

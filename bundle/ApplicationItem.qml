@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype ApplicationItem
+    \inqmlmodule org.zeq.lumorana
+    \inherits AbstractApplicationItem
+    \since 2.1
+    \brief ApplicationWindow as an item: a PageRow with drawers, inside another scene.
+
+    \snippet ApplicationItem.qml 0
+*/
+Lumo.AbstractApplicationItem {
+    id: root
+
+    /*!
+        The PageRow holding the pages.
+    */
+    readonly property alias pageStack: row
+
+    /*!
+        A page, a component or a file URL the page row starts with.
+    */
+    property alias initialPage: row.initialPage
+
+    Lumo.PageRow {
+        id: row
+        anchors {
+            fill: parent
+            leftMargin: root.__leftPush
+            rightMargin: root.__rightPush
+        }
+        focus: true
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as QQC2
+import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
+
+/*!
+    \qmltype ContextDrawer
+    \inqmlmodule org.zeq.lumorana
+    \inherits OverlayDrawer
+    \since 2.0
+    \brief A drawer from the trailing edge listing the current page's contextual actions.
+
+    Give it to the window as \c contextDrawer. It follows the current page of the window's
+    page stack and lists that page's \c contextualActions (an action with children opens a
+    sub-level); while the page has none the drawer is disabled and cannot be opened. It opens
+    from the header's actions button, an edge swipe or its handle, and closes when an action
+    is triggered.
+
+    \snippet ContextDrawer.qml 0
+*/
+Lumo.OverlayDrawer {
+    id: root
+
+    /*!
+        \qmlproperty string ContextDrawer::title
+        The heading above the actions, "Actions" by default.
+    */
+    title: qsTr("Actions")
+
+    /*!
+        The page whose actions are listed: the current page of the window's page stack.
+    */
+    property Item page: __application && __application.pageStack ? __application.pageStack.currentItem : null
+
+    /*!
+        The actions listed: the page's contextual actions.
+    */
+    property var actions: page && page.contextualActions !== undefined ? page.contextualActions : []
+
+    /*! \internal */
+    readonly property QtObject __application: Private.Style.applicationOf(parent)
+
+    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge
+    enabled: actionList.currentActions.length > 0 || actionList.levels.length > 0
+    handleClosedIcon: "overflow-menu"
+    padding: 0
+    accessibleName: title
+
+    onEnabledChanged: if (!enabled) close()
+    onPageChanged: actionList.reset()
+    onClosed: actionList.reset()
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        Lumo.Heading {
+            Layout.fillWidth: true
+            Layout.margins: Lumo.Units.largeSpacing
+            level: 2
+            text: root.title
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+        }
+        Lumo.Separator {
+            Layout.fillWidth: true
+        }
+        Private.DrawerActionList {
+            id: actionList
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            actions: root.actions
+            focus: true
+            onLeafTriggered: root.close()
+        }
+    }
+}

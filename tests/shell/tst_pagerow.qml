@@ -1,0 +1,275 @@
+import QtQuick 2.15
+import QtTest 1.15
+import org.zeq.lumorana 2.20 as Lumo
+
+// The page row of an application window: widths, the stack operations, and every way back.
+TestCase {
+    id: testCase
+    name: "PageRow"
+    when: windowShown
+
+    Component {
+        id: windowComponent
+        Lumo.ApplicationWindow {
+            width: 360
+            height: 480
+            pageStack.defaultColumnWidth: 300
+        }
+    }
+    Component {
+        id: pageComponent
+        Lumo.Page {
+            property int number: 0
+            title: "Page " + number
+        }
+    }
+    Component {
+        id: actionsComponent
+        Lumo.Page {
+            title: "Actions"
+            leftAction: Lumo.Action { text: "Left" }
+            mainAction: Lumo.Action { text: "Main" }
+            rightAction: Lumo.Action { text: "Right" }
+            actions: [ Lumo.Action { text: "Listed" } ]
+            contextualActions: [ Lumo.Action { text: "Context" } ]
+        }
+    }
+    Component {
+        id: scrollingComponent
+        Lumo.ScrollablePage {
+            title: "Long"
+            Rectangle {
+                implicitHeight: 3000
+                implicitWidth: 100
+                color: "steelblue"
+            }
+        }
+    }
+
+    function findNamed(item, name) {
+        if (!item) {
+            return null
+        }
+        if (item.objectName === name && item.visible) {
+            return item
+        }
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findNamed(children[i], name)
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
+
+    function createWindow(width) {
+        const window = createTemporaryObject(windowComponent, null, { width: width })
+        verify(window)
+        window.show()
+        window.requestActivate()
+        tryVerify(function() { return window.active })
+        waitForRendering(window.contentItem)
+        return window
+    }
+
+    function pushPages(window, count) {
+        for (let i = 0; i < count; ++i) {
+            window.pageStack.push(pageComponent, { number: window.pageStack.depth + 1 })
+        }
+        // The row slides to the new page.
+        tryVerify(function() { return window.pageStack.lastVisibleItem === window.pageStack.lastItem })
+        wait(Lumo.Units.longDuration * 2)
+    }
+
+    // The last pages that fit share the whole width: no strip of defaultColumnWidth is left.
+    function test_columnsFillTheRow_data() {
+        return [
+            { tag: "one page, wide", width: 1000, pages: 1, widths: [1000] },
+            { tag: "two pages, wide", width: 1000, pages: 2, widths: [300, 700] },
+            { tag: "three pages, wide", width: 1000, pages: 3, widths: [300, 300, 400] },
+            { tag: "more than fit, wide", width: 1000, pages: 5, widths: [300, 300, 300, 300, 400] },
+            { tag: "narrow", width: 360, pages: 2, widths: [360, 360] }
+        ]
+    }
+    function test_columnsFillTheRow(data) {
+        const window = createWindow(data.width)
+        pushPages(window, data.pages)
+        const row = window.pageStack
+        compare(row.wideMode, data.width >= 600)
+        compare(row.depth, data.pages)
+        for (let i = 0; i < data.pages; ++i) {
+            tryCompare(row.get(i), "width", data.widths[i], 1000, "page " + i)
+        }
+        // The visible part ends exactly at the row's right edge.
+        const last = row.lastItem
+        const right = last.mapToItem(row, last.width, 0).x
+        tryVerify(function() { return Math.abs(last.mapToItem(row, last.width, 0).x - row.width) < 1 })
+    }
+
+    function test_stackOperations() {
+        const window = createWindow(1000)
+        const row = window.pageStack
+        const pages = [pageComponent, pageComponent, pageComponent]
+        const last = row.push(pages)
+        compare(row.depth, 3)
+        verify(last === row.lastItem)
+        verify(row.currentItem === last)
+        compare(row.currentIndex, 2)
+
+        const replacement = row.replace(pageComponent, { number: 42 })
+        compare(row.depth, 3)
+        compare(row.lastItem.title, "Page 42")
+        verify(row.currentItem === replacement)
+
+        row.pop()
+        compare(row.depth, 2)
+        row.pop(row.get(0))
+        compare(row.depth, 1)
+        verify(row.firstVisibleItem === row.get(0))
+        verify(row.lastVisibleItem === row.get(0))
+
+        row.clear()
+        compare(row.depth, 0)
+        compare(row.currentItem, null)
+        compare(row.lastItem, null)
+    }
+
+    // In a narrow window the header's back button and the Back key leave the current page.
+    function test_narrowBack_data() {
+        return [
+            { tag: "back button", how: "button" },
+            { tag: "Back key", how: "key" },
+            { tag: "Alt+Left", how: "alt" }
+        ]
+    }
+    function test_narrowBack(data) {
+        const window = createWindow(360)
+        const row = window.pageStack
+        pushPages(window, 1)
+        verify(!findNamed(window.contentItem, "backButton"), "no back button on the first page")
+        pushPages(window, 1)
+        compare(row.depth, 2)
+        const back = findNamed(window.contentItem, "backButton")
+        verify(back, "a back button once there is a page to go back to")
+        if (data.how === "button") {
+            mouseClick(back)
+        } else if (data.how === "key") {
+            keyClick(Qt.Key_Back)
+        } else {
+            keyClick(Qt.Key_Left, Qt.AltModifier)
+        }
+        tryCompare(row, "depth", 1)
+        compare(row.currentItem.title, "Page 1")
+        tryVerify(function() { return !findNamed(window.contentItem, "backButton") })
+    }
+
+    // The mouse's back button and a swipe to the right step back without popping.
+    function test_narrowStepBack() {
+        const window = createWindow(360)
+        const row = window.pageStack
+        pushPages(window, 3)
+        compare(row.currentIndex, 2)
+        const page = row.currentItem
+        mouseClick(page, page.width / 2, page.height / 2, Qt.BackButton)
+        tryCompare(row, "currentIndex", 1)
+        compare(row.depth, 3)
+        const forward = findNamed(window.contentItem, "forwardButton")
+        verify(forward, "a forward button when a later page exists")
+        mouseClick(forward)
+        tryCompare(row, "currentIndex", 2)
+
+        // A finger swiping right drags the previous page into view.
+        const touch = touchEvent(page)
+        const y = page.height / 2
+        touch.press(0, page, 40, y).commit()
+        for (let x = 60; x <= 240; x += 20) {
+            touch.move(0, page, x, y).commit()
+        }
+        touch.release(0, page, 240, y).commit()
+        tryVerify(function() { return row.currentIndex < 2 && !row.columnView.moving })
+        compare(row.depth, 3)
+    }
+
+    // In a wide window the back button appears when pages lie left of the visible ones.
+    function test_wideBack() {
+        const window = createWindow(1000)
+        const row = window.pageStack
+        pushPages(window, 3)
+        verify(!findNamed(window.contentItem, "backButton"), "all pages in view")
+        pushPages(window, 2)
+        tryVerify(function() { return row.firstVisibleItem !== row.get(0) })
+        const back = findNamed(window.contentItem, "backButton")
+        verify(back, "pages out of view on the left")
+        const firstVisible = row.__indexOf(row.firstVisibleItem)
+        mouseClick(back)
+        compare(row.depth, 5, "a wide row brings pages back into view without popping")
+        tryVerify(function() { return row.__indexOf(row.firstVisibleItem) < firstVisible })
+    }
+
+    // Wide rows title every visible page in one header; narrow rows show the current title.
+    function test_headerTitles() {
+        const window = createWindow(1000)
+        const row = window.pageStack
+        pushPages(window, 2)
+        compare(row.globalToolBar.actualStyle, Lumo.ApplicationHeaderStyle.Titles)
+        verify(!row.get(0).header.visible, "pages leave their title to the row's header")
+        window.width = 360
+        tryCompare(row.globalToolBar, "actualStyle", Lumo.ApplicationHeaderStyle.ToolBar)
+        verify(findNamed(window.contentItem, "backButton"))
+        row.globalToolBar.showNavigationButtons = Lumo.ApplicationHeaderStyle.NoNavigationButtons
+        verify(!findNamed(window.contentItem, "backButton"), "navigation buttons can be switched off")
+        row.globalToolBar.showNavigationButtons = Lumo.ApplicationHeaderStyle.ShowBackButton
+        verify(findNamed(window.contentItem, "backButton"))
+        row.globalToolBar.style = Lumo.ApplicationHeaderStyle.None
+        verify(row.currentItem.header.visible, "without a row header a page draws its own title bar")
+        verify(!findNamed(window.contentItem, "backButton"))
+    }
+
+    // The toolbar header shows the page's left, main and right actions, then its list, then
+    // (with no context drawer to take them) its contextual actions.
+    function test_toolBarShowsPageActions() {
+        const window = createWindow(360)
+        const row = window.pageStack
+        row.push(actionsComponent)
+        wait(Lumo.Units.longDuration * 2)
+        const header = findHeader(row)
+        verify(header.actionToolBar, "a toolbar header in a narrow row")
+        const texts = []
+        for (let i = 0; i < header.actionToolBar.actions.length; ++i) {
+            texts.push(header.actionToolBar.actions[i].text)
+        }
+        compare(texts, ["Left", "Main", "Right", "Listed", "Context"])
+    }
+
+    // On a phone the header slides away while the page scrolls down and returns on the way up.
+    function test_headerHidesOnScroll() {
+        const window = createWindow(360)
+        const row = window.pageStack
+        row.push(scrollingComponent)
+        wait(Lumo.Units.longDuration * 2)
+        const header = findHeader(row)
+        verify(header)
+        header.hidesOnScroll = true
+        const full = header.height
+        verify(full > 0)
+        const page = row.currentItem
+        mouseDrag(page, page.width / 2, page.height - 20, 0, -300)
+        tryVerify(function() { return header.height < full })
+        mouseDrag(page, page.width / 2, 100, 0, 200)
+        tryCompare(header, "height", full)
+    }
+
+    function findHeader(item) {
+        if (item.preferredHeight !== undefined && item.hidesOnScroll !== undefined) {
+            return item
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findHeader(item.children[i])
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
+}
