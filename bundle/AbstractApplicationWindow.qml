@@ -22,7 +22,7 @@ import "private" as Private
 
     \snippet AbstractApplicationWindow.qml 0
 */
-QQC2.ApplicationWindow {
+Private.ControlsApplicationWindow {
     id: root
 
     /*!

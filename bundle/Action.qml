@@ -40,6 +40,9 @@ QQC2.Action {
     /*! The colour the icon is drawn in; transparent (the default) keeps the icon's own colours. */
     property color iconColor: "transparent"
 
-    // Child actions, declared inside the action: drawers show them as a sub-level of it.
+    /*!
+        The child actions, declared inside the action: drawers show them as a level below it.
+        This is the default property.
+    */
     default property list<QtObject> children
 }

@@ -169,9 +169,9 @@ Item {
     }
 
     /*!
-        Pushes a page (an item, a component or a file URL, with optional initial properties),
-        or every page of an array, and makes the last one current. Returns the last page pushed,
-        or null when a page could not be created.
+        Pushes \a page (an item, a component or a file URL, with the optional initial
+        \a properties), or every page of an array, and makes the last one current. Returns the
+        last page pushed, or null when a page could not be created.
     */
     function push(page, properties) {
         const pages = Array.isArray(page) ? page : [page]
@@ -190,7 +190,8 @@ Item {
     }
 
     /*!
-        Inserts a page at a position; returns it, or null.
+        Inserts \a page, made with the optional initial \a properties, at \a position;
+        returns it, or null.
     */
     function insertPage(position, page, properties) {
         const item = __createPage(page, properties)
@@ -201,14 +202,16 @@ Item {
     }
 
     /*!
-        Removes the last page, or every page after the given one; returns the removed page.
+        Removes the last page, or every page after \a page when one is given; returns the
+        removed page.
     */
     function pop(page) {
         return view.pop(page)
     }
 
     /*!
-        Replaces the current page (and the pages after it) by a new page.
+        Replaces the current page (and the pages after it) by \a page, made with the optional
+        initial \a properties.
     */
     function replace(page, properties) {
         if (view.count > 0) {
@@ -229,7 +232,7 @@ Item {
     }
 
     /*!
-        The page at index, or null.
+        The page at \a index, or null.
     */
     function get(index) {
         return index >= 0 && index < view.count ? view.contentChildren[index] : null

@@ -3,11 +3,31 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 
-// A page whose content scrolls vertically. Children are stacked in a column as wide as the page.
+/*!
+    \qmltype ScrollablePage
+    \inqmlmodule org.zeq.lumorana
+    \inherits Page
+    \since 2.0
+    \brief A page whose content scrolls vertically.
+
+    The children of a scrollable page are stacked in a column as wide as the page, with the
+    large spacing around and between them; when they are taller than the page, they scroll, by
+    touch, mouse wheel and keys.
+
+    \snippet ScrollablePage.qml 0
+*/
 Lumo.Page {
     id: root
 
+    /*!
+        \qmlproperty list<Object> ScrollablePage::content
+        The items of the page, stacked in a scrolling column. This is the default property.
+    */
     default property alias content: column.data
+    /*!
+        \qmlproperty Flickable ScrollablePage::flickable
+        The flickable that scrolls the content, for views that want to follow it.
+    */
     readonly property alias flickable: flick
 
     padding: 0
