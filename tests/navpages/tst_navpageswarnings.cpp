@@ -1,3 +1,4 @@
+#include <messagecatcher.h>
 #include <testpackage.h>
 
 #include <QDir>
@@ -10,22 +11,6 @@
 
 namespace
 {
-QStringList s_messages;
-QtMessageHandler s_previous = nullptr;
-
-// Every warning counts, except the module's note that this machine has no platform style plugin.
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
-        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
-        s_messages << message;
-    }
-    if (s_previous) {
-        s_previous(type, context, message);
-    }
-}
-
 // Phone to large desktop and back: each width crosses a layout rule on the way.
 const QList<int> s_widths = {300, 360, 500, 720, 800, 1200, 1600, 300};
 
@@ -62,12 +47,12 @@ class TestNavPagesWarnings : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        s_previous = qInstallMessageHandler(collect);
+        LumoranaTest::collectComponentWarnings();
     }
 
     void init()
     {
-        s_messages.clear();
+        LumoranaTest::componentWarnings().clear();
     }
 
     void components_data()
@@ -145,7 +130,7 @@ private Q_SLOTS:
         resizeThrough(view);
         delete view;
         QTest::qWait(20);
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 
     // The examples of the reference documentation run as they are, without a word.
@@ -188,7 +173,7 @@ private Q_SLOTS:
         root.reset();
         view.reset();
         QTest::qWait(20);
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,3 +1,4 @@
+#include <messagecatcher.h>
 #include <testpackage.h>
 
 #include <QDir>
@@ -11,22 +12,6 @@
 
 namespace
 {
-QStringList s_messages;
-QtMessageHandler s_previous = nullptr;
-
-// Every warning counts, except the note that this machine has no platform style plugin.
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("qt.qpa")
-        && message != QLatin1String("Failed to find a Lumorana platform plugin")) {
-        s_messages << message;
-    }
-    if (s_previous) {
-        s_previous(type, context, message);
-    }
-}
-
 // A full application: both drawers, pages with every kind of action, a notification.
 const char *const s_application = R"(
     globalDrawer: Lumo.GlobalDrawer {
@@ -65,7 +50,7 @@ class TestShellWarnings : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        s_previous = qInstallMessageHandler(collect);
+        LumoranaTest::collectComponentWarnings();
     }
 
     void lifecycle_data()
@@ -131,7 +116,7 @@ private Q_SLOTS:
     // right, the context drawer from the left, and the docked drawer pushes the pages left.
     void rightToLeft()
     {
-        s_messages.clear();
+        LumoranaTest::componentWarnings().clear();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         struct Restore {
             ~Restore() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
@@ -159,13 +144,13 @@ private Q_SLOTS:
         QTRY_COMPARE(global->property("position").toReal(), 1.0);
         QCOMPARE(row->x(), 0.0);
         QCOMPARE(row->width(), window->width() - global->property("width").toReal());
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 
 private:
     void run(const QByteArray &document, const QUrl &url)
     {
-        s_messages.clear();
+        LumoranaTest::componentWarnings().clear();
 
         QQmlEngine engine;
         engine.addImportPath(LumoranaTest::importPath());
@@ -202,7 +187,7 @@ private:
         root.reset();
         ownWindow.reset();
         QTest::qWait(50);
-        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
 };
 
