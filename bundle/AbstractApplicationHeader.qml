@@ -82,6 +82,9 @@ T.ToolBar {
     Lumo.Theme.inherit: false
     palette: Private.Style.palette(Lumo.Theme)
     Accessible.role: Accessible.ToolBar
+    // Named by what it shows: the page's title, else the window's.
+    Accessible.name: page && page.title ? page.title
+                     : Window.window && Window.window.title ? Window.window.title : qsTr("Header")
 
     background: Rectangle {
         color: Lumo.Theme.backgroundColor

@@ -45,7 +45,7 @@ Lumo.OverlayDrawer {
     enabled: actionList.currentActions.length > 0 || actionList.levels.length > 0
     handleClosedIcon: "overflow-menu"
     padding: 0
-    accessibleName: title
+    accessibleName: title.length > 0 ? title : qsTr("Actions")
 
     onEnabledChanged: if (!enabled) close()
     onPageChanged: actionList.reset()

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Window 2.15
 import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
@@ -55,9 +56,12 @@ T.Drawer {
     property string title
 
     /*!
-        The name assistive tools read for the drawer.
+        The name assistive tools read for the drawer: its title, or "Navigation" without one.
     */
-    property string accessibleName: title
+    property string accessibleName: title.length > 0 ? title : qsTr("Navigation")
+
+    /*! \internal A modal drawer holds the focus like a dialog; a docked one is a part of the window. */
+    readonly property int __accessibleRole: modal ? Accessible.Dialog : Accessible.Grouping
 
     /*! \internal Set while the drawer itself updates drawerOpen. */
     property bool __syncing: false
@@ -143,6 +147,20 @@ T.Drawer {
         if (drawerOpen) {
             open()
         }
+    }
+
+    // Screen readers meet a popup through its content, whichever item that is.
+    Binding {
+        target: root.contentItem
+        property: "Accessible.role"
+        value: root.__accessibleRole
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Binding {
+        target: root.contentItem
+        property: "Accessible.name"
+        value: root.accessibleName
+        restoreMode: Binding.RestoreBindingOrValue
     }
 
     Private.DrawerHandle {

@@ -53,6 +53,10 @@ QHash<QString, QList<QPair<QString, Control>>> controlTable()
                                                    + "\n actions: [ Lumo.Action { text: \"One\" } ] }", probeDescription});
     add("PromptDialog", "", {QAccessible::Dialog, "Lumo.PromptDialog { id: probe; title: " + name + "; subtitle: " + description
                                                      + "; text: \"Sure?\" }", probeDescription});
+    // Without actions for its page the drawer is disabled and does not open.
+    add("ContextDrawer", "", {QAccessible::Dialog, "Lumo.Action { id: one; text: \"One\" }\n"
+                                                   "Lumo.ContextDrawer { id: probe; title: " + name + "; actions: [ one ] }", none});
+    add("SplitDrawer", "", {QAccessible::Grouping, "Lumo.SplitDrawer { id: probe; title: " + name + " }", none});
     add("AbstractChip", "", {QAccessible::Button, "Lumo.AbstractChip { id: probe; text: " + name + " }", none});
     add("AbstractChip", "checkable", {QAccessible::CheckBox, "Lumo.AbstractChip { id: probe; checkable: true; text: " + name + " }", none});
     // Chips are checkable unless told otherwise.
@@ -89,14 +93,16 @@ QHash<QString, QList<QPair<QString, Control>>> controlTable()
 }
 
 // Components that are not controls: text, headings and pictures, and the layouts, views, bars,
-// panes and page rows whose items are the controls. Objects that are no items at all need no entry.
+// panes and page rows whose items are the controls, and the application items, which only lay out
+// header, pages, drawers and footer inside a window that speaks for itself. Objects that are no
+// items at all need no entry.
 const QSet<QString> &notControls()
 {
     static const QSet<QString> names{"Action", "Label", "Heading", "Separator", "ShadowedImage", "Hero", "FormLayout",
                                      "CardsLayout", "CardsListView", "CardsGridView", "FlexColumn", "AbstractItemViewHeader",
                                      "PlaceholderMessage", "LoadingPlaceholder", "ActionToolBar", "TabViewLayout",
                                      "Avatar", "ListSectionHeader", "PageRow", "AboutItem", "CategorizedSettings",
-                                     "PageTab", "SwipeNavigator"};
+                                     "PageTab", "SwipeNavigator", "AbstractApplicationItem", "ApplicationItem"};
     return names;
 }
 
