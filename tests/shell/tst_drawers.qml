@@ -211,7 +211,7 @@ TestCase {
 
         drawer.drawerOpen = true
         tryCompare(drawer, "position", 1)
-        verify(drawer.opened)
+        tryVerify(function() { return drawer.opened })
         drawer.drawerOpen = false
         tryCompare(drawer, "position", 0)
         verify(!drawer.visible)
