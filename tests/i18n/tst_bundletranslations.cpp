@@ -139,6 +139,11 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
         QProcess extraction;
+        // The extraction tool is no part of an instrumented build: sanitizer runtimes preloaded
+        // for this test would only report the tool's own leaks.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LD_PRELOAD"));
+        extraction.setProcessEnvironment(environment);
         extraction.start(QStringLiteral("sh"), {QStringLiteral(LUMORANA_UPDATE_SCRIPT), fresh});
         QVERIFY(extraction.waitForFinished(120000));
         QVERIFY2(extraction.exitCode() == 0, extraction.readAllStandardError().constData());

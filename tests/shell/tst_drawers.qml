@@ -214,7 +214,7 @@ TestCase {
         tryVerify(function() { return drawer.opened })
         drawer.drawerOpen = false
         tryCompare(drawer, "position", 0)
-        verify(!drawer.visible)
+        tryVerify(function() { return !drawer.visible })
         // On a touch screen a handle stays on the edge; a tap on it opens the drawer.
         drawer.handleVisible = true
         tryVerify(function() { return drawer.handle.visible })
@@ -223,7 +223,7 @@ TestCase {
         verify(!drawer.handle.visible, "the handle goes with the drawer out")
         drawer.close()
         tryCompare(drawer, "position", 0)
-        verify(drawer.handle.visible)
+        tryVerify(function() { return drawer.handle.visible })
         drawer.handleVisible = false
         verify(!drawer.handle.visible)
         // The Back key closes it too.
