@@ -1,5 +1,6 @@
 #include "bundlecomponents.h"
 
+#include <documentview.h>
 #include <testpackage.h>
 
 #include <algorithm>
@@ -206,22 +207,15 @@ private Q_SLOTS:
         accessibility->setActive(!later);
 
         QQuickView view;
-        view.engine()->addImportPath(LumoranaTest::importPath());
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        QQmlComponent component(view.engine());
-        component.setData(document(minor, body), QUrl(QStringLiteral("qrc:/accessibletest.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QScopedPointer<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        view.setContent(component.url(), &component, root.data());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view, document(minor, body), QUrl(QStringLiteral("qrc:/accessibletest.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
         if (later) {
             accessibility->setActive(true);
         }
         QVERIFY(QAccessible::isActive());
 
-        QQmlExpression find(qmlContext(root.data()), root.data(), QStringLiteral("probe"));
+        QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
         QObject *probe = qvariant_cast<QObject *>(find.evaluate());
         QVERIFY(probe);
         QString expectedName = name;
@@ -312,16 +306,12 @@ private Q_SLOTS:
 
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QQuickView view;
-        view.engine()->addImportPath(LumoranaTest::importPath());
-        QQmlComponent component(view.engine());
-        component.setData(document(minor, "property int clicks: 0\n" + body), QUrl(QStringLiteral("qrc:/accessibletest.qml")));
-        QScopedPointer<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        view.setContent(component.url(), &component, root.data());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view, document(minor, "property int clicks: 0\n" + body),
+                                                   QUrl(QStringLiteral("qrc:/accessibletest.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
 
-        QQmlExpression find(qmlContext(root.data()), root.data(), QStringLiteral("probe"));
+        QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
         QAccessibleInterface *control = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
         QVERIFY(control);
         QAccessibleInterface *accessible = speaker(control, role);
@@ -329,11 +319,11 @@ private Q_SLOTS:
         QAccessibleActionInterface *actions = accessible->actionInterface();
         QVERIFY(actions);
         actions->doAction(action);
-        QQmlExpression result(qmlContext(root.data()), root.data(), check);
+        QQmlExpression result(qmlContext(root), root, check);
         QVERIFY2(result.evaluate().toBool(), qPrintable(check));
         if (role == QAccessible::CheckBox) {
             // The reader hears the new state.
-            QQmlExpression checked(qmlContext(root.data()), root.data(), QStringLiteral("probe.checked"));
+            QQmlExpression checked(qmlContext(root), root, QStringLiteral("probe.checked"));
             QCOMPARE(bool(accessible->state().checked), checked.evaluate().toBool());
         }
     }

@@ -1,3 +1,4 @@
+#include <documentview.h>
 #include <messagecatcher.h>
 #include <testpackage.h>
 
@@ -227,16 +228,9 @@ private Q_SLOTS:
         QFETCH(QString, check);
 
         QQuickView view;
-        view.engine()->addImportPath(LumoranaTest::importPath());
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        QQmlComponent component(view.engine());
-        component.setData(document(minor, body), QUrl(QStringLiteral("qrc:/bundletest.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QScopedPointer<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        view.setContent(component.url(), &component, root.data());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view, document(minor, body), QUrl(QStringLiteral("qrc:/bundletest.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
         // Layout, polish and a few frames.
         QTest::qWait(200);
 
@@ -249,12 +243,11 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(settled());
 
-        QQmlExpression expression(qmlContext(root.data()), root.data(), check);
+        QQmlExpression expression(qmlContext(root), root, check);
         const QVariant result = expression.evaluate();
         QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
         QVERIFY2(result.toBool(), qPrintable(check));
         QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
-        root.take();
     }
 
     // A component does not exist before the version that introduced it.

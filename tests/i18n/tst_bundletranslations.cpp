@@ -1,3 +1,4 @@
+#include <documentview.h>
 #include <testpackage.h>
 
 #include <QDir>
@@ -196,20 +197,14 @@ private Q_SLOTS:
         QFETCH(QString, french);
 
         QQuickView view;
-        view.engine()->addImportPath(LumoranaTest::importPath());
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        QQmlComponent component(view.engine());
-        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(minor) + " as Lumo\nItem {\n    width: 480\n    height: 360\n"
-                              + body + "\n}\n",
-                          QUrl(QStringLiteral("qrc:/translationtest.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QScopedPointer<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        view.setContent(component.url(), &component, root.data());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view,
+                                                   "import QtQuick 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(minor)
+                                                       + " as Lumo\nItem {\n    width: 480\n    height: 360\n" + body + "\n}\n",
+                                                   QUrl(QStringLiteral("qrc:/translationtest.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
 
-        QQmlExpression findProbe(qmlContext(root.data()), root.data(), QStringLiteral("probe"));
+        QQmlExpression findProbe(qmlContext(root), root, QStringLiteral("probe"));
         QObject *probe = qvariant_cast<QObject *>(findProbe.evaluate());
         QVERIFY(probe);
         if (probe->inherits("QQuickPopup")) {

@@ -1,0 +1,19 @@
+#ifndef LUMORANA_DOCUMENTVIEW_H
+#define LUMORANA_DOCUMENTVIEW_H
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+class QObject;
+class QQuickView;
+
+namespace LumoranaTest
+{
+// Shows a QML document in view, its root sized to the window, with the module's import path, and
+// waits until the window is exposed. Returns the root object, owned by the view, or nullptr with
+// the reason in *error.
+QObject *showDocument(QQuickView &view, const QByteArray &document, const QUrl &url, QString *error);
+}
+
+#endif
