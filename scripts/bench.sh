@@ -44,7 +44,7 @@ benchmarks=(
   "shadowed-software|QT_QUICK_BACKEND=software|$b/shadowed/bench_shadowedrectangle pairs"
   "startup||$b/startup/bench_startup"
   "columnview||$b/columnview/bench_columnviewpush ratio"
-  "icons||$b/icons/bench_icon hundredIcons hundredImages"
+  "icons||$b/icons/bench_icon hundredIconsAgainstImages"
   "colour||$b/colour/bench_imagecolors againstVibrant"
 )
 
@@ -92,13 +92,6 @@ def foreign(bench, text):
         for m in re.finditer(r"(\d+) pages: ColumnView ([\d.]+) ms, without separators ([\d.]+) ms, StackView ([\d.]+) ms", text):
             add("ColumnView push %s pages vs StackView" % m[1], float(m[2]), float(m[4]), "ms")
             add("ColumnView push %s pages without separators vs StackView" % m[1], float(m[3]), float(m[4]), "ms")
-    elif bench == "icons":
-        found = dict(re.findall(r"RESULT : \S+::(hundredIcons|hundredImages)\(\):\s*\n\s*([\d.]+) msecs per iteration", text))
-        if "hundredIcons" in found and "hundredImages" in found:
-            add("100 icons first frame vs 100 Images", float(found["hundredIcons"]), float(found["hundredImages"]), "ms")
-    elif bench == "colour":
-        for m in re.finditer(r"againstVibrant\(([^)]*)\) ImageColors ([\d.]+) ms, node-vibrant ([\d.]+) ms", text):
-            add("palette %s with decoding vs node-vibrant" % m[1], float(m[2]), float(m[3]), "ms")
 
 figures = {}  # benchmark -> pair lines read from it
 def key(path):

@@ -7,6 +7,7 @@
 // PNG file or both leave it out, rounds alternate between the two, and each line prints
 // project / peer with the median of the rounds.
 #include "imagecolors.h"
+#include "lumoranabench.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -144,8 +145,10 @@ private Q_SLOTS:
         }
         const double project = median(ours);
         const double peer = median(theirs);
-        qInfo("palette %dx%d %s, every pixel both: project %.2f ms, node-vibrant %.2f ms, project / peer = %.2f", side, side,
-              decoding ? "with decoding" : "pixels only", project, peer, project / peer);
+        LumoranaBench::reportPair(QStringLiteral("palette %1x%1 %2, every pixel on both, vs node-vibrant")
+                                      .arg(side)
+                                      .arg(decoding ? QStringLiteral("with decoding") : QStringLiteral("pixels only")),
+                                  project, peer, QStringLiteral("ms"));
         if (decoding) {
             const double sampled = vibrantMilliseconds(QStringLiteral("decoding"), 5, file, iterations, &error);
             qInfo("  for the record: node-vibrant at its default quality 5 (one pixel in 25) %.2f ms", sampled);

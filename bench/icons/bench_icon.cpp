@@ -4,6 +4,7 @@
 // between the two kinds and each line prints project / peer with the median of the rounds.
 #include "icon.h"
 #include "imagetexturescache.h"
+#include "lumoranabench.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -110,8 +111,9 @@ private Q_SLOTS:
         }
         const double project = median(icons);
         const double peer = median(images);
-        qInfo("first frame of 100 %s: Icon %.2f ms, Image %.2f ms, project / peer = %.2f", themeName ? "theme icons" : "file icons",
-              project, peer, project / peer);
+        LumoranaBench::reportPair(themeName ? QStringLiteral("first frame of 100 theme Icons vs Images of the file")
+                                            : QStringLiteral("first frame of 100 file Icons vs Images"),
+                                  project, peer, QStringLiteral("ms"));
     }
 
     void hundredIconsShareOneTexture()
