@@ -131,7 +131,7 @@ private Q_SLOTS:
     void pairs_data()
     {
         QTest::addColumn<int>("count");
-        for (int count : {10, 30, 100, 300, 1000}) {
+        for (int count : {10, 30, 100, 300, 1000, 3000}) {
             QTest::addRow("%d", count) << count;
         }
     }
