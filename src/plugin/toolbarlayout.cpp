@@ -173,7 +173,7 @@ void ToolBarLayout::Private::createDelegates()
         }
         // Every new delegate is made before any of their items, so that the delegates a pass
         // walks lie together in memory even when the items are made at once.
-        QVector<std::pair<QPointer<ToolBarLayoutDelegate>, QQmlComponent *>> made;
+        QVector<std::pair<QPointer<ToolBarLayoutDelegate>, QPointer<QQmlComponent>>> made;
         for (int i = 0; i < actions.size(); ++i) {
             QObject *action = actions.at(i);
             if (!action || lastPlace[action] != i) {
