@@ -1,7 +1,11 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/navigation/bench_pagerouter
 // Pairs: a router pushing and popping fresh pages beside a StackView doing the same with the same
-// page component, cached pages beside fresh ones, and one navigateToRoute over ten routes beside
-// pushing the same ten pages one by one.
+// page component, cached pages beside fresh ones, and navigateToRoute over N routes (N - 1 cached
+// pages and a fresh last one) beside what an application would do instead: from an empty stack,
+// pushing the same N routes one by one; from a stack that keeps all but the last route, popping
+// the last and pushing the new one. Each side starts from the same stack, the pages the preparation
+// let go are deleted before the clock starts, and those the timed step lets go are deleted within
+// it.
 #include "lumoranabench.h"
 
 #include <QElapsedTimer>
@@ -38,6 +42,8 @@ Item {
         id: router
         pageStack: stack
         initialRoute: "home"
+        // Room for every cached page of the largest stack measured.
+        cacheCapacity: 1000
         PageRoute { name: "home"; component: page }
         PageRoute { name: "cached"; cache: true; component: page }
         PageRoute { name: "fresh"; component: page }
@@ -55,11 +61,19 @@ Item {
         }
     }
     function tenRoutes(last) {
+        return someRoutes(10, last)
+    }
+    function someRoutes(count, last) {
         var routes = []
-        for (var i = 0; i < 9; ++i)
+        for (var i = 0; i < count - 1; ++i)
             routes.push({route: "cached", data: i})
         routes.push({route: "fresh", data: last})
         return routes
+    }
+    function pushRoutes(count, last) {
+        for (var i = 0; i < count - 1; ++i)
+            router.pushRoute({route: "cached", data: i})
+        router.pushRoute({route: "fresh", data: last})
     }
 }
 )";
@@ -148,31 +162,58 @@ private Q_SLOTS:
         const auto [cached, uncached] = LumoranaBench::interleaved(timed("cycle('cached', 300)"), timed("cycle('fresh', 300)"));
         LumoranaBench::reportPair(QStringLiteral("router 300 cached push+pop vs fresh"), cached, uncached, QStringLiteral("ms"));
 
-        // Both sides end on the same ten routes: nine cached pages and a fresh last one.
-        auto checkTen = [this] {
-            if (run("router.currentRoutes().length").toInt() != 10) {
-                qFatal("not ten routes");
-            }
-        };
         int last = 0;
-        const auto [navigate, build] = LumoranaBench::interleaved(
-            [&] {
-                run(QStringLiteral("router.navigateToRoute(tenRoutes(%1))").arg(last++));
-                const double ms = timeOf(QStringLiteral("router.navigateToRoute(tenRoutes(%1))").arg(last++)) / 1e6;
-                checkTen();
-                return ms;
-            },
-            [&] {
-                run("router.navigateToRoute({route: 'cached', data: 0})");
-                const double ms = timeOf("for (var i = 1; i < 9; ++i) router.pushRoute({route: 'cached', data: i}); "
-                                         "router.pushRoute({route: 'fresh', data: 1})")
-                    / 1e6;
-                checkTen();
-                return ms;
-            },
-            LumoranaBench::rounds() * 3);
-        LumoranaBench::reportPair(QStringLiteral("router navigateToRoute 10 routes vs 10 pushes"), navigate, build,
-                                  QStringLiteral("ms"));
+        for (int count : {10, 30, 100}) {
+            // Both sides end on the same routes: count - 1 cached pages and a fresh last one.
+            auto check = [this, count] {
+                if (run("router.currentRoutes().length").toInt() != count) {
+                    qFatal("not %d routes", count);
+                }
+            };
+            // The cached pages exist before either side is timed.
+            run(QStringLiteral("router.navigateToRoute(someRoutes(%1, %2))").arg(count).arg(last++));
+            const auto prepare = [this](const QString &expression) {
+                run(expression);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            };
+
+            // From an empty stack: every cached page is restored and the last one made, on both sides.
+            const auto [navigate, build] = LumoranaBench::interleaved(
+                [&] {
+                    prepare(QStringLiteral("router.navigateToRoute([])"));
+                    const double ms = timeOf(QStringLiteral("router.navigateToRoute(someRoutes(%1, %2))").arg(count).arg(last++)) / 1e6;
+                    check();
+                    return ms;
+                },
+                [&] {
+                    prepare(QStringLiteral("router.navigateToRoute([])"));
+                    const double ms = timeOf(QStringLiteral("pushRoutes(%1, %2)").arg(count).arg(last++)) / 1e6;
+                    check();
+                    return ms;
+                },
+                LumoranaBench::rounds() * 3);
+            LumoranaBench::reportPair(QStringLiteral("router navigateToRoute %1 routes vs %1 pushes").arg(count), navigate, build,
+                                      QStringLiteral("ms"));
+
+            // Only the last route changes. navigateToRoute gives every route it keeps a new page, as it
+            // promises, so it makes count pages where a pop and a push make one.
+            const auto [replace, popPush] = LumoranaBench::interleaved(
+                [&] {
+                    prepare(QStringLiteral("router.navigateToRoute(someRoutes(%1, %2))").arg(count).arg(last++));
+                    const double ms = timeOf(QStringLiteral("router.navigateToRoute(someRoutes(%1, %2))").arg(count).arg(last++)) / 1e6;
+                    check();
+                    return ms;
+                },
+                [&] {
+                    prepare(QStringLiteral("router.navigateToRoute(someRoutes(%1, %2))").arg(count).arg(last++));
+                    const double ms = timeOf(QStringLiteral("router.popRoute(); router.pushRoute({route: 'fresh', data: %1})").arg(last++)) / 1e6;
+                    check();
+                    return ms;
+                },
+                LumoranaBench::rounds() * 3);
+            LumoranaBench::reportPair(QStringLiteral("router navigateToRoute keeping %1 of %2 routes vs pop + push").arg(count - 1).arg(count),
+                                      replace, popPush, QStringLiteral("ms"));
+        }
     }
 };
 

@@ -16,8 +16,9 @@
 
 namespace
 {
-// The same page both ways: a titled page with a heading, text, two fields, three checkable
-// chips or buttons, a separator and a link.
+// The same page both ways: a page with a title bar, a heading, text, a search field and a password
+// field with their icons, three rounded checkable chips or buttons with a close icon, a separator
+// and a link. The peer's icons are the same image files the framework's own icon theme holds.
 const QByteArray lumoranaPage = R"(import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Layouts 1.15
@@ -51,13 +52,29 @@ Window {
     QQC2.Page {
         anchors.fill: parent
         title: "Settings"
+        header: QQC2.ToolBar { QQC2.Label { text: "Settings"; font.pointSize: 14; anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } } }
         ColumnLayout {
             anchors { fill: parent; margins: 12 }
-            QQC2.Label { text: "Account"; font.pointSize: 18; font.bold: true }
+            QQC2.Label { text: "Account"; font.pointSize: 18; font.weight: Font.Light }
             Repeater { model: 5; QQC2.Label { text: "A line of explaining text, number " + index; Layout.fillWidth: true; wrapMode: Text.Wrap } }
-            QQC2.TextField { Layout.fillWidth: true; placeholderText: "Search" }
-            QQC2.TextField { Layout.fillWidth: true; echoMode: TextInput.Password }
-            RowLayout { Repeater { model: 3; QQC2.Button { text: "Tag " + index; checkable: true } } }
+            QQC2.TextField {
+                Layout.fillWidth: true; placeholderText: "Search..."; leftPadding: 30
+                QQC2.ToolButton { icon.source: "ICONS/edit-find.svg"; icon.width: 16; icon.height: 16; width: 28; height: parent.height; enabled: false }
+            }
+            QQC2.TextField {
+                Layout.fillWidth: true; echoMode: TextInput.Password; placeholderText: "Password"; rightPadding: 30
+                QQC2.ToolButton { icon.source: "ICONS/view-visible.svg"; icon.width: 16; icon.height: 16; width: 28; height: parent.height; anchors.right: parent.right }
+            }
+            RowLayout {
+                Repeater {
+                    model: 3
+                    QQC2.Button {
+                        text: "Tag " + index; checkable: true; flat: true
+                        icon.source: "ICONS/window-close.svg"; icon.width: 16; icon.height: 16; LayoutMirroring.enabled: true
+                        background: Rectangle { radius: height / 2; border.color: "#bbbbbb"; color: "#eeeeee" }
+                    }
+                }
+            }
             Rectangle { Layout.fillWidth: true; height: 1; color: "#cccccc" }
             QQC2.Label { text: "<a href='x'>Privacy policy</a>" }
             Item { Layout.fillHeight: true }
@@ -74,7 +91,9 @@ int child(const QByteArray &side)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
     QQmlComponent component(&engine);
-    component.setData(side == "project" ? lumoranaPage : controlsPage, QUrl(QStringLiteral("startup.qml")));
+    QByteArray page = side == "project" ? lumoranaPage : controlsPage;
+    page.replace("ICONS", QUrl::fromLocalFile(QStringLiteral(LUMORANA_ICON_DIR)).toEncoded());
+    component.setData(page, QUrl(QStringLiteral("startup.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     if (!window) {
         qCritical("%s", qPrintable(component.errorString()));
@@ -86,6 +105,12 @@ int child(const QByteArray &side)
         return 1;
     }
     std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
+    // To compare what the two pages show: LUMORANA_BENCH_GRAB=<file.png> ... --child project
+    const QString grab = qEnvironmentVariable("LUMORANA_BENCH_GRAB");
+    if (!grab.isEmpty() && !window->grabWindow().save(grab)) {
+        qCritical("could not save %s", qPrintable(grab));
+        return 1;
+    }
     return 0;
 }
 }

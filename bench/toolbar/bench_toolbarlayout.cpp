@@ -107,11 +107,31 @@ private Q_SLOTS:
         }
     }
 
+    // Layout passes alone, for a profiler: LUMORANA_BENCH_PASSES=20000 perf record ... profile "ToolBarLayout 1000".
+    void profile_data()
+    {
+        layoutPass_data();
+    }
+    void profile()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(int, count);
+        const int passes = qEnvironmentVariableIntValue("LUMORANA_BENCH_PASSES");
+        if (passes <= 0) {
+            QSKIP("set LUMORANA_BENCH_PASSES to profile");
+        }
+        auto item = create(kind, count);
+        QVERIFY(item);
+        for (int step = 0; step < passes; ++step) {
+            pass(item.get(), count, step);
+        }
+    }
+
     // The same passes timed side by side, interleaved over rounds, over a range of sizes.
     void pairs_data()
     {
         QTest::addColumn<int>("count");
-        for (int count : {10, 30, 100, 300, 1000}) {
+        for (int count : {10, 30, 100, 300, 1000, 3000}) {
             QTest::addRow("%d", count) << count;
         }
     }

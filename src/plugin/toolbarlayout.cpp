@@ -38,7 +38,9 @@ public:
 
     void performLayout();
     void createDelegates();
-    ToolBarLayoutDelegate *createDelegate(QObject *action);
+    // Reads the action's own full component, which createItems is to use.
+    ToolBarLayoutDelegate *createDelegate(QObject *action, QQmlComponent **fullComponent);
+    void createItems(ToolBarLayoutDelegate *delegate, QQmlComponent *fullComponent);
     void createMoreButton();
     void deleteMoreButtonIncubator();
     void maybeHideDelegate(int index, qreal &shownWidth, qreal room);
@@ -64,7 +66,11 @@ public:
     bool completed = false;
     bool actionsDirty = false;
     std::unordered_map<QObject *, std::unique_ptr<ToolBarLayoutDelegate>> delegates;
+    // Kept between passes: rebuilt only when the action list or the delegate table changed.
     QVector<ToolBarLayoutDelegate *> sortedDelegates;
+    bool delegatesDirty = true;
+    // Delegates only ever become ready, so the table is looked through again only after a new one.
+    bool allReady = false;
     QQuickItem *moreButtonInstance = nullptr;
     ToolBarDelegateIncubator *moreButtonIncubator = nullptr;
     bool shouldShowMoreButton = false;
@@ -86,8 +92,8 @@ ToolBarLayout::Private::Private(ToolBarLayout *layout)
     removalTimer->setSingleShot(true);
     QObject::connect(removalTimer, &QTimer::timeout, layout, [this]() {
         for (QObject *action : qAsConst(removedActions)) {
-            if (!actions.contains(action)) {
-                delegates.erase(action);
+            if (!actions.contains(action) && delegates.erase(action) > 0) {
+                delegatesDirty = true;
             }
         }
         removedActions.clear();
@@ -128,6 +134,7 @@ void ToolBarLayout::Private::clearActions(QQmlListProperty<QObject> *list)
 void ToolBarLayout::Private::actionDestroyed(QObject *action)
 {
     delegates.erase(action);
+    delegatesDirty = true;
     // Every occurrence goes: one left behind would be a dangling pointer for the next pass.
     actions.removeAll(action);
     removedActions.removeAll(action);
@@ -152,41 +159,72 @@ qreal ToolBarLayout::Private::constrainedHeight(qreal implicitHeight, qreal rowH
 
 void ToolBarLayout::Private::createDelegates()
 {
-    sortedDelegates.clear();
-    sortedDelegates.reserve(actions.size());
-    // One delegate per action, placed where the action is listed last: a duplicate counted
-    // again would be measured again.
-    std::unordered_map<QObject *, int> lastPlace;
-    for (int i = 0; i < actions.size(); ++i) {
-        lastPlace[actions.at(i)] = i;
-    }
-    for (int i = 0; i < actions.size(); ++i) {
-        QObject *action = actions.at(i);
-        if (!action || lastPlace[action] != i) {
-            continue;
+    if (delegatesDirty) {
+        // Cleared first: a delegate made here runs QML that may change the list again.
+        delegatesDirty = false;
+        sortedDelegates.clear();
+        sortedDelegates.reserve(actions.size());
+        // One delegate per action, placed where the action is listed last: a duplicate counted
+        // again would be measured again.
+        std::unordered_map<QObject *, int> lastPlace;
+        lastPlace.reserve(actions.size());
+        for (int i = 0; i < actions.size(); ++i) {
+            lastPlace[actions.at(i)] = i;
         }
-        auto it = delegates.find(action);
-        sortedDelegates.append(it != delegates.end() ? it->second.get() : createDelegate(action));
+        // Every new delegate is made before any of their items, so that the delegates a pass
+        // walks lie together in memory even when the items are made at once.
+        QVector<std::pair<QPointer<ToolBarLayoutDelegate>, QPointer<QQmlComponent>>> made;
+        for (int i = 0; i < actions.size(); ++i) {
+            QObject *action = actions.at(i);
+            if (!action || lastPlace[action] != i) {
+                continue;
+            }
+            auto it = delegates.find(action);
+            if (it != delegates.end()) {
+                sortedDelegates.append(it->second.get());
+            } else {
+                QQmlComponent *fullComponent = nullptr;
+                ToolBarLayoutDelegate *delegate = createDelegate(action, &fullComponent);
+                made.append({delegate, fullComponent});
+                sortedDelegates.append(delegate);
+            }
+        }
+        // Items made at once run their QML, which may destroy actions, delegates or the layout.
+        QPointer<ToolBarLayout> guard(q);
+        for (const auto &entry : qAsConst(made)) {
+            if (!guard) {
+                return;
+            }
+            if (entry.first) {
+                createItems(entry.first, entry.second);
+            }
+        }
     }
     if (!moreButtonInstance && !moreButtonIncubator) {
         createMoreButton();
     }
 }
 
-ToolBarLayoutDelegate *ToolBarLayout::Private::createDelegate(QObject *action)
+ToolBarLayoutDelegate *ToolBarLayout::Private::createDelegate(QObject *action, QQmlComponent **fullComponent)
 {
-    QQmlComponent *fullComponent = qobject_cast<QQmlComponent *>(action->property("displayComponent").value<QObject *>());
-    if (!fullComponent) {
-        fullComponent = fullDelegate;
+    *fullComponent = qobject_cast<QQmlComponent *>(action->property("displayComponent").value<QObject *>());
+    if (!*fullComponent) {
+        *fullComponent = fullDelegate;
     }
 
     auto owned = std::make_unique<ToolBarLayoutDelegate>(q);
     ToolBarLayoutDelegate *delegate = owned.get();
+    allReady = false;
     // In the table before creation starts: a creation that completes at once requests a pass
     // that must find this delegate.
     delegates[action] = std::move(owned);
     delegate->setAction(action);
-    QPointer<QObject> guardedAction(action);
+    return delegate;
+}
+
+void ToolBarLayout::Private::createItems(ToolBarLayoutDelegate *delegate, QQmlComponent *fullComponent)
+{
+    QPointer<QObject> guardedAction(delegate->action());
     QPointer<ToolBarLayout> layout(q);
     delegate->createItems(fullComponent, iconDelegate, [layout, guardedAction](QQuickItem *item) {
         item->setParentItem(layout);
@@ -194,7 +232,6 @@ ToolBarLayoutDelegate *ToolBarLayout::Private::createDelegate(QObject *action)
             attached->setAction(guardedAction);
         }
     });
-    return delegate;
 }
 
 void ToolBarLayout::Private::createMoreButton()
@@ -355,17 +392,20 @@ void ToolBarLayout::Private::performLayout()
     // Delegates made at once run their QML, which may destroy the layout before the pass goes on.
     QPointer<ToolBarLayout> guard(q);
     createDelegates();
-    if (!guard) {
+    // A list changed by the new delegates' QML may have lost delegates listed here; the change
+    // asked for another pass.
+    if (!guard || delegatesDirty) {
         return;
     }
-    for (const auto &entry : delegates) {
-        if (!entry.second->isReady()) {
-            sortedDelegates.clear();
-            return;
+    if (!allReady) {
+        for (const auto &entry : delegates) {
+            if (!entry.second->isReady()) {
+                return;
+            }
         }
+        allReady = true;
     }
     if (!moreButtonInstance) {
-        sortedDelegates.clear();
         return;
     }
 
@@ -487,7 +527,6 @@ void ToolBarLayout::Private::performLayout()
             return;
         }
     }
-    sortedDelegates.clear();
 }
 
 ToolBarLayout::ToolBarLayout(QQuickItem *parent)
@@ -500,6 +539,7 @@ ToolBarLayout::~ToolBarLayout()
 {
     // The items are children of the layout and owned by it; they go while it is still whole.
     d->removalTimer->stop();
+    d->sortedDelegates.clear();
     d->delegates.clear();
     d->deleteMoreButtonIncubator();
     if (d->moreButtonInstance) {
@@ -521,6 +561,7 @@ void ToolBarLayout::appendAction(QObject *action)
     }
     d->actions.append(action);
     d->actionsDirty = true;
+    d->delegatesDirty = true;
     // Unique: an action cleared and appended again is still watched once.
     connect(action, &QObject::destroyed, this, &ToolBarLayout::onActionDestroyed, Qt::UniqueConnection);
     relayout();
@@ -538,6 +579,7 @@ void ToolBarLayout::clearActions()
     d->removalTimer->start();
     d->actions.clear();
     d->actionsDirty = true;
+    d->delegatesDirty = true;
     relayout();
 }
 
@@ -558,6 +600,7 @@ void ToolBarLayout::setFullDelegate(QQmlComponent *component)
     }
     d->fullDelegate = component;
     d->delegates.clear();
+    d->delegatesDirty = true;
     relayout();
     Q_EMIT fullDelegateChanged();
 }
@@ -574,6 +617,7 @@ void ToolBarLayout::setIconDelegate(QQmlComponent *component)
     }
     d->iconDelegate = component;
     d->delegates.clear();
+    d->delegatesDirty = true;
     relayout();
     Q_EMIT iconDelegateChanged();
 }

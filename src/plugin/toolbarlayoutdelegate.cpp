@@ -100,11 +100,11 @@ ToolBarLayoutDelegate::~ToolBarLayoutDelegate()
             *incubator = nullptr;
         }
     }
-    for (QQuickItem **item : {&m_full, &m_icon}) {
-        if (*item) {
-            (*item)->disconnect(this);
-            delete *item;
-            *item = nullptr;
+    for (Face *face : {&m_full, &m_icon}) {
+        if (face->item) {
+            face->item->disconnect(this);
+            delete face->item;
+            face->item = nullptr;
         }
     }
 }
@@ -152,17 +152,17 @@ void ToolBarLayoutDelegate::createItems(QQmlComponent *fullComponent, QQmlCompon
     }
 }
 
-ToolBarDelegateIncubator *ToolBarLayoutDelegate::createIncubator(QQmlComponent *component, std::function<void(QQuickItem *)> callback, QQuickItem **slot)
+ToolBarDelegateIncubator *ToolBarLayoutDelegate::createIncubator(QQmlComponent *component, std::function<void(QQuickItem *)> callback, Face *face)
 {
     auto incubator = new ToolBarDelegateIncubator(component, component ? qmlContext(component) : nullptr);
     incubator->setStateCallback(std::move(callback));
-    incubator->setCompletedCallback([this, slot](ToolBarDelegateIncubator *incubator) {
-        itemCreated(incubator->object(), slot);
+    incubator->setCompletedCallback([this, face](ToolBarDelegateIncubator *incubator) {
+        itemCreated(incubator->object(), face);
     });
     return incubator;
 }
 
-void ToolBarLayoutDelegate::itemCreated(QObject *object, QQuickItem **slot)
+void ToolBarLayoutDelegate::itemCreated(QObject *object, Face *face)
 {
     auto item = qobject_cast<QQuickItem *>(object);
     if (!item) {
@@ -173,12 +173,34 @@ void ToolBarLayoutDelegate::itemCreated(QObject *object, QQuickItem **slot)
         }
         return;
     }
-    *slot = item;
+    face->item = item;
     item->setVisible(false);
-    connect(item, &QQuickItem::widthChanged, this, &ToolBarLayoutDelegate::requestRelayout);
-    connect(item, &QQuickItem::heightChanged, this, &ToolBarLayoutDelegate::requestRelayout);
+    face->visible = false;
+    face->x = item->x();
+    face->y = item->y();
+    face->width = item->width();
+    face->height = item->height();
+    face->implicitHeight = item->implicitHeight();
+    connect(item, &QQuickItem::widthChanged, this, [this, face]() {
+        face->width = face->item->width();
+        requestRelayout();
+    });
+    connect(item, &QQuickItem::heightChanged, this, [this, face]() {
+        face->height = face->item->height();
+        requestRelayout();
+    });
+    // Read by the next pass; a change alone asks for none.
+    connect(item, &QQuickItem::implicitHeightChanged, this, [face]() {
+        face->implicitHeight = face->item->implicitHeight();
+    });
+    connect(item, &QQuickItem::xChanged, this, [face]() {
+        face->x = face->item->x();
+    });
+    connect(item, &QQuickItem::yChanged, this, [face]() {
+        face->y = face->item->y();
+    });
     connect(item, &QQuickItem::visibleChanged, this, &ToolBarLayoutDelegate::ensureItemVisibility);
-    if (m_full && m_icon) {
+    if (m_full.item && m_icon.item) {
         m_ready = true;
     }
     requestRelayout();
@@ -234,86 +256,95 @@ void ToolBarLayoutDelegate::showIcon()
     m_iconVisible = true;
 }
 
+void ToolBarLayoutDelegate::applyVisible(Face &face, bool visible)
+{
+    if (face.item && face.visible != visible) {
+        face.visible = visible;
+        face.item->setVisible(visible);
+    }
+}
+
 void ToolBarLayoutDelegate::hide()
 {
     m_fullVisible = false;
     m_iconVisible = false;
-    if (m_full) {
-        m_full->setVisible(false);
-    }
-    if (m_icon) {
-        m_icon->setVisible(false);
-    }
+    applyVisible(m_full, false);
+    applyVisible(m_icon, false);
 }
 
 void ToolBarLayoutDelegate::show()
 {
-    ensureItemVisibility();
+    applyVisible(m_full, m_fullVisible);
+    applyVisible(m_icon, m_iconVisible);
 }
 
 void ToolBarLayoutDelegate::ensureItemVisibility()
 {
-    if (m_full) {
-        m_full->setVisible(m_fullVisible);
-    }
-    if (m_icon) {
-        m_icon->setVisible(m_iconVisible);
+    // Set unconditionally: this answers a change made from outside.
+    for (auto [face, visible] : {std::make_pair(&m_full, m_fullVisible), std::make_pair(&m_icon, m_iconVisible)}) {
+        if (face->item) {
+            face->visible = visible;
+            face->item->setVisible(visible);
+        }
     }
 }
 
-QQuickItem *ToolBarLayoutDelegate::selectedItem() const
+const ToolBarLayoutDelegate::Face &ToolBarLayoutDelegate::selected() const
 {
     return m_iconVisible ? m_icon : m_full;
 }
 
 qreal ToolBarLayoutDelegate::width() const
 {
-    QQuickItem *item = selectedItem();
-    return item ? item->width() : 0.0;
+    return selected().width;
 }
 
 qreal ToolBarLayoutDelegate::height() const
 {
-    QQuickItem *item = selectedItem();
-    return item ? item->height() : 0.0;
+    return selected().height;
 }
 
 qreal ToolBarLayoutDelegate::implicitHeight() const
 {
-    QQuickItem *item = selectedItem();
-    return item ? item->implicitHeight() : 0.0;
+    return selected().implicitHeight;
 }
 
 qreal ToolBarLayoutDelegate::fullWidth() const
 {
-    return m_full ? m_full->width() : 0.0;
+    return m_full.width;
 }
 
 qreal ToolBarLayoutDelegate::iconWidth() const
 {
-    return m_icon ? m_icon->width() : 0.0;
+    return m_icon.width;
 }
 
 qreal ToolBarLayoutDelegate::maxHeight() const
 {
-    return std::max(m_full ? m_full->height() : 0.0, m_icon ? m_icon->height() : 0.0);
+    return std::max(m_full.height, m_icon.height);
 }
 
 void ToolBarLayoutDelegate::setPosition(qreal x, qreal y)
 {
-    for (QQuickItem *item : {m_full, m_icon}) {
-        if (item) {
-            item->setX(x);
-            item->setY(y);
+    // Exact comparison, as the item's own setters make it: an unchanged value is no change.
+    for (Face *face : {&m_full, &m_icon}) {
+        if (face->item) {
+            if (face->x != x) {
+                face->item->setX(x);
+            }
+            if (face->y != y) {
+                face->item->setY(y);
+            }
         }
     }
 }
 
 void ToolBarLayoutDelegate::setHeight(qreal height)
 {
-    for (QQuickItem *item : {m_full, m_icon}) {
-        if (item) {
-            item->setHeight(height);
+    for (Face *face : {&m_full, &m_icon}) {
+        if (face->item && !(face->heightSet && face->height == height)) {
+            face->heightSet = true;
+            face->item->setHeight(height);
         }
     }
 }

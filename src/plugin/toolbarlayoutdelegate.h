@@ -85,17 +85,36 @@ private Q_SLOTS:
     void displayHintChanged();
 
 private:
-    QQuickItem *selectedItem() const;
-    ToolBarDelegateIncubator *createIncubator(QQmlComponent *component, std::function<void(QQuickItem *)> callback, QQuickItem **slot);
-    void itemCreated(QObject *object, QQuickItem **slot);
+    // One of the two items with what the layout last knew of it: kept up to date by the item's
+    // own change signals, so a pass reads and writes only items whose geometry or visibility
+    // actually changes instead of visiting every item of a long row.
+    struct Face {
+        QQuickItem *item = nullptr;
+        qreal x = 0.0;
+        qreal y = 0.0;
+        qreal width = 0.0;
+        qreal height = 0.0;
+        qreal implicitHeight = 0.0;
+        // Once the layout has set the height, the item no longer follows its implicit height, so
+        // setting the same value again changes nothing.
+        bool heightSet = false;
+        // The visibility last given to the item; anything else undoing it emits visibleChanged,
+        // which ensureItemVisibility answers.
+        bool visible = false;
+    };
+
+    const Face &selected() const;
+    ToolBarDelegateIncubator *createIncubator(QQmlComponent *component, std::function<void(QQuickItem *)> callback, Face *face);
+    void itemCreated(QObject *object, Face *face);
     void requestRelayout();
     void ensureItemVisibility();
     void cleanupIncubators();
+    static void applyVisible(Face &face, bool visible);
 
     ToolBarLayout *m_parent = nullptr;
     QPointer<QObject> m_action;
-    QQuickItem *m_full = nullptr;
-    QQuickItem *m_icon = nullptr;
+    Face m_full;
+    Face m_icon;
     ToolBarDelegateIncubator *m_fullIncubator = nullptr;
     ToolBarDelegateIncubator *m_iconIncubator = nullptr;
     int m_displayHint = 0;

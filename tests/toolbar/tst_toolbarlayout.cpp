@@ -194,6 +194,84 @@ private Q_SLOTS:
         QCOMPARE(m_layout->implicitWidth(), 310.0);
     }
 
+    // One layout taken through widths in turn, wider and narrower again: each pass decides from
+    // the current widths and hints alone, whatever the previous pass showed or placed.
+    void overflowByWidthInTurn()
+    {
+        struct Step {
+            qreal width;
+            QStringList forms;
+            QString hiddenNames;
+            qreal bX;
+        };
+        const QStringList all = {"full", "full", "full"};
+        const Step steps[] = {
+            {240.0, {"full", "-", "-"}, "bc", -1},
+            {400.0, all, QString(), 105.0},
+            {135.0, {"-", "-", "-"}, "abc", -1},
+            {309.0, {"full", "full", "-"}, "c", 105.0},
+            {310.0, all, QString(), 105.0},
+            {20.0, {"-", "-", "-"}, "abc", -1},
+            {400.0, all, QString(), 105.0},
+        };
+        for (const Step &step : steps) {
+            startPass();
+            m_layout->setWidth(step.width);
+            QVERIFY(waitForPass());
+            const QByteArray where = "at width " + QByteArray::number(step.width);
+            QVERIFY2(forms("abc") == step.forms, where);
+            QVERIFY2(hiddenNames() == step.hiddenNames, where);
+            QVERIFY2(more()->isVisible() == !step.hiddenNames.isEmpty(), where);
+            if (step.bX >= 0) {
+                QVERIFY2(full('b')->x() == step.bX && icon('b')->x() == step.bX, where);
+            }
+        }
+    }
+
+    // Whatever changes the items from outside, the next pass puts them back where the layout
+    // wants them, reading what changed.
+    void itemsChangedFromOutside_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("moved") << "moved";
+        QTest::newRow("resized") << "resized";
+        QTest::newRow("implicit height") << "implicit height";
+        QTest::newRow("shown while the layout is hidden") << "shown while hidden";
+    }
+    void itemsChangedFromOutside()
+    {
+        QFETCH(QString, change);
+        qreal aHeight = 30.0;
+        if (change == "moved") {
+            full('b')->setPosition(QPointF(7, 9));
+            icon('c')->setX(1);
+        } else if (change == "resized") {
+            full('b')->setHeight(12);
+        } else if (change == "implicit height") {
+            // The item's height is set by the layout, so only its implicit height changes; the
+            // next pass reads it.
+            action('a')->setProperty("fullHeight", 20);
+            QCOMPARE(full('a')->height(), 30.0);
+            aHeight = 20.0;
+        } else {
+            m_layout->setVisible(false);
+            full('a')->setVisible(false);
+            icon('a')->setVisible(true);
+            m_layout->setVisible(true);
+        }
+        startPass();
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "relayout"));
+        QVERIFY(waitForPass());
+        QCOMPARE(forms("abc"), QStringList({"full", "full", "full"}));
+        QCOMPARE(full('b')->position(), QPointF(105, 0));
+        QCOMPARE(icon('b')->position(), QPointF(105, 0));
+        QCOMPARE(icon('c')->position(), QPointF(210, 0));
+        QCOMPARE(full('b')->height(), 30.0);
+        QCOMPARE(full('a')->height(), aHeight);
+        QCOMPARE(icon('a')->height(), aHeight);
+        QCOMPARE(full('a')->y(), qRound((30.0 - aHeight) * 0.5) * 1.0);
+    }
+
     void displayHints_data()
     {
         QTest::addColumn<QList<int>>("hints");
@@ -602,6 +680,51 @@ private Q_SLOTS:
             control.polishItems();
             QCOMPARE(layout->property("hiddenActions").value<QList<QObject *>>().size(), count - icons);
         }
+    }
+
+    // Made at once (no incubation controller), the first item replaces the list while the
+    // others are still to be made: the row ends as the new list says.
+    void listReplacedWhileItemsAreMade()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(LumoranaTest::importPath());
+        QQuickRenderControl control;
+        QQuickWindow window(&control);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n"
+                          "Lumo.ToolBarLayout { id: layout; spacing: 2; height: 30; width: 400\n"
+                          "  property QtObject a: QtObject { property string text: 'a' }\n"
+                          "  property QtObject b: QtObject { property string text: 'b' }\n"
+                          "  property QtObject c: QtObject { property string text: 'c' }\n"
+                          "  fullDelegate: Rectangle { objectName: 'full-' + Lumo.ToolBarLayout.action.text\n"
+                          "    implicitWidth: 40; implicitHeight: 30\n"
+                          "    Component.onCompleted: if (Lumo.ToolBarLayout.action === layout.a) layout.actions = [layout.c, layout.b] }\n"
+                          "  iconDelegate: Rectangle { implicitWidth: 20; implicitHeight: 30 }\n"
+                          "  moreButton: Rectangle { implicitWidth: 30; implicitHeight: 30 }\n"
+                          "  actions: [a, b, c]\n}",
+                          QUrl(QStringLiteral("replacing.qml")));
+        std::unique_ptr<QQuickItem> layout(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(layout, qPrintable(component.errorString()));
+        layout->setParentItem(window.contentItem());
+        control.polishItems();
+        control.polishItems();
+        auto item = [&layout](const char *name) -> QQuickItem * {
+            const auto children = layout->childItems();
+            for (QQuickItem *child : children) {
+                if (child->objectName() == QLatin1String(name)) {
+                    return child;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(item("full-a") && item("full-b") && item("full-c"));
+        QVERIFY(!item("full-a")->isVisible());
+        QVERIFY(item("full-c")->isVisible());
+        QVERIFY(item("full-b")->isVisible());
+        QCOMPARE(item("full-c")->x(), 0.0);
+        QCOMPARE(item("full-b")->x(), 42.0);
+        QCOMPARE(layout->implicitWidth(), 82.0);
+        QCOMPARE(layout->property("visibleWidth").toReal(), 82.0);
     }
 
     void actionDestroyedDuringIncubation()
