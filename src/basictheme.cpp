@@ -1,6 +1,7 @@
 #include "basictheme_p.h"
 #include "basicthemedefinition.h"
 #include "basicthemeinstance_p.h"
+#include "platformthemedata.h"
 #include "platformthemeevents.h"
 
 #include <QPointer>
@@ -91,6 +92,11 @@ BasicTheme::~BasicTheme()
 void BasicTheme::applyDefinition()
 {
     BasicThemeDefinition *definition = definitionFor(this);
+    // Only a record's owner can change it: for a sharing theme every setter below is a no-op.
+    const std::shared_ptr<PlatformThemeData> record = data();
+    if (!record || record->owner != this) {
+        return;
+    }
     const int set = colorSet();
     const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
 

@@ -36,8 +36,10 @@ private:
     BasicThemeDefinition *builtInDefinition();
     void applyToWatchers();
 
-    // Every live basic theme, in creation order.
+    // Every live basic theme, in creation order; null where a theme was destroyed since the
+    // last compaction.
     QVector<BasicTheme *> m_watchers;
+    int m_liveWatchers = 0;
     BasicThemeDefinition *m_definition = nullptr;
     // Handed out while the real definition cannot be had yet: without an engine, or while the
     // theme file itself is being created.

@@ -1,5 +1,6 @@
 #include "platformtheme.h"
 #include "basictheme_p.h"
+#include "platformtheme_p.h"
 #include "loggingcategory_p.h"
 #include "lumoranapluginfactory.h"
 #include "platformthemedata.h"
@@ -10,75 +11,15 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <QThread>
+
 #include <functional>
 #include <vector>
-#include <unordered_map>
 
 namespace Lumorana
 {
 using namespace PlatformThemeEvents;
 using ColorRole = PlatformThemeData::ColorRole;
-
-class PlatformThemePrivate
-{
-public:
-    enum Flag : quint16 {
-        InheritFlag = 1 << 0,
-        SupportsIconColoringFlag = 1 << 1,
-        ColorsChangedPendingFlag = 1 << 2,
-        RefreshPendingFlag = 1 << 3,
-    };
-    static constexpr int ColorSetShift = 4;
-    static constexpr int ColorGroupShift = 8;
-    static constexpr quint16 FieldMask = 0xF;
-
-    explicit PlatformThemePrivate(PlatformTheme *theme)
-        : q(theme)
-    {
-    }
-
-    bool testFlag(Flag flag) const
-    {
-        return flags & flag;
-    }
-    void setFlag(Flag flag, bool on)
-    {
-        flags = on ? (flags | flag) : (flags & ~flag);
-    }
-    int field(int shift) const
-    {
-        return (flags >> shift) & FieldMask;
-    }
-    void setField(int shift, int value)
-    {
-        flags = quint16((flags & ~(FieldMask << shift)) | ((value & FieldMask) << shift));
-    }
-
-    bool ownsData() const
-    {
-        return data && data->owner == q;
-    }
-
-    QColor color(ColorRole role) const;
-    void setStyleColor(ColorRole role, const QColor &color);
-    void setCustomColor(ColorRole role, const QColor &color);
-
-    void resolveData();
-    void watchUnthemedAncestors(QObject *attachee);
-    void refreshDescendants();
-    void scheduleColorsChanged();
-    void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
-
-    PlatformTheme *const q;
-    std::shared_ptr<PlatformThemeData> data;
-    // Created on the first colour set from QML: most themes never get one.
-    std::unique_ptr<std::unordered_map<int, QColor>> customColors;
-    // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
-    // moving such a container changes where this theme inherits from, and nothing else tells it.
-    std::vector<QMetaObject::Connection> ancestorWatches;
-    // Inherit, requested colour set Window, requested colour group Normal.
-    quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
-};
 
 namespace
 {
@@ -90,6 +31,70 @@ QObject *themeParent(QObject *object)
     }
     return object->parent();
 }
+
+/**
+ * The deferred work of every theme of the GUI thread, in the order it was asked for, run from a
+ * single queued call. A queued call per theme costs two allocations each, and a theme deleted
+ * with a call still posted makes Qt search the whole posted-event queue: deleting a large tree
+ * right after a change became quadratic.
+ */
+class DeferredThemeWork : public QObject
+{
+public:
+    using Deferred = PlatformThemePrivate::Deferred;
+
+    // The queue of the calling thread, or null where the themes must post their own calls: no
+    // application yet, or a thread other than the application's.
+    static DeferredThemeWork *forThread()
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread()) {
+            return nullptr;
+        }
+        // Owned by the application, so that a later application in the same process gets a new one.
+        static QPointer<DeferredThemeWork> queue;
+        if (!queue) {
+            queue = new DeferredThemeWork(app);
+        }
+        return queue;
+    }
+
+    void add(PlatformTheme *theme, Deferred work)
+    {
+        m_entries.push_back({theme, work});
+        if (!m_posted) {
+            m_posted = true;
+            QMetaObject::invokeMethod(this, [this]() { run(); }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    explicit DeferredThemeWork(QObject *parent)
+        : QObject(parent)
+    {
+    }
+
+    void run()
+    {
+        // Work asked for while this runs waits for the next turn, as its own queued call would.
+        m_posted = false;
+        std::vector<Entry> batch;
+        batch.swap(m_entries);
+        for (const Entry &entry : batch) {
+            if (PlatformTheme *theme = entry.theme.data()) {
+                PlatformThemePrivate::get(theme)->runDeferred(entry.work);
+            }
+        }
+    }
+
+    struct Entry {
+        // A theme destroyed in the meantime drops its work.
+        QPointer<PlatformTheme> theme;
+        Deferred work;
+    };
+    std::vector<Entry> m_entries;
+    bool m_posted = false;
+};
 }
 
 QColor PlatformThemePrivate::color(ColorRole role) const
@@ -155,29 +160,50 @@ void PlatformThemePrivate::scheduleColorsChanged()
         return;
     }
     setFlag(ColorsChangedPendingFlag, true);
+    defer(Deferred::ColorSignals);
+}
+
+void PlatformThemePrivate::emitColorSignals()
+{
+    // Cleared first, so that a colour changed by a handler below gets its own signals.
+    setFlag(ColorsChangedPendingFlag, false);
+    if (data) {
+        Q_EMIT q->paletteChanged(q->palette());
+    }
+    Q_EMIT q->colorsChanged();
+}
+
+void PlatformThemePrivate::defer(Deferred work)
+{
+    if (DeferredThemeWork *queue = DeferredThemeWork::forThread(); queue && q->thread() == queue->thread()) {
+        queue->add(q, work);
+        return;
+    }
     QMetaObject::invokeMethod(
         q,
-        [this]() {
-            // Cleared first, so that a colour changed by a handler below gets its own signals.
-            setFlag(ColorsChangedPendingFlag, false);
-            if (data) {
-                Q_EMIT q->paletteChanged(q->palette());
-            }
-            Q_EMIT q->colorsChanged();
+        [this, work]() {
+            runDeferred(work);
         },
         Qt::QueuedConnection);
+}
+
+void PlatformThemePrivate::runDeferred(Deferred work)
+{
+    switch (work) {
+    case Deferred::RefreshDescendants:
+        refreshDescendants();
+        break;
+    case Deferred::ColorSignals:
+        emitColorSignals();
+        break;
+    }
 }
 
 void PlatformThemePrivate::resolveData()
 {
     if (!testFlag(RefreshPendingFlag)) {
         setFlag(RefreshPendingFlag, true);
-        QMetaObject::invokeMethod(
-            q,
-            [this]() {
-                refreshDescendants();
-            },
-            Qt::QueuedConnection);
+        defer(Deferred::RefreshDescendants);
     }
 
     const std::shared_ptr<PlatformThemeData> oldData = data;

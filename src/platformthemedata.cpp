@@ -1,4 +1,5 @@
 #include "platformthemedata.h"
+#include "platformtheme_p.h"
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ void PlatformThemeData::notifyWatchers(PlatformTheme *sender, const T &oldValue,
     const auto keepAlive = shared_from_this();
     QVector<QPointer<PlatformTheme>> targets;
     targets.reserve(watchers.size());
-    for (PlatformTheme *watcher : qAsConst(watchers)) {
+    for (PlatformTheme *watcher : watchers) {
         targets.append(watcher);
     }
     for (const QPointer<PlatformTheme> &watcher : qAsConst(targets)) {
@@ -114,13 +115,60 @@ void PlatformThemeData::setFont(PlatformTheme *sender, QFont PlatformThemeData::
 
 void PlatformThemeData::addWatcher(PlatformTheme *theme)
 {
-    if (!watchers.contains(theme)) {
-        watchers.append(theme);
+    if (!theme) {
+        return;
     }
+    QVector<PlatformTheme *> &entries = watchers.m_slots;
+    int &slot = PlatformThemePrivate::get(theme)->watcherSlot;
+    if (slot >= 0 && slot < entries.size() && entries.at(slot) == theme) {
+        return;
+    }
+    slot = entries.size();
+    entries.append(theme);
+    ++watchers.m_live;
 }
 
 void PlatformThemeData::removeWatcher(PlatformTheme *theme)
 {
-    watchers.removeOne(theme);
+    if (!theme) {
+        return;
+    }
+    QVector<PlatformTheme *> &entries = watchers.m_slots;
+    int &slot = PlatformThemePrivate::get(theme)->watcherSlot;
+    // The hint names a slot of the record the theme watches; any other record searches.
+    int index = slot >= 0 && slot < entries.size() && entries.at(slot) == theme ? slot : entries.indexOf(theme);
+    if (index < 0) {
+        return;
+    }
+    if (index == slot) {
+        slot = -1;
+    }
+    entries[index] = nullptr;
+    --watchers.m_live;
+    // Trailing holes go at once; the others once they outnumber the watchers.
+    while (!entries.isEmpty() && !entries.constLast()) {
+        entries.removeLast();
+    }
+    if (entries.size() > 16 && entries.size() > 2 * watchers.m_live) {
+        compactWatchers();
+    }
+}
+
+void PlatformThemeData::compactWatchers()
+{
+    QVector<PlatformTheme *> &entries = watchers.m_slots;
+    int live = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        PlatformTheme *theme = entries.at(i);
+        if (!theme) {
+            continue;
+        }
+        int &slot = PlatformThemePrivate::get(theme)->watcherSlot;
+        if (slot == i) {
+            slot = live;
+        }
+        entries[live++] = theme;
+    }
+    entries.resize(live);
 }
 }

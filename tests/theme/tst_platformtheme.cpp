@@ -91,18 +91,18 @@ private Q_SLOTS:
         QCOMPARE(data->owner.data(), root);
         QCOMPARE(child->data(), data);
         QCOMPARE(grandChild->data(), data);
-        QCOMPARE(data->watchers, (QVector<PlatformTheme *>{root, child, grandChild}));
+        QCOMPARE(data->watchers.toVector(), (QVector<PlatformTheme *>{root, child, grandChild}));
 
         child->setInherit(false);
         QVERIFY(child->data() != data);
         QCOMPARE(child->data()->owner.data(), child);
-        QCOMPARE(data->watchers, (QVector<PlatformTheme *>{root, grandChild}));
+        QCOMPARE(data->watchers.toVector(), (QVector<PlatformTheme *>{root, grandChild}));
         // The grandchild follows its new owner one turn later.
         QCOMPARE(grandChild->data(), data);
         QCoreApplication::processEvents();
         QCOMPARE(grandChild->data(), child->data());
-        QCOMPARE(data->watchers, (QVector<PlatformTheme *>{root}));
-        QCOMPARE(child->data()->watchers, (QVector<PlatformTheme *>{child, grandChild}));
+        QCOMPARE(data->watchers.toVector(), (QVector<PlatformTheme *>{root}));
+        QCOMPARE(child->data()->watchers.toVector(), (QVector<PlatformTheme *>{child, grandChild}));
     }
 
     void themeWithoutAttachee()
@@ -275,7 +275,7 @@ private Q_SLOTS:
         m_child->setParentItem(nullptr);     // queues a refresh of the child's descendants
         delete m_child;
         QCoreApplication::processEvents();
-        QCOMPARE(root->data()->watchers, (QVector<PlatformTheme *>{root}));
+        QCOMPARE(root->data()->watchers.toVector(), (QVector<PlatformTheme *>{root}));
     }
 
     void watcherDestroyedByAnotherWatchersHandler()
