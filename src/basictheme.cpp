@@ -1,6 +1,7 @@
 #include "basictheme_p.h"
 #include "basicthemedefinition.h"
 #include "basicthemeinstance_p.h"
+#include "platformtheme_p.h"
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 
@@ -72,8 +73,13 @@ const struct {
 
 BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
 {
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    // Once loaded, the definition serves every engine: no need to look up the attachee's.
+    if (BasicThemeDefinition *loaded = instance->loadedDefinition()) {
+        return loaded;
+    }
     QObject *attachee = theme->parent();
-    return BasicThemeInstance::self()->themeDefinition(attachee ? qmlEngine(attachee) : nullptr);
+    return instance->themeDefinition(attachee ? qmlEngine(attachee) : nullptr);
 }
 }
 
@@ -101,7 +107,7 @@ void BasicTheme::applyDefinition()
     const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
-    QPointer<BasicTheme> guard(this);
+    ThemeGuard guard(this);
     for (int i = 0; i < 5 && guard; ++i) {
         (this->*colorSetSetters[i])(tintedColor(definition->*setColors[i]));
     }
@@ -139,7 +145,7 @@ bool BasicTheme::event(QEvent *event)
     using namespace PlatformThemeEvents;
     const QEvent::Type type = event->type();
     // Applying the definition runs the watchers' QML, which may destroy this theme before the sync.
-    QPointer<BasicTheme> guard(this);
+    ThemeGuard guard(this);
     if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
         applyDefinition();
     } else if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {

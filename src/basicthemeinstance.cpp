@@ -145,16 +145,11 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
 
 void BasicThemeInstance::applyToWatchers()
 {
-    // Guarded copies: applying colours runs handlers that may destroy themes.
-    QVector<QPointer<BasicTheme>> themes;
-    themes.reserve(m_watchers.size());
-    for (BasicTheme *theme : qAsConst(m_watchers)) {
-        if (theme) {
-            themes.append(theme);
-        }
-    }
-    for (const QPointer<BasicTheme> &theme : qAsConst(themes)) {
-        if (theme) {
+    // A copy, as applying colours runs handlers that may create and destroy themes.
+    const QVector<BasicTheme *> themes = m_watchers;
+    const ThemeLoopGuard loop;
+    for (BasicTheme *theme : themes) {
+        if (theme && !loop.isDestroyed(theme)) {
             theme->applyDefinition();
         }
     }

@@ -27,6 +27,11 @@ public:
 
     // The definition, loaded from the style's "Theme.qml" with engine on first demand.
     BasicThemeDefinition *themeDefinition(QQmlEngine *engine);
+    // The definition once loaded, else null.
+    BasicThemeDefinition *loadedDefinition() const
+    {
+        return m_definition;
+    }
 
     void addWatcher(BasicTheme *theme);
     void removeWatcher(BasicTheme *theme);

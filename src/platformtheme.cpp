@@ -7,12 +7,14 @@
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -45,7 +47,7 @@ public:
 
     // The queue of the calling thread, or null where the themes must post their own calls: no
     // application yet, or a thread other than the application's.
-    static DeferredThemeWork *forThread()
+    static DeferredThemeWork *forThread(bool create = true)
     {
         QCoreApplication *app = QCoreApplication::instance();
         if (!app || QThread::currentThread() != app->thread()) {
@@ -53,7 +55,7 @@ public:
         }
         // Owned by the application, so that a later application in the same process gets a new one.
         static QPointer<DeferredThemeWork> queue;
-        if (!queue) {
+        if (!queue && create) {
             queue = new DeferredThemeWork(app);
         }
         return queue;
@@ -61,14 +63,46 @@ public:
 
     void add(PlatformTheme *theme, Deferred work)
     {
-        m_entries.push_back({theme, work});
+        m_pending.entries.push_back({theme, work});
         if (!m_posted) {
             m_posted = true;
             QMetaObject::invokeMethod(this, [this]() { run(); }, Qt::QueuedConnection);
         }
     }
 
+    // Drops the work of a theme being destroyed; a new theme at the same address keeps its own.
+    void forget(const PlatformTheme *theme)
+    {
+        m_pending.forget(theme);
+        for (Batch *batch : m_running) {
+            batch->forget(theme);
+        }
+    }
+
 private:
+    struct Entry {
+        PlatformTheme *theme;
+        Deferred work;
+    };
+    struct Batch {
+        std::vector<Entry> entries;
+        // Destroyed themes, each with the number of entries queued before its destruction.
+        QHash<const PlatformTheme *, size_t> destroyed;
+
+        void forget(const PlatformTheme *theme)
+        {
+            destroyed.insert(theme, entries.size());
+        }
+        bool isLive(size_t index) const
+        {
+            if (destroyed.isEmpty()) {
+                return true;
+            }
+            const auto it = destroyed.constFind(entries[index].theme);
+            return it == destroyed.constEnd() || index >= it.value();
+        }
+    };
+
     explicit DeferredThemeWork(QObject *parent)
         : QObject(parent)
     {
@@ -78,21 +112,24 @@ private:
     {
         // Work asked for while this runs waits for the next turn, as its own queued call would.
         m_posted = false;
-        std::vector<Entry> batch;
-        batch.swap(m_entries);
-        for (const Entry &entry : batch) {
-            if (PlatformTheme *theme = entry.theme.data()) {
-                PlatformThemePrivate::get(theme)->runDeferred(entry.work);
+        Batch batch;
+        std::swap(batch, m_pending);
+        // Handlers may spin the event loop, which runs the next batch before this one is done.
+        m_running.push_back(&batch);
+        constexpr size_t ahead = 8;
+        for (size_t i = 0; i < batch.entries.size(); ++i) {
+            if (i + ahead < batch.entries.size() && batch.isLive(i + ahead)) {
+                PlatformThemePrivate::prefetch(batch.entries[i + ahead].theme);
+            }
+            if (batch.isLive(i)) {
+                PlatformThemePrivate::get(batch.entries[i].theme)->runDeferred(batch.entries[i].work);
             }
         }
+        m_running.erase(std::find(m_running.begin(), m_running.end(), &batch));
     }
 
-    struct Entry {
-        // A theme destroyed in the meantime drops its work.
-        QPointer<PlatformTheme> theme;
-        Deferred work;
-    };
-    std::vector<Entry> m_entries;
+    Batch m_pending;
+    std::vector<Batch *> m_running;
     bool m_posted = false;
 };
 }
@@ -128,7 +165,7 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
         customColors = std::make_unique<std::unordered_map<int, QColor>>();
     }
     // The record notifies its watchers, whose QML may destroy this theme before the signal is scheduled.
-    QPointer<PlatformTheme> guard(q);
+    ThemeGuard guard(q);
     if (color.isValid()) {
         auto it = customColors->find(role);
         if (it != customColors->end() && it->second == color && data && data->owner != q) {
@@ -240,7 +277,7 @@ void PlatformThemePrivate::resolveData()
     }
 
     // Each colour notifies the watchers, whose QML may destroy this theme between two colours.
-    QPointer<PlatformTheme> guard(q);
+    ThemeGuard guard(q);
     if (customColors) {
         // Copied: a handler reached through the events may change the custom colours.
         const auto custom = *customColors;
@@ -314,6 +351,7 @@ PlatformTheme::PlatformTheme(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<PlatformThemePrivate>(this))
 {
+    noteThemeCreated(this);
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
         connect(item, &QQuickItem::windowChanged, this, [this]() {
             d->resolveData();
@@ -327,6 +365,12 @@ PlatformTheme::PlatformTheme(QObject *parent)
 
 PlatformTheme::~PlatformTheme()
 {
+    noteThemeDestroyed(this);
+    if (d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag) || d->testFlag(PlatformThemePrivate::RefreshPendingFlag)) {
+        if (DeferredThemeWork *queue = DeferredThemeWork::forThread(false)) {
+            queue->forget(this);
+        }
+    }
     if (d->data) {
         d->data->removeWatcher(this);
     }

@@ -44,6 +44,18 @@ public:
         return theme->d.get();
     }
 
+    // Loops that visit thousands of themes ask for a later theme's state ahead of time: each
+    // visit otherwise waits on memory, twice per theme (its object data and this record).
+    static void prefetch(PlatformTheme *theme)
+    {
+#if defined(__GNUC__)
+        __builtin_prefetch(theme->d.get());
+        __builtin_prefetch(theme->d_ptr.data());
+#else
+        Q_UNUSED(theme);
+#endif
+    }
+
     bool testFlag(Flag flag) const
     {
         return flags & flag;
@@ -94,6 +106,50 @@ public:
     // The same for the list of live basic themes.
     int basicThemeSlot = -1;
 };
+
+/**
+ * Tells whether a theme outlived the handlers that ran while the guard was held. Unlike a
+ * QPointer it adds no shared reference block to the theme and touches none of its memory: a
+ * change reaches every theme of a tree, and each such touch costs a cache miss.
+ */
+class ThemeGuard
+{
+public:
+    explicit ThemeGuard(const PlatformTheme *theme);
+    ~ThemeGuard();
+    ThemeGuard(const ThemeGuard &) = delete;
+    ThemeGuard &operator=(const ThemeGuard &) = delete;
+
+    explicit operator bool() const
+    {
+        return m_theme;
+    }
+
+private:
+    friend void noteThemeDestroyed(const PlatformTheme *theme);
+    const PlatformTheme *m_theme;
+    // Guards live on the stack and nest.
+    ThemeGuard *const m_outer;
+};
+
+/**
+ * Held by a loop over raw theme pointers that runs handlers (a record notifying its watchers):
+ * tells which themes were destroyed meanwhile, instead of a guarded pointer per theme.
+ */
+class ThemeLoopGuard
+{
+public:
+    ThemeLoopGuard();
+    ~ThemeLoopGuard();
+    ThemeLoopGuard(const ThemeLoopGuard &) = delete;
+    ThemeLoopGuard &operator=(const ThemeLoopGuard &) = delete;
+
+    bool isDestroyed(const PlatformTheme *theme) const;
+};
+
+void noteThemeDestroyed(const PlatformTheme *theme);
+// A theme made at the address of a destroyed one is no longer taken for it.
+void noteThemeCreated(const PlatformTheme *theme);
 }
 
 #endif

@@ -3,11 +3,18 @@
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace Lumorana
 {
 namespace
 {
+// Notifications in progress on this thread, and the themes destroyed during them.
+thread_local int notifyDepth = 0;
+thread_local QSet<const PlatformTheme *> destroyedWhileNotifying;
+// The innermost theme guard of this thread.
+thread_local ThemeGuard *innermostGuard = nullptr;
+
 // The palette roles each theme colour stands for; roles without an entry leave the palette alone.
 struct PaletteMapping {
     PlatformThemeData::ColorRole role;
@@ -44,18 +51,74 @@ void PlatformThemeData::applyToPalette(QPalette &palette, ColorRole role, const 
 template<typename Event, typename T>
 void PlatformThemeData::notifyWatchers(PlatformTheme *sender, const T &oldValue, const T &newValue)
 {
-    // A watcher's handlers may run QML that destroys other watchers or drops this record.
+    // A watcher's handlers may run QML that destroys other watchers or drops this record. The
+    // watchers at the start are told (a shared copy, detached only if the list changes meanwhile),
+    // except those destroyed on the way.
     const auto keepAlive = shared_from_this();
-    QVector<QPointer<PlatformTheme>> targets;
-    targets.reserve(watchers.size());
-    for (PlatformTheme *watcher : watchers) {
-        targets.append(watcher);
-    }
-    for (const QPointer<PlatformTheme> &watcher : qAsConst(targets)) {
-        if (watcher) {
-            Event event(sender, oldValue, newValue);
-            QCoreApplication::sendEvent(watcher, &event);
+    const QVector<PlatformTheme *> targets = watchers.m_slots;
+    const ThemeLoopGuard loop;
+    constexpr int ahead = 8;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (i + ahead < targets.size()) {
+            PlatformTheme *later = targets.at(i + ahead);
+            if (later && !loop.isDestroyed(later)) {
+                PlatformThemePrivate::prefetch(later);
+            }
         }
+        PlatformTheme *watcher = targets.at(i);
+        if (!watcher || loop.isDestroyed(watcher)) {
+            continue;
+        }
+        Event event(sender, oldValue, newValue);
+        QCoreApplication::sendEvent(watcher, &event);
+    }
+}
+
+ThemeLoopGuard::ThemeLoopGuard()
+{
+    ++notifyDepth;
+}
+
+ThemeLoopGuard::~ThemeLoopGuard()
+{
+    if (--notifyDepth == 0) {
+        destroyedWhileNotifying.clear();
+    }
+}
+
+bool ThemeLoopGuard::isDestroyed(const PlatformTheme *theme) const
+{
+    return !destroyedWhileNotifying.isEmpty() && destroyedWhileNotifying.contains(theme);
+}
+
+ThemeGuard::ThemeGuard(const PlatformTheme *theme)
+    : m_theme(theme)
+    , m_outer(innermostGuard)
+{
+    innermostGuard = this;
+}
+
+ThemeGuard::~ThemeGuard()
+{
+    innermostGuard = m_outer;
+}
+
+void noteThemeDestroyed(const PlatformTheme *theme)
+{
+    for (ThemeGuard *guard = innermostGuard; guard; guard = guard->m_outer) {
+        if (guard->m_theme == theme) {
+            guard->m_theme = nullptr;
+        }
+    }
+    if (notifyDepth > 0) {
+        destroyedWhileNotifying.insert(theme);
+    }
+}
+
+void noteThemeCreated(const PlatformTheme *theme)
+{
+    if (!destroyedWhileNotifying.isEmpty()) {
+        destroyedWhileNotifying.remove(theme);
     }
 }
 

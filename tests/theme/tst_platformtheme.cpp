@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using Lumorana::PlatformTheme;
 using Lumorana::PlatformThemeData;
 namespace Events = Lumorana::PlatformThemeEvents;
@@ -276,6 +278,162 @@ private Q_SLOTS:
         delete m_child;
         QCoreApplication::processEvents();
         QCOMPARE(root->data()->watchers.toVector(), (QVector<PlatformTheme *>{root}));
+    }
+
+    // The colour signals of a turn are delivered from one queue: themes that go or come before
+    // their turn, and handlers that spin the event loop, leave every other theme its own pair.
+    void colourSignalsWhileThemesComeAndGo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("destroyed before the turn") << "destroy";
+        QTest::newRow("destroyed by an earlier theme's handler") << "destroy in handler";
+        QTest::newRow("replaced before the turn") << "replace";
+        QTest::newRow("event loop spun by a handler") << "spin";
+    }
+
+    void colourSignalsWhileThemesComeAndGo()
+    {
+        QFETCH(QString, action);
+        PlatformTheme *root = themeOf(m_root.data());
+        QVector<QQuickItem *> items;
+        for (int i = 0; i < 4; ++i) {
+            items.append(new QQuickItem(m_root.data()));
+            QVERIFY(themeOf(items.last()));
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        QHash<QObject *, int> signalPairs;
+        auto count = [this, &signalPairs](QQuickItem *item) {
+            PlatformTheme *theme = themeOf(item);
+            connect(theme, &PlatformTheme::colorsChanged, this, [&signalPairs, item]() {
+                ++signalPairs[item];
+            });
+        };
+        for (QQuickItem *item : {m_root.data(), m_child, m_grandChild}) {
+            count(item);
+        }
+        for (QQuickItem *item : qAsConst(items)) {
+            count(item);
+        }
+
+        QQuickItem *replacement = nullptr;
+        bool handled = false;
+        if (action == QLatin1String("destroy in handler")) {
+            connect(themeOf(items[0]), &PlatformTheme::colorsChanged, this, [&]() {
+                if (!handled) {
+                    handled = true;
+                    delete items[1];
+                }
+            });
+        } else if (action == QLatin1String("spin")) {
+            connect(themeOf(items[0]), &PlatformTheme::colorsChanged, this, [&]() {
+                if (!handled) {
+                    handled = true;
+                    root->setCustomBackgroundColor(QColor("#0000aa"));
+                    QCoreApplication::processEvents();
+                }
+            });
+        }
+
+        root->setCustomTextColor(QColor("#aa0000"));
+        if (action == QLatin1String("destroy") || action == QLatin1String("replace")) {
+            delete items[1];
+        }
+        if (action == QLatin1String("replace")) {
+            // Most likely at the address of the theme just destroyed, whose signals are dropped.
+            replacement = new QQuickItem(m_root.data());
+            count(replacement);
+        }
+        QCoreApplication::processEvents();
+
+        if (action == QLatin1String("spin")) {
+            // Those whose pair ran before the handler get a second one for the second colour.
+            for (QQuickItem *item : {m_root.data(), m_child, m_grandChild, items[0]}) {
+                QCOMPARE(signalPairs.value(item), 2);
+            }
+            for (QQuickItem *item : {items[1], items[2], items[3]}) {
+                QCOMPARE(signalPairs.value(item), 1);
+                QCOMPARE(themeOf(item)->backgroundColor(), QColor("#0000aa"));
+            }
+        } else {
+            QVERIFY(!signalPairs.contains(items[1]));
+            for (QQuickItem *item : {m_root.data(), m_child, m_grandChild, items[0], items[2], items[3]}) {
+                QCOMPARE(signalPairs.value(item), 1);
+            }
+        }
+        if (replacement) {
+            QCOMPARE(signalPairs.value(replacement), 1);
+            QCOMPARE(themeOf(replacement)->textColor(), QColor("#aa0000"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(signalPairs.value(items[2]), 1);
+    }
+
+    // Themes leaving a long watcher list leave the others in their order, and the list stays
+    // exact through joining and leaving afterwards.
+    void watchersAfterThemesGo_data()
+    {
+        QTest::addColumn<QList<int>>("destroyed");
+        QList<int> everyOther;
+        QList<int> leading;
+        QList<int> trailing;
+        QList<int> allButLast;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 2 == 0) {
+                everyOther.append(i);
+            }
+            (i < 20 ? leading : trailing).append(i);
+            if (i < 39) {
+                allButLast.append(i);
+            }
+        }
+        QTest::newRow("every other") << everyOther;
+        QTest::newRow("leading half") << leading;
+        QTest::newRow("trailing half") << trailing;
+        QTest::newRow("all but the last") << allButLast;
+    }
+
+    void watchersAfterThemesGo()
+    {
+        QFETCH(QList<int>, destroyed);
+        PlatformTheme *root = themeOf(m_root.data());
+        QVector<QQuickItem *> items;
+        for (int i = 0; i < 40; ++i) {
+            items.append(new QQuickItem(m_child));
+            QVERIFY(themeOf(items.last()));
+        }
+        QCoreApplication::processEvents();
+        const auto data = root->data();
+        QVector<PlatformTheme *> expected = data->watchers.toVector();
+        QCOMPARE(expected.size(), 43);
+        for (int i : qAsConst(destroyed)) {
+            expected.removeOne(themeOf(items[i]));
+            delete items[i];
+            items[i] = nullptr;
+        }
+        QCOMPARE(data->watchers.toVector(), expected);
+        QCOMPARE(data->watchers.size(), expected.size());
+
+        root->setCustomTextColor(QColor("#00aa00"));
+        for (QQuickItem *item : qAsConst(items)) {
+            if (item) {
+                QCOMPARE(themeOf(item)->textColor(), QColor("#00aa00"));
+            }
+        }
+
+        // A newcomer goes last; a survivor leaving afterwards takes only itself out.
+        auto newcomer = new QQuickItem(m_child);
+        expected.append(themeOf(newcomer));
+        QCOMPARE(data->watchers.toVector(), expected);
+        QQuickItem *survivor = *std::find_if(items.rbegin(), items.rend(), [](QQuickItem *item) {
+            return item != nullptr;
+        });
+        expected.removeOne(themeOf(survivor));
+        QVERIFY(data->watchers.contains(themeOf(survivor)));
+        delete survivor;
+        QCOMPARE(data->watchers.toVector(), expected);
+        QCOMPARE(data->watchers.size(), expected.size());
     }
 
     void watcherDestroyedByAnotherWatchersHandler()
