@@ -40,8 +40,10 @@ void PlatformThemeData::applyToPalette(QPalette &palette, ColorRole role, const 
 {
     for (const PaletteMapping &mapping : paletteMappings) {
         if (mapping.role == role) {
+            // One brush shared by every entry it goes to: each brush made is an allocation.
+            const QBrush brush(color);
             for (QPalette::ColorRole paletteRole : mapping.paletteRoles) {
-                palette.setBrush(QPalette::All, paletteRole, QBrush(color));
+                palette.setBrush(QPalette::All, paletteRole, brush);
             }
             return;
         }
