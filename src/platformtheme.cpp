@@ -1,8 +1,8 @@
 #include "platformtheme.h"
 #include "basictheme_p.h"
-#include "platformtheme_p.h"
 #include "loggingcategory_p.h"
 #include "lumoranapluginfactory.h"
+#include "platformtheme_p.h"
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 
@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-
 #include <QThread>
 
 #include <algorithm>
