@@ -108,6 +108,18 @@ void BasicTheme::applyDefinition()
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
     ThemeGuard guard(this);
+    struct ColorRun {
+        explicit ColorRun(PlatformThemeData *data)
+            : data(data)
+        {
+            data->beginColorRun();
+        }
+        ~ColorRun()
+        {
+            data->endColorRun();
+        }
+        PlatformThemeData *const data;
+    } run(record.get());
     for (int i = 0; i < 5 && guard; ++i) {
         (this->*colorSetSetters[i])(tintedColor(definition->*setColors[i]));
     }

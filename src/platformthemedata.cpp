@@ -154,7 +154,12 @@ void PlatformThemeData::setColor(PlatformTheme *sender, ColorRole role, const QC
     colors[role] = color;
     // The mapped palette roles of different colour roles never overlap, so updating the changed
     // role's entries gives the same palette as rebuilding it from all twenty colours.
-    applyToPalette(palette, role, color);
+    if (m_inColorRun && watchers.isEmpty()) {
+        m_deferredPaletteRoles |= 1u << role;
+    } else {
+        updateDeferredPalette();
+        applyToPalette(palette, role, color);
+    }
     notifyWatchers<PlatformThemeEvents::ColorChangedEvent>(sender, old, color);
 }
 
@@ -176,6 +181,63 @@ void PlatformThemeData::setFont(PlatformTheme *sender, QFont PlatformThemeData::
     const QFont old = this->*member;
     this->*member = font;
     notifyWatchers<PlatformThemeEvents::FontChangedEvent>(sender, old, font);
+}
+
+void PlatformThemeData::beginColorRun()
+{
+    m_inColorRun = true;
+}
+
+void PlatformThemeData::endColorRun()
+{
+    m_inColorRun = false;
+    updateDeferredPalette();
+}
+
+void PlatformThemeData::updateDeferredPalette()
+{
+    if (!m_deferredPaletteRoles) {
+        return;
+    }
+    const quint32 roles = m_deferredPaletteRoles;
+    m_deferredPaletteRoles = 0;
+
+    // The last run's palette before and after, per thread: records filled from one definition
+    // start from the same palette and get the same colours.
+    struct Run {
+        QPalette before;
+        quint32 roles = 0;
+        std::array<QColor, ColorRoleCount> colors;
+        QPalette after;
+    };
+    thread_local Run last;
+    auto sameStart = [this](const QPalette &other) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const bool sameMask = palette.resolveMask() == other.resolveMask();
+#else
+        const bool sameMask = palette.resolve() == other.resolve();
+#endif
+        return palette.isCopyOf(other) && sameMask && palette.currentColorGroup() == other.currentColorGroup();
+    };
+    bool same = last.roles == roles && sameStart(last.before);
+    for (int role = 0; same && role < ColorRoleCount; ++role) {
+        if (roles & (1u << role)) {
+            same = last.colors[role] == colors[role];
+        }
+    }
+    if (same) {
+        palette = last.after;
+        return;
+    }
+    last.before = palette;
+    last.roles = roles;
+    for (int role = 0; role < ColorRoleCount; ++role) {
+        if (roles & (1u << role)) {
+            applyToPalette(palette, ColorRole(role), colors[role]);
+            last.colors[role] = colors[role];
+        }
+    }
+    last.after = palette;
 }
 
 void PlatformThemeData::addWatcher(PlatformTheme *theme)

@@ -155,6 +155,15 @@ public:
     void addWatcher(PlatformTheme *theme);
     void removeWatcher(PlatformTheme *theme);
 
+    /**
+     * Brackets a run of colour changes by the owner. While no theme watches the record nothing
+     * can look at its palette between two of them, so the palette is brought up to date once at
+     * the end, shared with the last record that got the same colours over the same palette.
+     * Filling a record made for a theme that lost its owner then costs no palette of its own.
+     */
+    void beginColorRun();
+    void endColorRun();
+
     // Writes color into the palette roles that role maps to (not every role has one).
     static void applyToPalette(QPalette &palette, ColorRole role, const QColor &color);
 
@@ -163,6 +172,11 @@ private:
     template<typename Event, typename T>
     void notifyWatchers(PlatformTheme *sender, const T &oldValue, const T &newValue);
     void compactWatchers();
+    void updateDeferredPalette();
+
+    // The colour roles changed in the current run whose palette entries are still to be written.
+    quint32 m_deferredPaletteRoles = 0;
+    bool m_inColorRun = false;
 };
 }
 

@@ -194,6 +194,71 @@ private Q_SLOTS:
         QCOMPARE(themeOf(m_root.data())->palette(), before);
     }
 
+    // A theme that gets a record of its own has the palette of its colours, also when an earlier
+    // theme got the same colours, and whatever the application's palette was then.
+    void ownRecordPalette_data()
+    {
+        QTest::addColumn<int>("colorSet");
+        QTest::addColumn<int>("colorGroup");
+        QTest::addColumn<bool>("newApplicationPalette");
+        QTest::newRow("view") << int(PlatformTheme::View) << int(PlatformTheme::Normal) << false;
+        QTest::newRow("window, disabled") << int(PlatformTheme::Window) << int(PlatformTheme::Disabled) << false;
+        QTest::newRow("complementary, inactive") << int(PlatformTheme::Complementary) << int(PlatformTheme::Inactive) << false;
+        QTest::newRow("application palette changed between") << int(PlatformTheme::View) << int(PlatformTheme::Normal) << true;
+    }
+
+    void ownRecordPalette()
+    {
+        QFETCH(int, colorSet);
+        QFETCH(int, colorGroup);
+        QFETCH(bool, newApplicationPalette);
+        const QPalette applicationPalette = QGuiApplication::palette();
+        auto expectedPalette = [](PlatformTheme *theme) {
+            QPalette expected;
+            expected.setCurrentColorGroup(QPalette::ColorGroup(theme->colorGroup()));
+            const QColor text = theme->textColor();
+            const QColor background = theme->backgroundColor();
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+                expected.setBrush(QPalette::All, role, text);
+            }
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+                expected.setBrush(QPalette::All, role, background);
+            }
+            expected.setBrush(QPalette::All, QPalette::HighlightedText, theme->highlightedTextColor());
+            expected.setBrush(QPalette::All, QPalette::Link, theme->linkColor());
+            expected.setBrush(QPalette::All, QPalette::LinkVisited, theme->visitedLinkColor());
+            expected.setBrush(QPalette::All, QPalette::AlternateBase, theme->alternateBackgroundColor());
+            expected.setBrush(QPalette::All, QPalette::Highlight, theme->highlightColor());
+            return expected;
+        };
+
+        QVector<PlatformTheme *> themes;
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1 && newApplicationPalette) {
+                QPalette changed = applicationPalette;
+                changed.setColor(QPalette::ToolTipBase, QColor("#123456"));
+                changed.setColor(QPalette::Mid, QColor("#654321"));
+                QGuiApplication::setPalette(changed);
+            }
+            // The request is kept while the theme shares, and applies once it owns a record.
+            auto item = new QQuickItem(m_child);
+            PlatformTheme *theme = themeOf(item);
+            theme->setColorSet(PlatformTheme::ColorSet(colorSet));
+            theme->setColorGroup(PlatformTheme::ColorGroup(colorGroup));
+            theme->setInherit(false);
+            QCOMPARE(theme->data()->owner.data(), theme);
+            themes.append(theme);
+            const QPalette palette = theme->palette();
+            QCOMPARE(palette, expectedPalette(theme));
+            QCOMPARE(palette.currentColorGroup(), QPalette::ColorGroup(colorGroup));
+            QCOMPARE(palette.color(QPalette::Disabled, QPalette::ToolTipBase),
+                     QGuiApplication::palette().color(QPalette::Disabled, QPalette::ToolTipBase));
+        }
+        QGuiApplication::setPalette(applicationPalette);
+        QCOMPARE(themes[0]->textColor(), themes[1]->textColor());
+        QCOMPARE(themes[0]->palette() == themes[1]->palette(), !newApplicationPalette);
+    }
+
     void colorGroupSetsPaletteGroup()
     {
         PlatformTheme *root = themeOf(m_root.data());
