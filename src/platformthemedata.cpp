@@ -56,6 +56,9 @@ void PlatformThemeData::notifyWatchers(PlatformTheme *sender, const T &oldValue,
     // A watcher's handlers may run QML that destroys other watchers or drops this record. The
     // watchers at the start are told (a shared copy, detached only if the list changes meanwhile),
     // except those destroyed on the way.
+    if (watchers.isEmpty()) {
+        return;
+    }
     const auto keepAlive = shared_from_this();
     const QVector<PlatformTheme *> targets = watchers.m_slots;
     const ThemeLoopGuard loop;
@@ -83,7 +86,7 @@ ThemeLoopGuard::ThemeLoopGuard()
 
 ThemeLoopGuard::~ThemeLoopGuard()
 {
-    if (--notifyDepth == 0) {
+    if (--notifyDepth == 0 && !destroyedWhileNotifying.isEmpty()) {
         destroyedWhileNotifying.clear();
     }
 }
