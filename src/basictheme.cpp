@@ -1,6 +1,8 @@
 #include "basictheme_p.h"
 #include "basicthemedefinition.h"
 #include "basicthemeinstance_p.h"
+#include "platformtheme_p.h"
+#include "platformthemedata.h"
 #include "platformthemeevents.h"
 
 #include <QPointer>
@@ -71,8 +73,13 @@ const struct {
 
 BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
 {
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    // Once loaded, the definition serves every engine: no need to look up the attachee's.
+    if (BasicThemeDefinition *loaded = instance->loadedDefinition()) {
+        return loaded;
+    }
     QObject *attachee = theme->parent();
-    return BasicThemeInstance::self()->themeDefinition(attachee ? qmlEngine(attachee) : nullptr);
+    return instance->themeDefinition(attachee ? qmlEngine(attachee) : nullptr);
 }
 }
 
@@ -91,11 +98,28 @@ BasicTheme::~BasicTheme()
 void BasicTheme::applyDefinition()
 {
     BasicThemeDefinition *definition = definitionFor(this);
+    // Only a record's owner can change it: for a sharing theme every setter below is a no-op.
+    const std::shared_ptr<PlatformThemeData> record = data();
+    if (!record || record->owner != this) {
+        return;
+    }
     const int set = colorSet();
     const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
-    QPointer<BasicTheme> guard(this);
+    ThemeGuard guard(this);
+    struct ColorRun {
+        explicit ColorRun(PlatformThemeData *data)
+            : data(data)
+        {
+            data->beginColorRun();
+        }
+        ~ColorRun()
+        {
+            data->endColorRun();
+        }
+        PlatformThemeData *const data;
+    } run(record.get());
     for (int i = 0; i < 5 && guard; ++i) {
         (this->*colorSetSetters[i])(tintedColor(definition->*setColors[i]));
     }
@@ -133,7 +157,7 @@ bool BasicTheme::event(QEvent *event)
     using namespace PlatformThemeEvents;
     const QEvent::Type type = event->type();
     // Applying the definition runs the watchers' QML, which may destroy this theme before the sync.
-    QPointer<BasicTheme> guard(this);
+    ThemeGuard guard(this);
     if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
         applyDefinition();
     } else if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {

@@ -2,6 +2,7 @@
 #include "platformtheme.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QQuickItem>
 
 namespace Lumorana
@@ -49,7 +50,9 @@ BasicThemeDefinition::ColorMember BasicThemeDefinition::colorMember(const char *
 
 void BasicThemeDefinition::syncToQml(PlatformTheme *object)
 {
-    if (!object) {
+    // Asked for each theme on every colour change; finding the item is the costly part.
+    static const QMetaMethod syncSignal = QMetaMethod::fromSignal(&BasicThemeDefinition::sync);
+    if (!object || !isSignalConnected(syncSignal)) {
         return;
     }
     auto item = qobject_cast<QQuickItem *>(object->parent());

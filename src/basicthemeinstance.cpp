@@ -3,6 +3,7 @@
 #include "basicthemedefinition.h"
 #include "compatibilitythemedefinition_p.h"
 #include "loggingcategory_p.h"
+#include "platformtheme_p.h"
 #include "styleselector.h"
 
 #include <QFile>
@@ -29,12 +30,35 @@ BasicThemeInstance *BasicThemeInstance::self()
 
 void BasicThemeInstance::addWatcher(BasicTheme *theme)
 {
+    PlatformThemePrivate::get(theme)->basicThemeSlot = m_watchers.size();
     m_watchers.append(theme);
+    ++m_liveWatchers;
 }
 
 void BasicThemeInstance::removeWatcher(BasicTheme *theme)
 {
-    m_watchers.removeOne(theme);
+    int &slot = PlatformThemePrivate::get(theme)->basicThemeSlot;
+    const int index = slot >= 0 && slot < m_watchers.size() && m_watchers.at(slot) == theme ? slot : m_watchers.indexOf(theme);
+    slot = -1;
+    if (index < 0) {
+        return;
+    }
+    // A hole instead of a shift: trees of thousands of themes are destroyed one theme at a time.
+    m_watchers[index] = nullptr;
+    --m_liveWatchers;
+    while (!m_watchers.isEmpty() && !m_watchers.constLast()) {
+        m_watchers.removeLast();
+    }
+    if (m_watchers.size() > 16 && m_watchers.size() > 2 * m_liveWatchers) {
+        int live = 0;
+        for (BasicTheme *watcher : qAsConst(m_watchers)) {
+            if (watcher) {
+                PlatformThemePrivate::get(watcher)->basicThemeSlot = live;
+                m_watchers[live++] = watcher;
+            }
+        }
+        m_watchers.resize(live);
+    }
 }
 
 BasicThemeDefinition *BasicThemeInstance::builtInDefinition()
@@ -121,14 +145,11 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
 
 void BasicThemeInstance::applyToWatchers()
 {
-    // Guarded copies: applying colours runs handlers that may destroy themes.
-    QVector<QPointer<BasicTheme>> themes;
-    themes.reserve(m_watchers.size());
-    for (BasicTheme *theme : qAsConst(m_watchers)) {
-        themes.append(theme);
-    }
-    for (const QPointer<BasicTheme> &theme : qAsConst(themes)) {
-        if (theme) {
+    // A copy, as applying colours runs handlers that may create and destroy themes.
+    const QVector<BasicTheme *> themes = m_watchers;
+    const ThemeLoopGuard loop;
+    for (BasicTheme *theme : themes) {
+        if (theme && !loop.isDestroyed(theme)) {
             theme->applyDefinition();
         }
     }

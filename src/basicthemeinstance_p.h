@@ -27,6 +27,11 @@ public:
 
     // The definition, loaded from the style's "Theme.qml" with engine on first demand.
     BasicThemeDefinition *themeDefinition(QQmlEngine *engine);
+    // The definition once loaded, else null.
+    BasicThemeDefinition *loadedDefinition() const
+    {
+        return m_definition;
+    }
 
     void addWatcher(BasicTheme *theme);
     void removeWatcher(BasicTheme *theme);
@@ -36,8 +41,10 @@ private:
     BasicThemeDefinition *builtInDefinition();
     void applyToWatchers();
 
-    // Every live basic theme, in creation order.
+    // Every live basic theme, in creation order; null where a theme was destroyed since the
+    // last compaction.
     QVector<BasicTheme *> m_watchers;
+    int m_liveWatchers = 0;
     BasicThemeDefinition *m_definition = nullptr;
     // Handed out while the real definition cannot be had yet: without an engine, or while the
     // theme file itself is being created.

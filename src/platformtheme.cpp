@@ -2,83 +2,25 @@
 #include "basictheme_p.h"
 #include "loggingcategory_p.h"
 #include "lumoranapluginfactory.h"
+#include "platformtheme_p.h"
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
-#include <unordered_map>
 
 namespace Lumorana
 {
 using namespace PlatformThemeEvents;
 using ColorRole = PlatformThemeData::ColorRole;
-
-class PlatformThemePrivate
-{
-public:
-    enum Flag : quint16 {
-        InheritFlag = 1 << 0,
-        SupportsIconColoringFlag = 1 << 1,
-        ColorsChangedPendingFlag = 1 << 2,
-        RefreshPendingFlag = 1 << 3,
-    };
-    static constexpr int ColorSetShift = 4;
-    static constexpr int ColorGroupShift = 8;
-    static constexpr quint16 FieldMask = 0xF;
-
-    explicit PlatformThemePrivate(PlatformTheme *theme)
-        : q(theme)
-    {
-    }
-
-    bool testFlag(Flag flag) const
-    {
-        return flags & flag;
-    }
-    void setFlag(Flag flag, bool on)
-    {
-        flags = on ? (flags | flag) : (flags & ~flag);
-    }
-    int field(int shift) const
-    {
-        return (flags >> shift) & FieldMask;
-    }
-    void setField(int shift, int value)
-    {
-        flags = quint16((flags & ~(FieldMask << shift)) | ((value & FieldMask) << shift));
-    }
-
-    bool ownsData() const
-    {
-        return data && data->owner == q;
-    }
-
-    QColor color(ColorRole role) const;
-    void setStyleColor(ColorRole role, const QColor &color);
-    void setCustomColor(ColorRole role, const QColor &color);
-
-    void resolveData();
-    void watchUnthemedAncestors(QObject *attachee);
-    void refreshDescendants();
-    void scheduleColorsChanged();
-    void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
-
-    PlatformTheme *const q;
-    std::shared_ptr<PlatformThemeData> data;
-    // Created on the first colour set from QML: most themes never get one.
-    std::unique_ptr<std::unordered_map<int, QColor>> customColors;
-    // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
-    // moving such a container changes where this theme inherits from, and nothing else tells it.
-    std::vector<QMetaObject::Connection> ancestorWatches;
-    // Inherit, requested colour set Window, requested colour group Normal.
-    quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
-};
 
 namespace
 {
@@ -90,6 +32,105 @@ QObject *themeParent(QObject *object)
     }
     return object->parent();
 }
+
+/**
+ * The deferred work of every theme of the GUI thread, in the order it was asked for, run from a
+ * single queued call. A queued call per theme costs two allocations each, and a theme deleted
+ * with a call still posted makes Qt search the whole posted-event queue: deleting a large tree
+ * right after a change became quadratic.
+ */
+class DeferredThemeWork : public QObject
+{
+public:
+    using Deferred = PlatformThemePrivate::Deferred;
+
+    // The queue of the calling thread, or null where the themes must post their own calls: no
+    // application yet, or a thread other than the application's.
+    static DeferredThemeWork *forThread(bool create = true)
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread()) {
+            return nullptr;
+        }
+        // Owned by the application, so that a later application in the same process gets a new one.
+        static QPointer<DeferredThemeWork> queue;
+        if (!queue && create) {
+            queue = new DeferredThemeWork(app);
+        }
+        return queue;
+    }
+
+    void add(PlatformTheme *theme, Deferred work)
+    {
+        m_pending.entries.push_back({theme, work});
+        if (!m_posted) {
+            m_posted = true;
+            QMetaObject::invokeMethod(this, [this]() { run(); }, Qt::QueuedConnection);
+        }
+    }
+
+    // Drops the work of a theme being destroyed; a new theme at the same address keeps its own.
+    void forget(const PlatformTheme *theme)
+    {
+        m_pending.forget(theme);
+        for (Batch *batch : m_running) {
+            batch->forget(theme);
+        }
+    }
+
+private:
+    struct Entry {
+        PlatformTheme *theme;
+        Deferred work;
+    };
+    struct Batch {
+        std::vector<Entry> entries;
+        // Destroyed themes, each with the number of entries queued before its destruction.
+        QHash<const PlatformTheme *, size_t> destroyed;
+
+        void forget(const PlatformTheme *theme)
+        {
+            destroyed.insert(theme, entries.size());
+        }
+        bool isLive(size_t index) const
+        {
+            if (destroyed.isEmpty()) {
+                return true;
+            }
+            const auto it = destroyed.constFind(entries[index].theme);
+            return it == destroyed.constEnd() || index >= it.value();
+        }
+    };
+
+    explicit DeferredThemeWork(QObject *parent)
+        : QObject(parent)
+    {
+    }
+
+    void run()
+    {
+        // Work asked for while this runs waits for the next turn, as its own queued call would.
+        m_posted = false;
+        Batch batch;
+        std::swap(batch, m_pending);
+        // Handlers may spin the event loop, which runs the next batch before this one is done.
+        m_running.push_back(&batch);
+        constexpr size_t ahead = 8;
+        for (size_t i = 0; i < batch.entries.size(); ++i) {
+            if (i + ahead < batch.entries.size() && batch.isLive(i + ahead)) {
+                PlatformThemePrivate::prefetch(batch.entries[i + ahead].theme);
+            }
+            if (batch.isLive(i)) {
+                PlatformThemePrivate::get(batch.entries[i].theme)->runDeferred(batch.entries[i].work);
+            }
+        }
+        m_running.erase(std::find(m_running.begin(), m_running.end(), &batch));
+    }
+
+    Batch m_pending;
+    std::vector<Batch *> m_running;
+    bool m_posted = false;
+};
 }
 
 QColor PlatformThemePrivate::color(ColorRole role) const
@@ -123,7 +164,7 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
         customColors = std::make_unique<std::unordered_map<int, QColor>>();
     }
     // The record notifies its watchers, whose QML may destroy this theme before the signal is scheduled.
-    QPointer<PlatformTheme> guard(q);
+    ThemeGuard guard(q);
     if (color.isValid()) {
         auto it = customColors->find(role);
         if (it != customColors->end() && it->second == color && data && data->owner != q) {
@@ -155,29 +196,50 @@ void PlatformThemePrivate::scheduleColorsChanged()
         return;
     }
     setFlag(ColorsChangedPendingFlag, true);
+    defer(Deferred::ColorSignals);
+}
+
+void PlatformThemePrivate::emitColorSignals()
+{
+    // Cleared first, so that a colour changed by a handler below gets its own signals.
+    setFlag(ColorsChangedPendingFlag, false);
+    if (data) {
+        Q_EMIT q->paletteChanged(q->palette());
+    }
+    Q_EMIT q->colorsChanged();
+}
+
+void PlatformThemePrivate::defer(Deferred work)
+{
+    if (DeferredThemeWork *queue = DeferredThemeWork::forThread(); queue && q->thread() == queue->thread()) {
+        queue->add(q, work);
+        return;
+    }
     QMetaObject::invokeMethod(
         q,
-        [this]() {
-            // Cleared first, so that a colour changed by a handler below gets its own signals.
-            setFlag(ColorsChangedPendingFlag, false);
-            if (data) {
-                Q_EMIT q->paletteChanged(q->palette());
-            }
-            Q_EMIT q->colorsChanged();
+        [this, work]() {
+            runDeferred(work);
         },
         Qt::QueuedConnection);
+}
+
+void PlatformThemePrivate::runDeferred(Deferred work)
+{
+    switch (work) {
+    case Deferred::RefreshDescendants:
+        refreshDescendants();
+        break;
+    case Deferred::ColorSignals:
+        emitColorSignals();
+        break;
+    }
 }
 
 void PlatformThemePrivate::resolveData()
 {
     if (!testFlag(RefreshPendingFlag)) {
         setFlag(RefreshPendingFlag, true);
-        QMetaObject::invokeMethod(
-            q,
-            [this]() {
-                refreshDescendants();
-            },
-            Qt::QueuedConnection);
+        defer(Deferred::RefreshDescendants);
     }
 
     const std::shared_ptr<PlatformThemeData> oldData = data;
@@ -214,7 +276,7 @@ void PlatformThemePrivate::resolveData()
     }
 
     // Each colour notifies the watchers, whose QML may destroy this theme between two colours.
-    QPointer<PlatformTheme> guard(q);
+    ThemeGuard guard(q);
     if (customColors) {
         // Copied: a handler reached through the events may change the custom colours.
         const auto custom = *customColors;
@@ -288,6 +350,7 @@ PlatformTheme::PlatformTheme(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<PlatformThemePrivate>(this))
 {
+    noteThemeCreated(this);
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
         connect(item, &QQuickItem::windowChanged, this, [this]() {
             d->resolveData();
@@ -301,6 +364,12 @@ PlatformTheme::PlatformTheme(QObject *parent)
 
 PlatformTheme::~PlatformTheme()
 {
+    noteThemeDestroyed(this);
+    if (d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag) || d->testFlag(PlatformThemePrivate::RefreshPendingFlag)) {
+        if (DeferredThemeWork *queue = DeferredThemeWork::forThread(false)) {
+            queue->forget(this);
+        }
+    }
     if (d->data) {
         d->data->removeWatcher(this);
     }

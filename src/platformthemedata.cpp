@@ -1,12 +1,20 @@
 #include "platformthemedata.h"
+#include "platformtheme_p.h"
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace Lumorana
 {
 namespace
 {
+// Notifications in progress on this thread, and the themes destroyed during them.
+thread_local int notifyDepth = 0;
+thread_local QSet<const PlatformTheme *> destroyedWhileNotifying;
+// The innermost theme guard of this thread.
+thread_local ThemeGuard *innermostGuard = nullptr;
+
 // The palette roles each theme colour stands for; roles without an entry leave the palette alone.
 struct PaletteMapping {
     PlatformThemeData::ColorRole role;
@@ -32,8 +40,10 @@ void PlatformThemeData::applyToPalette(QPalette &palette, ColorRole role, const 
 {
     for (const PaletteMapping &mapping : paletteMappings) {
         if (mapping.role == role) {
+            // One brush shared by every entry it goes to: each brush made is an allocation.
+            const QBrush brush(color);
             for (QPalette::ColorRole paletteRole : mapping.paletteRoles) {
-                palette.setBrush(QPalette::All, paletteRole, QBrush(color));
+                palette.setBrush(QPalette::All, paletteRole, brush);
             }
             return;
         }
@@ -43,18 +53,77 @@ void PlatformThemeData::applyToPalette(QPalette &palette, ColorRole role, const 
 template<typename Event, typename T>
 void PlatformThemeData::notifyWatchers(PlatformTheme *sender, const T &oldValue, const T &newValue)
 {
-    // A watcher's handlers may run QML that destroys other watchers or drops this record.
-    const auto keepAlive = shared_from_this();
-    QVector<QPointer<PlatformTheme>> targets;
-    targets.reserve(watchers.size());
-    for (PlatformTheme *watcher : qAsConst(watchers)) {
-        targets.append(watcher);
+    // A watcher's handlers may run QML that destroys other watchers or drops this record. The
+    // watchers at the start are told (a shared copy, detached only if the list changes meanwhile),
+    // except those destroyed on the way.
+    if (watchers.isEmpty()) {
+        return;
     }
-    for (const QPointer<PlatformTheme> &watcher : qAsConst(targets)) {
-        if (watcher) {
-            Event event(sender, oldValue, newValue);
-            QCoreApplication::sendEvent(watcher, &event);
+    const auto keepAlive = shared_from_this();
+    const QVector<PlatformTheme *> targets = watchers.m_slots;
+    const ThemeLoopGuard loop;
+    constexpr int ahead = 8;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (i + ahead < targets.size()) {
+            PlatformTheme *later = targets.at(i + ahead);
+            if (later && !loop.isDestroyed(later)) {
+                PlatformThemePrivate::prefetch(later);
+            }
         }
+        PlatformTheme *watcher = targets.at(i);
+        if (!watcher || loop.isDestroyed(watcher)) {
+            continue;
+        }
+        Event event(sender, oldValue, newValue);
+        QCoreApplication::sendEvent(watcher, &event);
+    }
+}
+
+ThemeLoopGuard::ThemeLoopGuard()
+{
+    ++notifyDepth;
+}
+
+ThemeLoopGuard::~ThemeLoopGuard()
+{
+    if (--notifyDepth == 0 && !destroyedWhileNotifying.isEmpty()) {
+        destroyedWhileNotifying.clear();
+    }
+}
+
+bool ThemeLoopGuard::isDestroyed(const PlatformTheme *theme) const
+{
+    return !destroyedWhileNotifying.isEmpty() && destroyedWhileNotifying.contains(theme);
+}
+
+ThemeGuard::ThemeGuard(const PlatformTheme *theme)
+    : m_theme(theme)
+    , m_outer(innermostGuard)
+{
+    innermostGuard = this;
+}
+
+ThemeGuard::~ThemeGuard()
+{
+    innermostGuard = m_outer;
+}
+
+void noteThemeDestroyed(const PlatformTheme *theme)
+{
+    for (ThemeGuard *guard = innermostGuard; guard; guard = guard->m_outer) {
+        if (guard->m_theme == theme) {
+            guard->m_theme = nullptr;
+        }
+    }
+    if (notifyDepth > 0) {
+        destroyedWhileNotifying.insert(theme);
+    }
+}
+
+void noteThemeCreated(const PlatformTheme *theme)
+{
+    if (!destroyedWhileNotifying.isEmpty()) {
+        destroyedWhileNotifying.remove(theme);
     }
 }
 
@@ -88,7 +157,12 @@ void PlatformThemeData::setColor(PlatformTheme *sender, ColorRole role, const QC
     colors[role] = color;
     // The mapped palette roles of different colour roles never overlap, so updating the changed
     // role's entries gives the same palette as rebuilding it from all twenty colours.
-    applyToPalette(palette, role, color);
+    if (m_inColorRun && watchers.isEmpty()) {
+        m_deferredPaletteRoles |= 1u << role;
+    } else {
+        updateDeferredPalette();
+        applyToPalette(palette, role, color);
+    }
     notifyWatchers<PlatformThemeEvents::ColorChangedEvent>(sender, old, color);
 }
 
@@ -112,15 +186,119 @@ void PlatformThemeData::setFont(PlatformTheme *sender, QFont PlatformThemeData::
     notifyWatchers<PlatformThemeEvents::FontChangedEvent>(sender, old, font);
 }
 
+void PlatformThemeData::beginColorRun()
+{
+    m_inColorRun = true;
+}
+
+void PlatformThemeData::endColorRun()
+{
+    m_inColorRun = false;
+    updateDeferredPalette();
+}
+
+void PlatformThemeData::updateDeferredPalette()
+{
+    if (!m_deferredPaletteRoles) {
+        return;
+    }
+    const quint32 roles = m_deferredPaletteRoles;
+    m_deferredPaletteRoles = 0;
+
+    // The last run's palette before and after, per thread: records filled from one definition
+    // start from the same palette and get the same colours.
+    struct Run {
+        QPalette before;
+        quint32 roles = 0;
+        std::array<QColor, ColorRoleCount> colors;
+        QPalette after;
+    };
+    thread_local Run last;
+    auto sameStart = [this](const QPalette &other) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const bool sameMask = palette.resolveMask() == other.resolveMask();
+#else
+        const bool sameMask = palette.resolve() == other.resolve();
+#endif
+        return palette.isCopyOf(other) && sameMask && palette.currentColorGroup() == other.currentColorGroup();
+    };
+    bool same = last.roles == roles && sameStart(last.before);
+    for (int role = 0; same && role < ColorRoleCount; ++role) {
+        if (roles & (1u << role)) {
+            same = last.colors[role] == colors[role];
+        }
+    }
+    if (same) {
+        palette = last.after;
+        return;
+    }
+    last.before = palette;
+    last.roles = roles;
+    for (int role = 0; role < ColorRoleCount; ++role) {
+        if (roles & (1u << role)) {
+            applyToPalette(palette, ColorRole(role), colors[role]);
+            last.colors[role] = colors[role];
+        }
+    }
+    last.after = palette;
+}
+
 void PlatformThemeData::addWatcher(PlatformTheme *theme)
 {
-    if (!watchers.contains(theme)) {
-        watchers.append(theme);
+    if (!theme) {
+        return;
     }
+    QVector<PlatformTheme *> &entries = watchers.m_slots;
+    int &slot = PlatformThemePrivate::get(theme)->watcherSlot;
+    if (slot >= 0 && slot < entries.size() && entries.at(slot) == theme) {
+        return;
+    }
+    slot = entries.size();
+    entries.append(theme);
+    ++watchers.m_live;
 }
 
 void PlatformThemeData::removeWatcher(PlatformTheme *theme)
 {
-    watchers.removeOne(theme);
+    if (!theme) {
+        return;
+    }
+    QVector<PlatformTheme *> &entries = watchers.m_slots;
+    int &slot = PlatformThemePrivate::get(theme)->watcherSlot;
+    // The hint names a slot of the record the theme watches; any other record searches.
+    int index = slot >= 0 && slot < entries.size() && entries.at(slot) == theme ? slot : entries.indexOf(theme);
+    if (index < 0) {
+        return;
+    }
+    if (index == slot) {
+        slot = -1;
+    }
+    entries[index] = nullptr;
+    --watchers.m_live;
+    // Trailing holes go at once; the others once they outnumber the watchers.
+    while (!entries.isEmpty() && !entries.constLast()) {
+        entries.removeLast();
+    }
+    if (entries.size() > 16 && entries.size() > 2 * watchers.m_live) {
+        compactWatchers();
+    }
+}
+
+void PlatformThemeData::compactWatchers()
+{
+    QVector<PlatformTheme *> &entries = watchers.m_slots;
+    int live = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        PlatformTheme *theme = entries.at(i);
+        if (!theme) {
+            continue;
+        }
+        int &slot = PlatformThemePrivate::get(theme)->watcherSlot;
+        if (slot == i) {
+            slot = live;
+        }
+        entries[live++] = theme;
+    }
+    entries.resize(live);
 }
 }

@@ -12,6 +12,8 @@
 #include <QVector>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 namespace Lumorana
@@ -44,8 +46,104 @@ public:
     QFont defaultFont;
     QFont smallFont;
     QPalette palette;
-    // Themes that use this record, in the order they started to; each at most once.
-    QVector<PlatformTheme *> watchers;
+    /**
+     * The themes that use the record, in the order they started to; each at most once. Read-only
+     * outside the record. A theme that stops watching leaves a hole that is closed later in one
+     * pass, so that thousands of themes leaving a record cost no shift of the entries behind each.
+     */
+    class LUMORANA_EXPORT WatcherList
+    {
+    public:
+        class const_iterator
+        {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = PlatformTheme *;
+            using difference_type = std::ptrdiff_t;
+            using pointer = PlatformTheme *const *;
+            using reference = PlatformTheme *const &;
+
+            const_iterator(PlatformTheme *const *at, PlatformTheme *const *end)
+                : m_at(at)
+                , m_end(end)
+            {
+                skipHoles();
+            }
+            reference operator*() const
+            {
+                return *m_at;
+            }
+            const_iterator &operator++()
+            {
+                ++m_at;
+                skipHoles();
+                return *this;
+            }
+            bool operator==(const const_iterator &other) const
+            {
+                return m_at == other.m_at;
+            }
+            bool operator!=(const const_iterator &other) const
+            {
+                return m_at != other.m_at;
+            }
+
+        private:
+            void skipHoles()
+            {
+                while (m_at != m_end && !*m_at) {
+                    ++m_at;
+                }
+            }
+            PlatformTheme *const *m_at;
+            PlatformTheme *const *m_end;
+        };
+
+        int size() const
+        {
+            return m_live;
+        }
+        bool isEmpty() const
+        {
+            return m_live == 0;
+        }
+        bool contains(const PlatformTheme *theme) const
+        {
+            return theme && m_slots.contains(const_cast<PlatformTheme *>(theme));
+        }
+        const_iterator begin() const
+        {
+            return const_iterator(m_slots.constData(), m_slots.constData() + m_slots.size());
+        }
+        const_iterator end() const
+        {
+            return const_iterator(m_slots.constData() + m_slots.size(), m_slots.constData() + m_slots.size());
+        }
+        QVector<PlatformTheme *> toVector() const
+        {
+            QVector<PlatformTheme *> themes;
+            themes.reserve(m_live);
+            for (PlatformTheme *theme : *this) {
+                themes.append(theme);
+            }
+            return themes;
+        }
+        bool operator==(const QVector<PlatformTheme *> &other) const
+        {
+            return toVector() == other;
+        }
+        bool operator!=(const QVector<PlatformTheme *> &other) const
+        {
+            return !(*this == other);
+        }
+
+    private:
+        friend class PlatformThemeData;
+        // Null entries are holes left by themes that stopped watching.
+        QVector<PlatformTheme *> m_slots;
+        int m_live = 0;
+    };
+    WatcherList watchers;
 
     // Each takes effect only when sender is the owner and the value differs; watchers are told.
     void setColorSet(PlatformTheme *sender, PlatformTheme::ColorSet set);
@@ -57,6 +155,15 @@ public:
     void addWatcher(PlatformTheme *theme);
     void removeWatcher(PlatformTheme *theme);
 
+    /**
+     * Brackets a run of colour changes by the owner. While no theme watches the record nothing
+     * can look at its palette between two of them, so the palette is brought up to date once at
+     * the end, shared with the last record that got the same colours over the same palette.
+     * Filling a record made for a theme that lost its owner then costs no palette of its own.
+     */
+    void beginColorRun();
+    void endColorRun();
+
     // Writes color into the palette roles that role maps to (not every role has one).
     static void applyToPalette(QPalette &palette, ColorRole role, const QColor &color);
 
@@ -64,6 +171,12 @@ private:
     void setFont(PlatformTheme *sender, QFont PlatformThemeData::*member, const QFont &font);
     template<typename Event, typename T>
     void notifyWatchers(PlatformTheme *sender, const T &oldValue, const T &newValue);
+    void compactWatchers();
+    void updateDeferredPalette();
+
+    // The colour roles changed in the current run whose palette entries are still to be written.
+    quint32 m_deferredPaletteRoles = 0;
+    bool m_inColorRun = false;
 };
 }
 

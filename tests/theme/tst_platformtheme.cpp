@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using Lumorana::PlatformTheme;
 using Lumorana::PlatformThemeData;
 namespace Events = Lumorana::PlatformThemeEvents;
@@ -91,18 +93,18 @@ private Q_SLOTS:
         QCOMPARE(data->owner.data(), root);
         QCOMPARE(child->data(), data);
         QCOMPARE(grandChild->data(), data);
-        QCOMPARE(data->watchers, (QVector<PlatformTheme *>{root, child, grandChild}));
+        QCOMPARE(data->watchers.toVector(), (QVector<PlatformTheme *>{root, child, grandChild}));
 
         child->setInherit(false);
         QVERIFY(child->data() != data);
         QCOMPARE(child->data()->owner.data(), child);
-        QCOMPARE(data->watchers, (QVector<PlatformTheme *>{root, grandChild}));
+        QCOMPARE(data->watchers.toVector(), (QVector<PlatformTheme *>{root, grandChild}));
         // The grandchild follows its new owner one turn later.
         QCOMPARE(grandChild->data(), data);
         QCoreApplication::processEvents();
         QCOMPARE(grandChild->data(), child->data());
-        QCOMPARE(data->watchers, (QVector<PlatformTheme *>{root}));
-        QCOMPARE(child->data()->watchers, (QVector<PlatformTheme *>{child, grandChild}));
+        QCOMPARE(data->watchers.toVector(), (QVector<PlatformTheme *>{root}));
+        QCOMPARE(child->data()->watchers.toVector(), (QVector<PlatformTheme *>{child, grandChild}));
     }
 
     void themeWithoutAttachee()
@@ -192,6 +194,71 @@ private Q_SLOTS:
         QCOMPARE(themeOf(m_root.data())->palette(), before);
     }
 
+    // A theme that gets a record of its own has the palette of its colours, also when an earlier
+    // theme got the same colours, and whatever the application's palette was then.
+    void ownRecordPalette_data()
+    {
+        QTest::addColumn<int>("colorSet");
+        QTest::addColumn<int>("colorGroup");
+        QTest::addColumn<bool>("newApplicationPalette");
+        QTest::newRow("view") << int(PlatformTheme::View) << int(PlatformTheme::Normal) << false;
+        QTest::newRow("window, disabled") << int(PlatformTheme::Window) << int(PlatformTheme::Disabled) << false;
+        QTest::newRow("complementary, inactive") << int(PlatformTheme::Complementary) << int(PlatformTheme::Inactive) << false;
+        QTest::newRow("application palette changed between") << int(PlatformTheme::View) << int(PlatformTheme::Normal) << true;
+    }
+
+    void ownRecordPalette()
+    {
+        QFETCH(int, colorSet);
+        QFETCH(int, colorGroup);
+        QFETCH(bool, newApplicationPalette);
+        const QPalette applicationPalette = QGuiApplication::palette();
+        auto expectedPalette = [](PlatformTheme *theme) {
+            QPalette expected;
+            expected.setCurrentColorGroup(QPalette::ColorGroup(theme->colorGroup()));
+            const QColor text = theme->textColor();
+            const QColor background = theme->backgroundColor();
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+                expected.setBrush(QPalette::All, role, text);
+            }
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+                expected.setBrush(QPalette::All, role, background);
+            }
+            expected.setBrush(QPalette::All, QPalette::HighlightedText, theme->highlightedTextColor());
+            expected.setBrush(QPalette::All, QPalette::Link, theme->linkColor());
+            expected.setBrush(QPalette::All, QPalette::LinkVisited, theme->visitedLinkColor());
+            expected.setBrush(QPalette::All, QPalette::AlternateBase, theme->alternateBackgroundColor());
+            expected.setBrush(QPalette::All, QPalette::Highlight, theme->highlightColor());
+            return expected;
+        };
+
+        QVector<PlatformTheme *> themes;
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1 && newApplicationPalette) {
+                QPalette changed = applicationPalette;
+                changed.setColor(QPalette::ToolTipBase, QColor("#123456"));
+                changed.setColor(QPalette::Mid, QColor("#654321"));
+                QGuiApplication::setPalette(changed);
+            }
+            // The request is kept while the theme shares, and applies once it owns a record.
+            auto item = new QQuickItem(m_child);
+            PlatformTheme *theme = themeOf(item);
+            theme->setColorSet(PlatformTheme::ColorSet(colorSet));
+            theme->setColorGroup(PlatformTheme::ColorGroup(colorGroup));
+            theme->setInherit(false);
+            QCOMPARE(theme->data()->owner.data(), theme);
+            themes.append(theme);
+            const QPalette palette = theme->palette();
+            QCOMPARE(palette, expectedPalette(theme));
+            QCOMPARE(palette.currentColorGroup(), QPalette::ColorGroup(colorGroup));
+            QCOMPARE(palette.color(QPalette::Disabled, QPalette::ToolTipBase),
+                     QGuiApplication::palette().color(QPalette::Disabled, QPalette::ToolTipBase));
+        }
+        QGuiApplication::setPalette(applicationPalette);
+        QCOMPARE(themes[0]->textColor(), themes[1]->textColor());
+        QCOMPARE(themes[0]->palette() == themes[1]->palette(), !newApplicationPalette);
+    }
+
     void colorGroupSetsPaletteGroup()
     {
         PlatformTheme *root = themeOf(m_root.data());
@@ -275,7 +342,163 @@ private Q_SLOTS:
         m_child->setParentItem(nullptr);     // queues a refresh of the child's descendants
         delete m_child;
         QCoreApplication::processEvents();
-        QCOMPARE(root->data()->watchers, (QVector<PlatformTheme *>{root}));
+        QCOMPARE(root->data()->watchers.toVector(), (QVector<PlatformTheme *>{root}));
+    }
+
+    // The colour signals of a turn are delivered from one queue: themes that go or come before
+    // their turn, and handlers that spin the event loop, leave every other theme its own pair.
+    void colourSignalsWhileThemesComeAndGo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("destroyed before the turn") << "destroy";
+        QTest::newRow("destroyed by an earlier theme's handler") << "destroy in handler";
+        QTest::newRow("replaced before the turn") << "replace";
+        QTest::newRow("event loop spun by a handler") << "spin";
+    }
+
+    void colourSignalsWhileThemesComeAndGo()
+    {
+        QFETCH(QString, action);
+        PlatformTheme *root = themeOf(m_root.data());
+        QVector<QQuickItem *> items;
+        for (int i = 0; i < 4; ++i) {
+            items.append(new QQuickItem(m_root.data()));
+            QVERIFY(themeOf(items.last()));
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        QHash<QObject *, int> signalPairs;
+        auto count = [this, &signalPairs](QQuickItem *item) {
+            PlatformTheme *theme = themeOf(item);
+            connect(theme, &PlatformTheme::colorsChanged, this, [&signalPairs, item]() {
+                ++signalPairs[item];
+            });
+        };
+        for (QQuickItem *item : {m_root.data(), m_child, m_grandChild}) {
+            count(item);
+        }
+        for (QQuickItem *item : qAsConst(items)) {
+            count(item);
+        }
+
+        QQuickItem *replacement = nullptr;
+        bool handled = false;
+        if (action == QLatin1String("destroy in handler")) {
+            connect(themeOf(items[0]), &PlatformTheme::colorsChanged, this, [&]() {
+                if (!handled) {
+                    handled = true;
+                    delete items[1];
+                }
+            });
+        } else if (action == QLatin1String("spin")) {
+            connect(themeOf(items[0]), &PlatformTheme::colorsChanged, this, [&]() {
+                if (!handled) {
+                    handled = true;
+                    root->setCustomBackgroundColor(QColor("#0000aa"));
+                    QCoreApplication::processEvents();
+                }
+            });
+        }
+
+        root->setCustomTextColor(QColor("#aa0000"));
+        if (action == QLatin1String("destroy") || action == QLatin1String("replace")) {
+            delete items[1];
+        }
+        if (action == QLatin1String("replace")) {
+            // Most likely at the address of the theme just destroyed, whose signals are dropped.
+            replacement = new QQuickItem(m_root.data());
+            count(replacement);
+        }
+        QCoreApplication::processEvents();
+
+        if (action == QLatin1String("spin")) {
+            // Those whose pair ran before the handler get a second one for the second colour.
+            for (QQuickItem *item : {m_root.data(), m_child, m_grandChild, items[0]}) {
+                QCOMPARE(signalPairs.value(item), 2);
+            }
+            for (QQuickItem *item : {items[1], items[2], items[3]}) {
+                QCOMPARE(signalPairs.value(item), 1);
+                QCOMPARE(themeOf(item)->backgroundColor(), QColor("#0000aa"));
+            }
+        } else {
+            QVERIFY(!signalPairs.contains(items[1]));
+            for (QQuickItem *item : {m_root.data(), m_child, m_grandChild, items[0], items[2], items[3]}) {
+                QCOMPARE(signalPairs.value(item), 1);
+            }
+        }
+        if (replacement) {
+            QCOMPARE(signalPairs.value(replacement), 1);
+            QCOMPARE(themeOf(replacement)->textColor(), QColor("#aa0000"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(signalPairs.value(items[2]), 1);
+    }
+
+    // Themes leaving a long watcher list leave the others in their order, and the list stays
+    // exact through joining and leaving afterwards.
+    void watchersAfterThemesGo_data()
+    {
+        QTest::addColumn<QList<int>>("destroyed");
+        QList<int> everyOther;
+        QList<int> leading;
+        QList<int> trailing;
+        QList<int> allButLast;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 2 == 0) {
+                everyOther.append(i);
+            }
+            (i < 20 ? leading : trailing).append(i);
+            if (i < 39) {
+                allButLast.append(i);
+            }
+        }
+        QTest::newRow("every other") << everyOther;
+        QTest::newRow("leading half") << leading;
+        QTest::newRow("trailing half") << trailing;
+        QTest::newRow("all but the last") << allButLast;
+    }
+
+    void watchersAfterThemesGo()
+    {
+        QFETCH(QList<int>, destroyed);
+        PlatformTheme *root = themeOf(m_root.data());
+        QVector<QQuickItem *> items;
+        for (int i = 0; i < 40; ++i) {
+            items.append(new QQuickItem(m_child));
+            QVERIFY(themeOf(items.last()));
+        }
+        QCoreApplication::processEvents();
+        const auto data = root->data();
+        QVector<PlatformTheme *> expected = data->watchers.toVector();
+        QCOMPARE(expected.size(), 43);
+        for (int i : qAsConst(destroyed)) {
+            expected.removeOne(themeOf(items[i]));
+            delete items[i];
+            items[i] = nullptr;
+        }
+        QCOMPARE(data->watchers.toVector(), expected);
+        QCOMPARE(data->watchers.size(), expected.size());
+
+        root->setCustomTextColor(QColor("#00aa00"));
+        for (QQuickItem *item : qAsConst(items)) {
+            if (item) {
+                QCOMPARE(themeOf(item)->textColor(), QColor("#00aa00"));
+            }
+        }
+
+        // A newcomer goes last; a survivor leaving afterwards takes only itself out.
+        auto newcomer = new QQuickItem(m_child);
+        expected.append(themeOf(newcomer));
+        QCOMPARE(data->watchers.toVector(), expected);
+        QQuickItem *survivor = *std::find_if(items.rbegin(), items.rend(), [](QQuickItem *item) {
+            return item != nullptr;
+        });
+        expected.removeOne(themeOf(survivor));
+        QVERIFY(data->watchers.contains(themeOf(survivor)));
+        delete survivor;
+        QCOMPARE(data->watchers.toVector(), expected);
+        QCOMPARE(data->watchers.size(), expected.size());
     }
 
     void watcherDestroyedByAnotherWatchersHandler()

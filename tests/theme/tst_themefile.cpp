@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using Lumorana::PlatformTheme;
 
 namespace
@@ -181,7 +184,23 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         viewChildColors.clear();
         delete plain; // a theme that has gone is no longer visited
+        // Many themes gone, in no particular order: the survivors are all still visited.
+        std::vector<std::unique_ptr<QObject>> owners;
+        for (int i = 0; i < 100; ++i) {
+            owners.push_back(std::make_unique<QObject>());
+            themeOf(owners.back().get())->setColorSet(PlatformTheme::View);
+        }
+        for (int i = 0; i < 100; ++i) {
+            if (i % 10 != 1) {
+                owners[i].reset();
+            }
+        }
         QCoreApplication::setApplicationName(QStringLiteral("night"));
+        for (const auto &owner : owners) {
+            if (owner) {
+                QCOMPARE(themeOf(owner.get())->backgroundColor(), QColor("#000000"));
+            }
+        }
         QCOMPARE(themeOf(view)->backgroundColor(), QColor("#000000"));
         QCOMPARE(themeOf(viewChild)->backgroundColor(), QColor("#000000"));
         QCOMPARE(rootTheme->backgroundColor(), QColor("#eff0f1"));

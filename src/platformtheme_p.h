@@ -1,0 +1,155 @@
+#ifndef LUMORANA_PLATFORMTHEME_P_H
+#define LUMORANA_PLATFORMTHEME_P_H
+
+#include "platformtheme.h"
+#include "platformthemedata.h"
+
+#include <QColor>
+#include <QMetaObject>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Lumorana
+{
+class PlatformThemePrivate
+{
+public:
+    using ColorRole = PlatformThemeData::ColorRole;
+
+    enum Flag : quint16 {
+        InheritFlag = 1 << 0,
+        SupportsIconColoringFlag = 1 << 1,
+        ColorsChangedPendingFlag = 1 << 2,
+        RefreshPendingFlag = 1 << 3,
+    };
+    static constexpr int ColorSetShift = 4;
+    static constexpr int ColorGroupShift = 8;
+    static constexpr quint16 FieldMask = 0xF;
+
+    // The work a theme defers to the next event-loop turn.
+    enum class Deferred : quint8 {
+        RefreshDescendants,
+        ColorSignals,
+    };
+
+    explicit PlatformThemePrivate(PlatformTheme *theme)
+        : q(theme)
+    {
+    }
+
+    static PlatformThemePrivate *get(PlatformTheme *theme)
+    {
+        return theme->d.get();
+    }
+
+    // Loops that visit thousands of themes ask for a later theme's state ahead of time: each
+    // visit otherwise waits on memory, twice per theme (its object data and this record).
+    static void prefetch(PlatformTheme *theme)
+    {
+#if defined(__GNUC__)
+        __builtin_prefetch(theme->d.get());
+        __builtin_prefetch(theme->d_ptr.data());
+#else
+        Q_UNUSED(theme);
+#endif
+    }
+
+    bool testFlag(Flag flag) const
+    {
+        return flags & flag;
+    }
+    void setFlag(Flag flag, bool on)
+    {
+        flags = on ? (flags | flag) : (flags & ~flag);
+    }
+    int field(int shift) const
+    {
+        return (flags >> shift) & FieldMask;
+    }
+    void setField(int shift, int value)
+    {
+        flags = quint16((flags & ~(FieldMask << shift)) | ((value & FieldMask) << shift));
+    }
+
+    bool ownsData() const
+    {
+        return data && data->owner == q;
+    }
+
+    QColor color(ColorRole role) const;
+    void setStyleColor(ColorRole role, const QColor &color);
+    void setCustomColor(ColorRole role, const QColor &color);
+
+    void resolveData();
+    void watchUnthemedAncestors(QObject *attachee);
+    void refreshDescendants();
+    void scheduleColorsChanged();
+    void emitColorSignals();
+    void defer(Deferred work);
+    void runDeferred(Deferred work);
+    void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
+
+    PlatformTheme *const q;
+    std::shared_ptr<PlatformThemeData> data;
+    // Created on the first colour set from QML: most themes never get one.
+    std::unique_ptr<std::unordered_map<int, QColor>> customColors;
+    // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
+    // moving such a container changes where this theme inherits from, and nothing else tells it.
+    std::vector<QMetaObject::Connection> ancestorWatches;
+    // Inherit, requested colour set Window, requested colour group Normal.
+    quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
+    // Where this theme sits in the watcher list of its record (a hint, checked before use), so
+    // that joining and leaving a record with thousands of watchers takes no search.
+    int watcherSlot = -1;
+    // The same for the list of live basic themes.
+    int basicThemeSlot = -1;
+};
+
+/**
+ * Tells whether a theme outlived the handlers that ran while the guard was held. Unlike a
+ * QPointer it adds no shared reference block to the theme and touches none of its memory: a
+ * change reaches every theme of a tree, and each such touch costs a cache miss.
+ */
+class ThemeGuard
+{
+public:
+    explicit ThemeGuard(const PlatformTheme *theme);
+    ~ThemeGuard();
+    ThemeGuard(const ThemeGuard &) = delete;
+    ThemeGuard &operator=(const ThemeGuard &) = delete;
+
+    explicit operator bool() const
+    {
+        return m_theme;
+    }
+
+private:
+    friend void noteThemeDestroyed(const PlatformTheme *theme);
+    const PlatformTheme *m_theme;
+    // Guards live on the stack and nest.
+    ThemeGuard *const m_outer;
+};
+
+/**
+ * Held by a loop over raw theme pointers that runs handlers (a record notifying its watchers):
+ * tells which themes were destroyed meanwhile, instead of a guarded pointer per theme.
+ */
+class ThemeLoopGuard
+{
+public:
+    ThemeLoopGuard();
+    ~ThemeLoopGuard();
+    ThemeLoopGuard(const ThemeLoopGuard &) = delete;
+    ThemeLoopGuard &operator=(const ThemeLoopGuard &) = delete;
+
+    bool isDestroyed(const PlatformTheme *theme) const;
+};
+
+void noteThemeDestroyed(const PlatformTheme *theme);
+// A theme made at the address of a destroyed one is no longer taken for it.
+void noteThemeCreated(const PlatformTheme *theme);
+}
+
+#endif
