@@ -43,7 +43,7 @@ benchmarks=(
   "shadowed||$b/shadowed/bench_shadowedrectangle pairs"
   "shadowed-software|QT_QUICK_BACKEND=software|$b/shadowed/bench_shadowedrectangle pairs"
   "startup||$b/startup/bench_startup"
-  "columnview||$b/columnview/bench_columnviewpush ratio"
+  "columnview||$b/columnview/bench_columnviewpush"
   "icons||$b/icons/bench_icon hundredIcons hundredImages"
   "colour||$b/colour/bench_imagecolors againstVibrant"
 )
@@ -88,11 +88,7 @@ def add(name, project, peer, unit):
 
 def foreign(bench, text):
     """Benchmarks that do not print pair lines yet: read what they print today."""
-    if bench == "columnview":
-        for m in re.finditer(r"(\d+) pages: ColumnView ([\d.]+) ms, without separators ([\d.]+) ms, StackView ([\d.]+) ms", text):
-            add("ColumnView push %s pages vs StackView" % m[1], float(m[2]), float(m[4]), "ms")
-            add("ColumnView push %s pages without separators vs StackView" % m[1], float(m[3]), float(m[4]), "ms")
-    elif bench == "icons":
+    if bench == "icons":
         found = dict(re.findall(r"RESULT : \S+::(hundredIcons|hundredImages)\(\):\s*\n\s*([\d.]+) msecs per iteration", text))
         if "hundredIcons" in found and "hundredImages" in found:
             add("100 icons first frame vs 100 Images", float(found["hundredIcons"]), float(found["hundredImages"]), "ms")
