@@ -34,14 +34,8 @@ ColumnView::ColumnView(QQuickItem *parent)
     setAcceptTouchEvents(false);
     setFiltersChildMouseEvents(true);
 
-    // Queued: a slide of no duration ends inside the call that started it, and the handler
-    // would otherwise judge the position while that caller (a release ending a drag) is midway.
-    connect(d->slideAnimation, &QPropertyAnimation::finished, d->row, [this]() {
-        d->slideFinished();
-    }, Qt::QueuedConnection);
     connect(d->slideAnimation, &QPropertyAnimation::finished, this, [this]() {
-        ColumnViewPrivate::Batch batch(d.get());
-        d->setMoving(false);
+        d->slideEnded();
     });
     connect(d->row, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
     connect(d->row, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
@@ -214,10 +208,15 @@ void ColumnView::setSeparatorVisible(bool visible)
         return;
     }
     d->separatorVisible = visible;
+    if (!visible) {
+        d->dropSpareSeparators();
+    }
     for (QQuickItem *column : qAsConst(d->columns)) {
         if (visible) {
-            if (QQuickItem *separator = d->leadingSeparatorFor(column)) {
-                separator->setVisible(true);
+            // Columns in sight get theirs from the refresh below.
+            const auto it = d->records.constFind(column);
+            if (it != d->records.constEnd() && it->leadingSeparator) {
+                it->leadingSeparator->setVisible(true);
             }
             ColumnViewAttached *attached = attachedOf(column, false);
             if (attached && attached->pinned()) {

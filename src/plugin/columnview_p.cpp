@@ -11,7 +11,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStyleHints>
+#include <QVarLengthArray>
 #include <utility>
 
 ColumnViewPrivate::ColumnViewPrivate(ColumnView *view)
@@ -167,6 +169,7 @@ void ColumnViewPrivate::layoutColumns()
 
     leadingPinnedWidth = 0;
     trailingPinnedWidth = 0;
+    mayHavePinned = false;
 
     const bool reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const QList<QQuickItem *> order = visitOrder();
@@ -183,6 +186,7 @@ void ColumnViewPrivate::layoutColumns()
         ColumnViewAttached *attached = attachedFor(column);
         // The index goes first: it decides the automatic fillWidth, which the width rule reads.
         attached->setIndex(reversed ? count - 1 - visit : visit);
+        mayHavePinned = mayHavePinned || attached->pinned();
         if (column->isVisible()) {
             if (attached->pinned() && columnResizeMode != ColumnView::SingleColumn) {
                 const int separator = separatorWidth(column);
@@ -236,6 +240,10 @@ void ColumnViewPrivate::repositionPinned()
     }
     leadingPinnedWidth = 0;
     trailingPinnedWidth = 0;
+    // Every move of the row comes here: without pinned columns there is nothing to place.
+    if (!mayHavePinned) {
+        return;
+    }
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
     qreal partialWidth = 0;
@@ -275,9 +283,36 @@ void ColumnViewPrivate::slideTo(qreal x)
         return;
     }
     slideAnimation->stop();
+    const qreal target = roundHalfUp(qBound(qMin(0.0, q->width() - row->width()), x, 0.0));
+    if (slideAnimation->duration() <= 0) {
+        // A slide of no duration is a jump that still ends like a slide; starting and stopping an
+        // animation for it costs more than the rest of a push.
+        row->setX(target);
+        slideEnded();
+        return;
+    }
     slideAnimation->setStartValue(row->x());
-    slideAnimation->setEndValue(roundHalfUp(qBound(qMin(0.0, q->width() - row->width()), x, 0.0)));
+    slideAnimation->setEndValue(target);
     slideAnimation->start();
+}
+
+void ColumnViewPrivate::slideEnded()
+{
+    // Queued: a slide of no duration ends inside the call that started it, and the check would
+    // otherwise judge the position while that caller (a release ending a drag) is midway. One
+    // queued check judges the state it finds, so slides ending before it runs share it.
+    if (!slideFinishQueued) {
+        slideFinishQueued = true;
+        QMetaObject::invokeMethod(
+            row,
+            [this]() {
+                slideFinishQueued = false;
+                slideFinished();
+            },
+            Qt::QueuedConnection);
+    }
+    Batch batch(this);
+    setMoving(false);
 }
 
 void ColumnViewPrivate::snapToColumn()
@@ -302,11 +337,69 @@ void ColumnViewPrivate::snapToColumn()
     slideTo(leadingPinnedWidth - target->x());
 }
 
+// Where the column stands against the view's edges decides its leading separator; it is
+// written only when it changes, so a move reaches only the separators it concerns.
+void ColumnViewPrivate::writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth)
+{
+    const bool startsAfterViewStart = left > 0;
+    const bool endsBeforeViewEnd = right < viewWidth;
+    if (startsAfterViewStart != record.startsAfterViewStart) {
+        record.startsAfterViewStart = startsAfterViewStart;
+        record.leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
+    }
+    if (endsBeforeViewEnd != record.endsBeforeViewEnd) {
+        record.endsBeforeViewEnd = endsBeforeViewEnd;
+        record.leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
+    }
+}
+
+void ColumnViewPrivate::separatedRange(qreal *from, qreal *to) const
+{
+    *from = 0;
+    *to = q->width();
+    // An unclipped view shows the columns beyond its edges as far as its window reaches.
+    if (!q->clip() && q->window()) {
+        const QQuickItem *scene = q->window()->contentItem();
+        const QPointF start = q->mapFromItem(scene, QPointF(0, 0));
+        const QPointF end = q->mapFromItem(scene, QPointF(scene->width(), 0));
+        *from = qMin(*from, qMin(start.x(), end.x()));
+        *to = qMax(*to, qMax(start.x(), end.x()));
+    }
+}
+
+void ColumnViewPrivate::releaseSeparator(ColumnRecord &record)
+{
+    QQuickItem *separator = record.leadingSeparator;
+    record.leadingSeparator.clear();
+    // Out of the scene until a column coming into sight takes it.
+    separator->setParentItem(nullptr);
+    spareSeparators.push_back({separator, record.startsAfterViewStart, record.endsBeforeViewEnd});
+}
+
+void ColumnViewPrivate::dropSpareSeparators()
+{
+    for (const SpareSeparator &spare : spareSeparators) {
+        if (spare.item) {
+            spare.item->deleteLater();
+        }
+    }
+    spareSeparators.clear();
+}
+
 void ColumnViewPrivate::refreshVisibleColumns()
 {
     QList<QObject *> list;
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
+    qreal seenFrom = 0;
+    qreal seenTo = 0;
+    if (separatorVisible) {
+        separatedRange(&seenFrom, &seenTo);
+    }
+    // Only columns that can be seen carry a leading separator: making one costs more than the
+    // rest of a push, and a view shows a few columns of many. Those leaving the sight hand
+    // theirs to those coming in.
+    QVarLengthArray<QQuickItem *, 8> wanting;
     for (QQuickItem *column : qAsConst(columns)) {
         const qreal left = column->x() + rowX;
         const qreal right = left + column->width();
@@ -317,19 +410,30 @@ void ColumnViewPrivate::refreshVisibleColumns()
         if (visible) {
             list.append(column);
         }
-        // Where the column stands against the view's edges decides its leading separator; it is
-        // written only when it changes, so a move reaches only the separators it concerns.
+        if (it == records.end()) {
+            continue;
+        }
+        if (separatorVisible) {
+            const bool seen = column->isVisible() && left < seenTo && right > seenFrom;
+            if (seen && !it->leadingSeparator) {
+                wanting.append(column);
+            } else if (!seen && it->leadingSeparator) {
+                releaseSeparator(*it);
+            }
+        }
+        if (it->leadingSeparator) {
+            writeEdges(*it, left, right, viewWidth);
+        }
+    }
+    for (QQuickItem *column : wanting) {
+        // A handler run by making the separator may have taken the column away.
+        if (!columns.contains(column) || !leadingSeparatorFor(column)) {
+            continue;
+        }
+        const auto it = records.find(column);
         if (it != records.end() && it->leadingSeparator) {
-            const bool startsAfterViewStart = left > 0;
-            const bool endsBeforeViewEnd = right < viewWidth;
-            if (startsAfterViewStart != it->startsAfterViewStart) {
-                it->startsAfterViewStart = startsAfterViewStart;
-                it->leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
-            }
-            if (endsBeforeViewEnd != it->endsBeforeViewEnd) {
-                it->endsBeforeViewEnd = endsBeforeViewEnd;
-                it->leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
-            }
+            const qreal left = column->x() + row->x();
+            writeEdges(*it, left, left + column->width(), viewWidth);
         }
     }
     if (list == visibleList) {
@@ -368,7 +472,9 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     if (!component) {
         return nullptr;
     }
-    QQmlContext *context = qmlContext(column);
+    // Leading separators move from column to column, so none is made in a column's context,
+    // which goes with its column and would take the separator's bindings along.
+    QQmlContext *context = slot == &ColumnRecord::leadingSeparator ? nullptr : qmlContext(column);
     if (!context) {
         context = engine->rootContext();
     }
@@ -396,6 +502,25 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
 
 QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
 {
+    const auto it = records.find(column);
+    if (it != records.end() && it->leadingSeparator) {
+        return it->leadingSeparator;
+    }
+    while (!spareSeparators.empty()) {
+        const SpareSeparator spare = spareSeparators.back();
+        spareSeparators.pop_back();
+        if (!spare.item) {
+            continue;
+        }
+        // Parent first: the anchors follow "column" and may only name the parent.
+        spare.item->setParentItem(column);
+        spare.item->setProperty("column", QVariant::fromValue(column));
+        ColumnRecord &record = records[column];
+        record.leadingSeparator = spare.item;
+        record.startsAfterViewStart = spare.startsAfterViewStart;
+        record.endsBeforeViewEnd = spare.endsBeforeViewEnd;
+        return spare.item;
+    }
     return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);
 }
 
@@ -474,9 +599,9 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
         record.attached = ColumnView::attachedOf(column, true);
     }
     ColumnViewAttached *attached = record.attached;
-    QObject::connect(attached, &ColumnViewAttached::fillWidthChanged, row, [this]() {
-        q->polish();
-    });
+    // fillWidth needs no such connection: writing it polishes the view, and its automatic
+    // value changes only with the count or an index, which lay out anyway. Listening to it
+    // would make every push reach every column.
     QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
         q->polish();
     });
@@ -490,13 +615,12 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
             forgetColumn(column);
         });
     }
-    if (separatorVisible) {
-        leadingSeparatorFor(column);
-    }
+    // Its leading separator comes with the layout pass, once it is known whether it can be seen.
     animateNextLayout = true;
     q->polish();
     // The page hears of its view once it is counted.
     attached->setView(q);
+    mayHavePinned = mayHavePinned || attached->pinned();
     notify(&ColumnView::countChanged);
 }
 

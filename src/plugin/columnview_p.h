@@ -68,7 +68,10 @@ public:
     void snapToColumn();
     void refreshVisibleColumns();
     void repositionPinned();
+    // Hands out a spare separator before it makes one.
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
+    void releaseSeparator(ColumnRecord &record);
+    void dropSpareSeparators();
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
@@ -90,6 +93,8 @@ public:
     void applyCurrentIndex(int index);
     // Moves the current index by one column without moving the current column.
     void shiftCurrentIndex(int by);
+    // The end of every slide, animated or not.
+    void slideEnded();
     void slideFinished();
 
     // Input.
@@ -116,6 +121,14 @@ public:
     QHash<QObject *, QPointer<QObject>> repeaterModels;
     // Columns taken out by assigning contentChildren; deleted unless the assignment brings them back.
     QList<QPointer<QQuickItem>> released;
+    // Leading separators of columns gone out of sight, kept out of the scene for the next ones,
+    // with the edge values last written to them.
+    struct SpareSeparator {
+        QPointer<QQuickItem> item;
+        bool startsAfterViewStart;
+        bool endsBeforeViewEnd;
+    };
+    std::vector<SpareSeparator> spareSeparators;
     QPointer<QQuickItem> anchorColumn;
     QPointer<QQuickItem> currentItem;
     int currentIndex = -1;
@@ -143,11 +156,17 @@ public:
     bool acceptsMouse = false;
     bool columnWidthFollowsUnits = true;
     bool scrollDurationFollowsUnits = true;
+    bool slideFinishQueued = false;
+    // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
+    bool mayHavePinned = false;
 
 private:
     QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
                                 QQuickItem *column);
     int separatorWidth(QQuickItem *column);
+    void writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth);
+    // The stretch of the view's own x axis in which columns can be seen.
+    void separatedRange(qreal *from, qreal *to) const;
     QList<QQuickItem *> visitOrder() const;
     ColumnViewAttached *attachedFor(QQuickItem *column);
 

@@ -1,5 +1,6 @@
 #include "columnviewattached.h"
 #include "columnview.h"
+#include "columnview_p.h"
 
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
     : QObject(parent)
@@ -31,12 +32,52 @@ void ColumnViewAttached::setIndex(int index)
 
 bool ColumnViewAttached::fillWidth() const
 {
+    // Without listeners the automatic value is not kept up to date on every push: it is
+    // worked out when read.
+    if (!m_fillWidthExplicit && m_view && !m_countConnection) {
+        return m_index == m_view->count() - 1;
+    }
     return m_fillWidth;
+}
+
+void ColumnViewAttached::followCount()
+{
+    if (m_fillWidthExplicit || !m_view || m_countConnection) {
+        return;
+    }
+    m_fillWidth = m_index == m_view->count() - 1;
+    m_countConnection = connect(m_view, &ColumnView::countChanged, this, [this]() {
+        m_fillWidth = m_index == m_view->count() - 1;
+        Q_EMIT fillWidthChanged();
+    });
+}
+
+// Every column would otherwise hear of every push: only those with someone listening to
+// fillWidthChanged follow the view's count.
+void ColumnViewAttached::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged)) {
+        followCount();
+    }
+    QObject::connectNotify(signal);
+}
+
+void ColumnViewAttached::disconnectNotify(const QMetaMethod &signal)
+{
+    // Also reached for disconnections of every signal at once, with an invalid method.
+    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged)) && m_countConnection
+        && !isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged))) {
+        disconnect(m_countConnection);
+        m_countConnection = {};
+    }
+    QObject::disconnectNotify(signal);
 }
 
 void ColumnViewAttached::setFillWidth(bool fill)
 {
+    m_fillWidth = fillWidth();
     disconnect(m_countConnection);
+    m_countConnection = {};
     m_fillWidthExplicit = true;
     if (fill == m_fillWidth) {
         return;
@@ -92,6 +133,9 @@ void ColumnViewAttached::setPinned(bool pinned)
         return;
     }
     m_pinned = pinned;
+    if (m_view && pinned) {
+        ColumnViewPrivate::get(m_view)->mayHavePinned = true;
+    }
     Q_EMIT pinnedChanged();
     if (m_view) {
         m_view->polish();
@@ -109,16 +153,21 @@ void ColumnViewAttached::setView(ColumnView *view)
         return;
     }
     if (m_view) {
+        if (!m_fillWidthExplicit && !m_countConnection) {
+            // The value as it stood while the column was still counted: a leaving column is
+            // out of the view's list by now.
+            m_fillWidth = m_index == m_view->count();
+        }
         disconnect(m_view, nullptr, this, nullptr);
     }
     m_view = view;
 
+    m_countConnection = {};
     if (view && !m_fillWidthExplicit) {
         m_fillWidth = m_index == view->count() - 1;
-        m_countConnection = connect(view, &ColumnView::countChanged, this, [this]() {
-            m_fillWidth = m_index == m_view->count() - 1;
-            Q_EMIT fillWidthChanged();
-        });
+        if (isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged))) {
+            followCount();
+        }
     }
     if (view && !m_reservedSpaceExplicit) {
         m_reservedSpace = view->columnWidth();

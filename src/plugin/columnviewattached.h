@@ -81,7 +81,14 @@ Q_SIGNALS:
     void inViewportChanged();
     void scrollIntention(ScrollIntentionEvent *event);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 private:
+    // Keeps the automatic fillWidth up to date on every change of the view's count.
+    void followCount();
+
     int m_index = -1;
     bool m_fillWidth = false;
     qreal m_reservedSpace = 0;
