@@ -86,7 +86,7 @@ void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
         d->anchorColumn = d->currentItem;
     }
     d->animateNextLayout = false;
-    polish();
+    d->requestLayout();
     Q_EMIT columnResizeModeChanged();
 }
 
@@ -108,7 +108,7 @@ void ColumnView::setColumnWidth(qreal width)
     }
     d->animateNextLayout = false;
     d->columnWidth = width;
-    polish();
+    d->requestLayout();
     Q_EMIT columnWidthChanged();
 }
 
@@ -163,7 +163,7 @@ void ColumnView::setPadding(qreal &field, qreal padding, void (ColumnView::*chan
         return;
     }
     field = padding;
-    polish();
+    d->requestLayout();
     Q_EMIT(this->*changed)();
 }
 
@@ -208,6 +208,7 @@ void ColumnView::setSeparatorVisible(bool visible)
         return;
     }
     d->separatorVisible = visible;
+    d->refreshAll = true;
     if (!visible) {
         d->dropSpareSeparators();
     }
@@ -318,10 +319,12 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     // A position before the first is the first.
     pos = qMax(0, pos);
     ColumnViewPrivate::Batch batch(d.get());
+    d->inserting = true;
     d->joinColumn(item, qMin(pos, count()), false);
+    d->inserting = false;
     d->focusLater(item);
     d->animateNextLayout = true;
-    d->layoutColumns();
+    d->layoutColumns(qMin(pos, count() - 1));
     d->notify(&ColumnView::contentChildrenChanged);
     if (d->currentIndex >= pos) {
         d->shiftCurrentIndex(1);
@@ -364,6 +367,7 @@ void ColumnView::moveItem(int from, int to)
         return;
     }
     d->columns.move(from, to);
+    d->rowMonotonic = false;
     d->animateNextLayout = true;
 
     int current = d->currentIndex;
@@ -374,7 +378,7 @@ void ColumnView::moveItem(int from, int to)
     } else if (to <= current && current < from) {
         ++current;
     }
-    polish();
+    d->requestLayout();
     if (current != d->currentIndex) {
         d->shiftCurrentIndex(current - d->currentIndex);
     }
@@ -429,7 +433,7 @@ bool ColumnView::containsItem(QQuickItem *item)
 
 QQuickItem *ColumnView::itemAt(qreal x, qreal y)
 {
-    return d->row->childAt(x, y);
+    return d->columnAt(x, y);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -534,6 +538,7 @@ void ColumnView::classBegin()
             return;
         }
         d->columnWidth = 20 * pool->units()->gridUnit();
+        d->needsFullLayout = true;
         Q_EMIT columnWidthChanged();
     });
     connect(pool, &QmlComponentsPool::longDurationChanged, this, [this, pool]() {
@@ -569,7 +574,7 @@ void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeo
     d->row->setY(d->topPadding);
     d->row->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
     d->animateNextLayout = false;
-    polish();
+    d->requestLayout();
     d->refreshVisibleColumns();
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <utility>
 
 ColumnViewPrivate::ColumnViewPrivate(ColumnView *view)
@@ -158,7 +159,37 @@ int ColumnViewPrivate::separatorWidth(QQuickItem *column)
     return separator ? int(separator->width()) : 0;
 }
 
-void ColumnViewPrivate::layoutColumns()
+void ColumnViewPrivate::requestLayout()
+{
+    needsFullLayout = true;
+    q->polish();
+}
+
+int ColumnViewPrivate::laidOutPrefix(int from, qreal rowHeight, qreal *partialWidth) const
+{
+    *partialWidth = 0;
+    if (from <= 1 || needsFullLayout || mayHavePinned || columnResizeMode == ColumnView::DynamicColumns
+        || QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        return 0;
+    }
+    // The column before the new one stays too: its automatic fillWidth may just have changed.
+    const int prefix = qMin(from, int(columns.count())) - 1;
+    const qreal width = columnResizeMode == ColumnView::SingleColumn ? roundHalfUp(q->width()) : roundHalfUp(qMin(q->width(), columnWidth));
+    qreal offset = 0;
+    for (int i = 0; i < prefix; ++i) {
+        const QQuickItem *column = columns.at(i);
+        // As the last pass left it, or it is laid out again from the start.
+        if (!column->isVisible() || column->x() != offset || column->y() != 0 || column->width() != width
+            || column->height() != rowHeight || column->z() != 0) {
+            return 0;
+        }
+        offset += width;
+    }
+    *partialWidth = offset;
+    return prefix;
+}
+
+void ColumnViewPrivate::layoutColumns(int from)
 {
     Batch batch(this);
     const bool nested = std::exchange(layingOut, true);
@@ -169,17 +200,30 @@ void ColumnViewPrivate::layoutColumns()
 
     leadingPinnedWidth = 0;
     trailingPinnedWidth = 0;
-    mayHavePinned = false;
 
     const bool reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const QList<QQuickItem *> order = visitOrder();
     const int count = order.count();
     qreal partialWidth = 0;
+    // An insertion after columns that nothing has touched since the last pass lays out only
+    // from the new column on: the ones before it keep their place, size and index.
+    const int start = laidOutPrefix(from, rowHeight, &partialWidth);
+    if (start == 0) {
+        mayHavePinned = false;
+    }
+    bool allVisible = true;
     qreal implicitWidthSum = 0;
     qreal implicitHeightMax = 0;
     int visit = 0;
 
     for (QQuickItem *column : order) {
+        if (visit < start) {
+            implicitWidthSum += column->implicitWidth();
+            implicitHeightMax = qMax(implicitHeightMax, column->implicitHeight());
+            ++visit;
+            continue;
+        }
+        allVisible = allVisible && column->isVisible();
         // x is read per column: a separator created on the way may not move the row, but the
         // row's own position is what the pinned placement is relative to.
         const qreal rowX = row->x();
@@ -217,6 +261,8 @@ void ColumnViewPrivate::layoutColumns()
         ++visit;
     }
 
+    needsFullLayout = false;
+    rowMonotonic = !reversed && !mayHavePinned && allVisible;
     row->setWidth(partialWidth);
     row->setImplicitWidth(implicitWidthSum);
     row->setImplicitHeight(implicitHeightMax);
@@ -315,15 +361,32 @@ void ColumnViewPrivate::slideEnded()
     setMoving(false);
 }
 
+QQuickItem *ColumnViewPrivate::columnAt(qreal x, qreal y) const
+{
+    if (!rowMonotonic) {
+        return row->childAt(x, y);
+    }
+    // Side by side and none over another: the one column whose span holds x, if any.
+    const auto found = std::partition_point(columns.cbegin(), columns.cend(), [x](QQuickItem *column) {
+        return column->x() + column->width() <= x;
+    });
+    if (found == columns.cend()) {
+        return nullptr;
+    }
+    QQuickItem *column = *found;
+    const bool inside = x >= column->x() && y >= column->y() && y < column->y() + column->height();
+    return column->isVisible() && inside ? column : nullptr;
+}
+
 void ColumnViewPrivate::snapToColumn()
 {
     const qreal rowX = row->x();
     const qreal left = leadingPinnedWidth - rowX;
-    QQuickItem *first = row->childAt(left, 0);
+    QQuickItem *first = columnAt(left, 0);
     if (!first) {
         return;
     }
-    QQuickItem *next = row->childAt(first->x() + first->width() + 1, 0);
+    QQuickItem *next = columnAt(first->x() + first->width() + 1, 0);
     QQuickItem *target = first;
     if (next) {
         if (dragging) {
@@ -369,21 +432,42 @@ void ColumnViewPrivate::separatedRange(qreal *from, qreal *to) const
 
 void ColumnViewPrivate::releaseSeparator(ColumnRecord &record)
 {
-    QQuickItem *separator = record.leadingSeparator;
+    // It stays where it is, out of sight with its column, until a column coming into sight
+    // takes it: most often that column itself, coming back.
+    spareSeparators.push_back({record.leadingSeparator, record.startsAfterViewStart, record.endsBeforeViewEnd});
     record.leadingSeparator.clear();
-    // Out of the scene until a column coming into sight takes it.
-    separator->setParentItem(nullptr);
-    spareSeparators.push_back({separator, record.startsAfterViewStart, record.endsBeforeViewEnd});
 }
 
 void ColumnViewPrivate::dropSpareSeparators()
 {
     for (const SpareSeparator &spare : spareSeparators) {
         if (spare.item) {
+            spare.item->setVisible(false);
             spare.item->deleteLater();
         }
     }
     spareSeparators.clear();
+}
+
+void ColumnViewPrivate::unparentSpareSeparators(QQuickItem *column)
+{
+    for (const SpareSeparator &spare : spareSeparators) {
+        if (spare.item && spare.item->parentItem() == column) {
+            spare.item->setParentItem(nullptr);
+        }
+    }
+}
+
+void ColumnViewPrivate::placeLeadingSeparator(QQuickItem *separator)
+{
+    QQuickItem *column = separator->parentItem();
+    if (!column) {
+        return;
+    }
+    const qreal width = separator->width();
+    const bool mirrored = separator->property("mirrored").toBool();
+    separator->setPosition(QPointF(mirrored ? column->width() - width : 0, 0));
+    separator->setHeight(column->height());
 }
 
 void ColumnViewPrivate::refreshVisibleColumns()
@@ -392,7 +476,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
     qreal seenFrom = 0;
-    qreal seenTo = 0;
+    qreal seenTo = viewWidth;
     if (separatorVisible) {
         separatedRange(&seenFrom, &seenTo);
     }
@@ -400,21 +484,26 @@ void ColumnViewPrivate::refreshVisibleColumns()
     // rest of a push, and a view shows a few columns of many. Those leaving the sight hand
     // theirs to those coming in.
     QVarLengthArray<QQuickItem *, 8> wanting;
-    for (QQuickItem *column : qAsConst(columns)) {
+    std::vector<QQuickItem *> inRange;
+    const int stamp = ++refreshStamp;
+    auto visit = [&](QQuickItem *column) {
+        const auto it = records.find(column);
+        if (it != records.end()) {
+            if (it->refreshStamp == stamp) {
+                return false;
+            }
+            it->refreshStamp = stamp;
+        }
         const qreal left = column->x() + rowX;
         const qreal right = left + column->width();
         const bool visible = column->isVisible() && left < viewWidth && right > 0;
-        const auto it = records.find(column);
         ColumnViewAttached *attached = it != records.end() && it->attached ? it->attached.data() : ColumnView::attachedOf(column, true);
         attached->setInViewport(visible);
-        if (visible) {
-            list.append(column);
-        }
         if (it == records.end()) {
-            continue;
+            return visible;
         }
+        const bool seen = column->isVisible() && left < seenTo && right > seenFrom;
         if (separatorVisible) {
-            const bool seen = column->isVisible() && left < seenTo && right > seenFrom;
             if (seen && !it->leadingSeparator) {
                 wanting.append(column);
             } else if (!seen && it->leadingSeparator) {
@@ -422,20 +511,58 @@ void ColumnViewPrivate::refreshVisibleColumns()
             }
         }
         if (it->leadingSeparator) {
+            placeLeadingSeparator(it->leadingSeparator);
             writeEdges(*it, left, right, viewWidth);
+        }
+        if (visible || seen || it->leadingSeparator) {
+            inRange.push_back(column);
+        }
+        return visible;
+    };
+
+    if (rowMonotonic && !refreshAll) {
+        // The columns stand side by side in list order: those that can matter are found by
+        // their position, besides those that mattered last time.
+        const qreal from = qMin(0.0, seenFrom) - rowX;
+        const qreal to = qMax(viewWidth, seenTo) - rowX;
+        const auto first = std::partition_point(columns.cbegin(), columns.cend(), [from](QQuickItem *column) {
+            return column->x() + column->width() <= from;
+        });
+        const auto last = std::partition_point(first, columns.cend(), [to](QQuickItem *column) {
+            return column->x() < to;
+        });
+        for (auto column = first; column != last; ++column) {
+            if (visit(*column)) {
+                list.append(*column);
+            }
+        }
+        for (QQuickItem *column : std::exchange(lastInRange, {})) {
+            if (records.contains(column)) {
+                visit(column);
+            }
+        }
+    } else {
+        refreshAll = false;
+        lastInRange.clear();
+        for (QQuickItem *column : qAsConst(columns)) {
+            if (visit(column)) {
+                list.append(column);
+            }
         }
     }
     for (QQuickItem *column : wanting) {
         // A handler run by making the separator may have taken the column away.
-        if (!columns.contains(column) || !leadingSeparatorFor(column)) {
+        if (!records.contains(column) || !leadingSeparatorFor(column)) {
             continue;
         }
         const auto it = records.find(column);
         if (it != records.end() && it->leadingSeparator) {
             const qreal left = column->x() + row->x();
+            placeLeadingSeparator(it->leadingSeparator);
             writeEdges(*it, left, left + column->width(), viewWidth);
         }
     }
+    lastInRange = std::move(inRange);
     if (list == visibleList) {
         return;
     }
@@ -492,6 +619,9 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     separator->setZ(9999);
     separator->setProperty("column", QVariant::fromValue(column));
     component->completeCreate();
+    if (slot == &ColumnRecord::leadingSeparator && separator->metaObject()->indexOfSignal("mirroredChanged()") >= 0) {
+        QObject::connect(separator, SIGNAL(mirroredChanged()), row, SLOT(placeSeparator()));
+    }
     // The record may have moved while the separator was being made.
     ColumnRecord &stored = records[column];
     stored.*slot = separator;
@@ -506,15 +636,23 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
     if (it != records.end() && it->leadingSeparator) {
         return it->leadingSeparator;
     }
+    // The column's own former separator first: it needs no moving.
+    auto own = std::find_if(spareSeparators.begin(), spareSeparators.end(), [column](const SpareSeparator &spare) {
+        return spare.item && spare.item->parentItem() == column;
+    });
+    if (own != spareSeparators.end()) {
+        std::iter_swap(own, spareSeparators.end() - 1);
+    }
     while (!spareSeparators.empty()) {
         const SpareSeparator spare = spareSeparators.back();
         spareSeparators.pop_back();
         if (!spare.item) {
             continue;
         }
-        // Parent first: the anchors follow "column" and may only name the parent.
-        spare.item->setParentItem(column);
-        spare.item->setProperty("column", QVariant::fromValue(column));
+        if (spare.item->parentItem() != column) {
+            spare.item->setParentItem(column);
+            spare.item->setProperty("column", QVariant::fromValue(column));
+        }
         ColumnRecord &record = records[column];
         record.leadingSeparator = spare.item;
         record.startsAfterViewStart = spare.startsAfterViewStart;
@@ -572,6 +710,7 @@ void ColumnViewPrivate::joinColumn(QQuickItem *item, int pos, bool requireComple
 {
     Batch batch(this);
     columns.insert(pos, item);
+    rowMonotonic = false;
     QObject::connect(item, &QObject::destroyed, row, [this, item]() {
         forgetColumn(item);
     });
@@ -603,12 +742,12 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
     // value changes only with the count or an index, which lay out anyway. Listening to it
     // would make every push reach every column.
     QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
-        q->polish();
+        requestLayout();
     });
     column->setVisible(true);
     if (!columns.contains(column)) {
         QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
-            q->polish();
+            requestLayout();
         });
         columns.append(column);
         QObject::connect(column, &QObject::destroyed, row, [this, column]() {
@@ -617,7 +756,16 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
     }
     // Its leading separator comes with the layout pass, once it is known whether it can be seen.
     animateNextLayout = true;
-    q->polish();
+    if (attached->inViewport()) {
+        // Left over from an earlier stay in a view: the next refresh must see it wherever it is.
+        refreshAll = true;
+    }
+    // An insertion lays the new column out at once; any other arrival needs a whole pass.
+    if (inserting) {
+        q->polish();
+    } else {
+        requestLayout();
+    }
     // The page hears of its view once it is counted.
     attached->setView(q);
     mayHavePinned = mayHavePinned || attached->pinned();
@@ -641,6 +789,8 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
             separator->deleteLater();
         }
     }
+    // A spare left with it must not go along to wherever the column goes.
+    unparentSpareSeparators(column);
     QObject::disconnect(column, nullptr, row, nullptr);
     QObject::disconnect(column, nullptr, q, nullptr);
     ColumnViewAttached *attached = record.attached ? record.attached.data() : ColumnView::attachedOf(column, false);
@@ -650,7 +800,7 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
 
     refreshVisibleColumns();
     animateNextLayout = true;
-    q->polish();
+    requestLayout();
 
     if (currentIndex >= position) {
         if (columns.isEmpty()) {
@@ -687,7 +837,7 @@ void ColumnViewPrivate::forgetColumn(QQuickItem *column)
         }
     }
     if (columns.removeAll(column) > 0) {
-        q->polish();
+        requestLayout();
         notify(&ColumnView::countChanged);
     }
 }

@@ -61,17 +61,25 @@ public:
     void focusLater(QQuickItem *item);
 
     // Layout of the row.
-    void layoutColumns();
+    // A pass from the given column on when the ones before it are as the last pass left them.
+    void layoutColumns(int from = 0);
+    // Polishes for a layout pass of every column.
+    void requestLayout();
     qreal columnWidthFor(QQuickItem *column, ColumnViewAttached *attached) const;
     void setClampedX(qreal x);
     void slideTo(qreal x);
     void snapToColumn();
+    // The child of the row at a point of the row, as QQuickItem::childAt finds it.
+    QQuickItem *columnAt(qreal x, qreal y) const;
     void refreshVisibleColumns();
     void repositionPinned();
     // Hands out a spare separator before it makes one.
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
     void releaseSeparator(ColumnRecord &record);
     void dropSpareSeparators();
+    void unparentSpareSeparators(QQuickItem *column);
+    // Along the leading edge of the column it stands in.
+    void placeLeadingSeparator(QQuickItem *separator);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
@@ -157,6 +165,19 @@ public:
     bool columnWidthFollowsUnits = true;
     bool scrollDurationFollowsUnits = true;
     bool slideFinishQueued = false;
+    // The columns stand side by side in list order, each visible, as the last layout pass left
+    // them: where a point or the view's edges fall is then found by a binary search. Changes to
+    // the list that break the order clear it.
+    bool rowMonotonic = false;
+    // Something other than an insertion may have changed the layout since the last pass.
+    bool needsFullLayout = true;
+    // Inside insertItem: the new column's own layout pass follows at once.
+    bool inserting = false;
+    // The next refresh of the visible columns looks at every column.
+    bool refreshAll = true;
+    int refreshStamp = 0;
+    // The columns the last refresh found visible, in sight or holding a separator.
+    std::vector<QQuickItem *> lastInRange;
     // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
     bool mayHavePinned = false;
 
@@ -164,6 +185,8 @@ private:
     QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
                                 QQuickItem *column);
     int separatorWidth(QQuickItem *column);
+    // How many leading columns a pass from the given column may leave alone, and the room they take.
+    int laidOutPrefix(int from, qreal rowHeight, qreal *partialWidth) const;
     void writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth);
     // The stretch of the view's own x axis in which columns can be seen.
     void separatedRange(qreal *from, qreal *to) const;

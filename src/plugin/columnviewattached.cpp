@@ -30,6 +30,14 @@ void ColumnViewAttached::setIndex(int index)
     Q_EMIT indexChanged();
 }
 
+void ColumnViewAttached::writeIndex(int index)
+{
+    if (m_view) {
+        ColumnViewPrivate::get(m_view)->needsFullLayout = true;
+    }
+    setIndex(index);
+}
+
 bool ColumnViewAttached::fillWidth() const
 {
     // Without listeners the automatic value is not kept up to date on every push: it is
@@ -85,7 +93,7 @@ void ColumnViewAttached::setFillWidth(bool fill)
     m_fillWidth = fill;
     Q_EMIT fillWidthChanged();
     if (m_view) {
-        m_view->polish();
+        ColumnViewPrivate::get(m_view)->requestLayout();
     }
 }
 
@@ -104,7 +112,7 @@ void ColumnViewAttached::setReservedSpace(qreal space)
     m_reservedSpace = space;
     Q_EMIT reservedSpaceChanged();
     if (m_view) {
-        m_view->polish();
+        ColumnViewPrivate::get(m_view)->requestLayout();
     }
 }
 
@@ -138,7 +146,7 @@ void ColumnViewAttached::setPinned(bool pinned)
     }
     Q_EMIT pinnedChanged();
     if (m_view) {
-        m_view->polish();
+        ColumnViewPrivate::get(m_view)->requestLayout();
     }
 }
 

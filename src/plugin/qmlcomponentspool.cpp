@@ -23,14 +23,13 @@ QtObject {
             property bool viewShowsSeparators: true
             property bool startsAfterViewStart: false
             property bool endsBeforeViewEnd: false
+            // The view puts the line along its column's leading edge (the right one when
+            // mirrored) itself: it hands the line on to another column as columns scroll in and
+            // out of sight, and anchors would be worked out again on every hand-over.
+            readonly property bool mirrored: LayoutMirroring.enabled
             // Positioning trick that hides the very first separator: it is only shown while
             // its column starts to the right of the view's left edge.
-            visible: viewShowsSeparators && (LayoutMirroring.enabled ? endsBeforeViewEnd : startsAfterViewStart)
-            anchors {
-                top: column ? column.top : undefined
-                left: column ? column.left : undefined
-                bottom: column ? column.bottom : undefined
-            }
+            visible: viewShowsSeparators && (mirrored ? endsBeforeViewEnd : startsAfterViewStart)
             Lumorana.Theme.colorSet: Lumorana.Theme.Window
             Lumorana.Theme.inherit: false
         }
