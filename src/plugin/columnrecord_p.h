@@ -22,6 +22,8 @@ struct ColumnRecord {
     // The last values written to the leading separator, so that only changes reach its bindings.
     bool startsAfterViewStart = false;
     bool endsBeforeViewEnd = false;
+    // The leading separator's own mirroring: it stands on the column's right edge then.
+    bool separatorMirrored = false;
     // The refresh of the visible columns that last looked at the column.
     int refreshStamp = 0;
 };

@@ -43,7 +43,9 @@ ColumnViewPrivate::Batch::~Batch()
     QPointer<ColumnView> alive(d->q);
     ColumnViewPrivate *const self = d;
     while (!self->m_pending.empty()) {
+        // The two lists trade places, so neither is allocated again for every operation.
         std::vector<Pending> steps;
+        steps.swap(self->m_delivering);
         steps.swap(self->m_pending);
         for (const Pending &step : steps) {
             if (step.signal) {
@@ -54,6 +56,10 @@ ColumnViewPrivate::Batch::~Batch()
             if (!alive) {
                 return;
             }
+        }
+        steps.clear();
+        if (self->m_delivering.capacity() < steps.capacity()) {
+            self->m_delivering.swap(steps);
         }
     }
 }
@@ -165,27 +171,19 @@ void ColumnViewPrivate::requestLayout()
     q->polish();
 }
 
-int ColumnViewPrivate::laidOutPrefix(int from, qreal rowHeight, qreal *partialWidth) const
+int ColumnViewPrivate::laidOutPrefix(int from, qreal *partialWidth) const
 {
     *partialWidth = 0;
-    if (from <= 1 || needsFullLayout || mayHavePinned || columnResizeMode == ColumnView::DynamicColumns
+    // Whatever else changes the layout asks for a whole pass, hiding or showing a column too;
+    // pinned columns and right-to-left rows depend on more than the columns before them.
+    if (from <= 1 || from >= columns.count() || needsFullLayout || !rowMonotonic || mayHavePinned
         || QGuiApplication::layoutDirection() == Qt::RightToLeft) {
         return 0;
     }
-    // The column before the new one stays too: its automatic fillWidth may just have changed.
-    const int prefix = qMin(from, int(columns.count())) - 1;
-    const qreal width = columnResizeMode == ColumnView::SingleColumn ? roundHalfUp(q->width()) : roundHalfUp(qMin(q->width(), columnWidth));
-    qreal offset = 0;
-    for (int i = 0; i < prefix; ++i) {
-        const QQuickItem *column = columns.at(i);
-        // As the last pass left it, or it is laid out again from the start.
-        if (!column->isVisible() || column->x() != offset || column->y() != 0 || column->width() != width
-            || column->height() != rowHeight || column->z() != 0) {
-            return 0;
-        }
-        offset += width;
-    }
-    *partialWidth = offset;
+    // The column before the new one is laid out again: its automatic fillWidth may just have
+    // changed. It starts where the last pass put it, after the columns before it.
+    const int prefix = from - 1;
+    *partialWidth = columns.at(prefix)->x();
     return prefix;
 }
 
@@ -207,7 +205,7 @@ void ColumnViewPrivate::layoutColumns(int from)
     qreal partialWidth = 0;
     // An insertion after columns that nothing has touched since the last pass lays out only
     // from the new column on: the ones before it keep their place, size and index.
-    const int start = laidOutPrefix(from, rowHeight, &partialWidth);
+    const int start = laidOutPrefix(from, &partialWidth);
     if (start == 0) {
         mayHavePinned = false;
     }
@@ -404,15 +402,20 @@ void ColumnViewPrivate::snapToColumn()
 // written only when it changes, so a move reaches only the separators it concerns.
 void ColumnViewPrivate::writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth)
 {
-    const bool startsAfterViewStart = left > 0;
-    const bool endsBeforeViewEnd = right < viewWidth;
-    if (startsAfterViewStart != record.startsAfterViewStart) {
-        record.startsAfterViewStart = startsAfterViewStart;
-        record.leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
-    }
-    if (endsBeforeViewEnd != record.endsBeforeViewEnd) {
-        record.endsBeforeViewEnd = endsBeforeViewEnd;
-        record.leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
+    // Only the edge the separator's rule reads under its mirroring is written; the other
+    // follows once the mirroring changes.
+    if (!record.separatorMirrored) {
+        const bool startsAfterViewStart = left > 0;
+        if (startsAfterViewStart != record.startsAfterViewStart) {
+            record.startsAfterViewStart = startsAfterViewStart;
+            record.leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
+        }
+    } else {
+        const bool endsBeforeViewEnd = right < viewWidth;
+        if (endsBeforeViewEnd != record.endsBeforeViewEnd) {
+            record.endsBeforeViewEnd = endsBeforeViewEnd;
+            record.leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
+        }
     }
 }
 
@@ -458,16 +461,24 @@ void ColumnViewPrivate::unparentSpareSeparators(QQuickItem *column)
     }
 }
 
-void ColumnViewPrivate::placeLeadingSeparator(QQuickItem *separator)
+void ColumnViewPrivate::placeLeadingSeparator(QQuickItem *column, const ColumnRecord &record)
+{
+    QQuickItem *separator = record.leadingSeparator;
+    separator->setPosition(QPointF(record.separatorMirrored ? column->width() - separator->width() : 0, 0));
+    separator->setHeight(column->height());
+}
+
+void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
 {
     QQuickItem *column = separator->parentItem();
-    if (!column) {
+    const auto it = records.find(column);
+    if (!column || it == records.end() || it->leadingSeparator != separator) {
         return;
     }
-    const qreal width = separator->width();
-    const bool mirrored = separator->property("mirrored").toBool();
-    separator->setPosition(QPointF(mirrored ? column->width() - width : 0, 0));
-    separator->setHeight(column->height());
+    it->separatorMirrored = separator->property("mirrored").toBool();
+    placeLeadingSeparator(column, *it);
+    const qreal left = column->x() + row->x();
+    writeEdges(*it, left, left + column->width(), q->width());
 }
 
 void ColumnViewPrivate::refreshVisibleColumns()
@@ -511,7 +522,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
             }
         }
         if (it->leadingSeparator) {
-            placeLeadingSeparator(it->leadingSeparator);
+            placeLeadingSeparator(column, *it);
             writeEdges(*it, left, right, viewWidth);
         }
         if (visible || seen || it->leadingSeparator) {
@@ -558,7 +569,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
         const auto it = records.find(column);
         if (it != records.end() && it->leadingSeparator) {
             const qreal left = column->x() + row->x();
-            placeLeadingSeparator(it->leadingSeparator);
+            placeLeadingSeparator(column, *it);
             writeEdges(*it, left, left + column->width(), viewWidth);
         }
     }
@@ -625,8 +636,12 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     // The record may have moved while the separator was being made.
     ColumnRecord &stored = records[column];
     stored.*slot = separator;
-    stored.startsAfterViewStart = false;
-    stored.endsBeforeViewEnd = false;
+    // What the new leading separator holds; a trailing one leaves the leading one's alone.
+    if (slot == &ColumnRecord::leadingSeparator) {
+        stored.startsAfterViewStart = false;
+        stored.endsBeforeViewEnd = false;
+        stored.separatorMirrored = separator->property("mirrored").toBool();
+    }
     return separator;
 }
 
@@ -657,6 +672,7 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
         record.leadingSeparator = spare.item;
         record.startsAfterViewStart = spare.startsAfterViewStart;
         record.endsBeforeViewEnd = spare.endsBeforeViewEnd;
+        record.separatorMirrored = spare.item->property("mirrored").toBool();
         return spare.item;
     }
     return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);
@@ -710,7 +726,10 @@ void ColumnViewPrivate::joinColumn(QQuickItem *item, int pos, bool requireComple
 {
     Batch batch(this);
     columns.insert(pos, item);
-    rowMonotonic = false;
+    // Until it is laid out the new column stands anywhere; an insertion lays it out at once.
+    if (!inserting) {
+        rowMonotonic = false;
+    }
     QObject::connect(item, &QObject::destroyed, row, [this, item]() {
         forgetColumn(item);
     });
@@ -743,6 +762,11 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
     // would make every push reach every column.
     QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
         requestLayout();
+    });
+    // A column shown or hidden takes room or gives it up at the next pass, which must then
+    // visit every column. Hiding alone asks for no pass, as before.
+    QObject::connect(column, &QQuickItem::visibleChanged, row, [this]() {
+        needsFullLayout = true;
     });
     column->setVisible(true);
     if (!columns.contains(column)) {

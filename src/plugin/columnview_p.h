@@ -79,7 +79,8 @@ public:
     void dropSpareSeparators();
     void unparentSpareSeparators(QQuickItem *column);
     // Along the leading edge of the column it stands in.
-    void placeLeadingSeparator(QQuickItem *separator);
+    void placeLeadingSeparator(QQuickItem *column, const ColumnRecord &record);
+    void separatorMirroringChanged(QQuickItem *separator);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
@@ -186,7 +187,7 @@ private:
                                 QQuickItem *column);
     int separatorWidth(QQuickItem *column);
     // How many leading columns a pass from the given column may leave alone, and the room they take.
-    int laidOutPrefix(int from, qreal rowHeight, qreal *partialWidth) const;
+    int laidOutPrefix(int from, qreal *partialWidth) const;
     void writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth);
     // The stretch of the view's own x axis in which columns can be seen.
     void separatedRange(qreal *from, qreal *to) const;
@@ -200,6 +201,7 @@ private:
         std::function<void()> step;
     };
     std::vector<Pending> m_pending;
+    std::vector<Pending> m_delivering;
 };
 
 #endif

@@ -25,7 +25,7 @@ void ContentItem::updateRepeaterModel()
 void ContentItem::placeSeparator()
 {
     if (auto separator = qobject_cast<QQuickItem *>(sender())) {
-        d->placeLeadingSeparator(separator);
+        d->separatorMirroringChanged(separator);
     }
 }
 
