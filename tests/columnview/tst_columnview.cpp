@@ -1321,6 +1321,10 @@ private Q_SLOTS:
         // separator. Pages handed back by the view carry none along, those out of sight neither.
         scene.view->setProperty("contentX", scene.view->property("contentWidth").toReal() - 800);
         checkInSight();
+        // With no current column the removal moves nothing else.
+        scene.setCurrentIndex(-1);
+        QCOMPARE(scene.removeItem(QVariant::fromValue(pages.first())), pages.first());
+        QCOMPARE(separatorsOf(pages.first()).count(), 0);
         scene.clear();
         for (QQuickItem *page : pages) {
             QTRY_COMPARE(separatorsOf(page).count(), 0);
