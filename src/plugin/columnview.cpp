@@ -214,11 +214,8 @@ void ColumnView::setSeparatorVisible(bool visible)
     }
     for (QQuickItem *column : qAsConst(d->columns)) {
         if (visible) {
-            // Columns in sight get theirs from the refresh below.
-            const auto it = d->records.constFind(column);
-            if (it != d->records.constEnd() && it->leadingSeparator) {
-                it->leadingSeparator->setVisible(true);
-            }
+            // Leading separators are shown by the refresh below, by their rule, and columns in
+            // sight that have none get one.
             ColumnViewAttached *attached = attachedOf(column, false);
             if (attached && attached->pinned()) {
                 if (QQuickItem *separator = d->trailingSeparatorFor(column)) {
@@ -226,22 +223,19 @@ void ColumnView::setSeparatorVisible(bool visible)
                 }
             }
         } else {
-            const ColumnRecord record = d->records.value(column);
-            for (QQuickItem *separator : {record.leadingSeparator.data(), record.trailingSeparator.data()}) {
+            const auto it = d->records.find(column);
+            if (it == d->records.end()) {
+                continue;
+            }
+            it->separatorShown = false;
+            for (QQuickItem *separator : {it->leadingSeparator.data(), it->trailingSeparator.data()}) {
                 if (separator) {
                     separator->setVisible(false);
                 }
             }
         }
     }
-    // The leading separators' own rule then hides those on the view's edge again; new ones learn
-    // where their columns stand.
     d->refreshVisibleColumns();
-    for (const ColumnRecord &record : qAsConst(d->records)) {
-        if (record.leadingSeparator) {
-            record.leadingSeparator->setProperty("viewShowsSeparators", visible);
-        }
-    }
     Q_EMIT separatorVisibleChanged();
 }
 

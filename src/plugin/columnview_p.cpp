@@ -400,22 +400,15 @@ void ColumnViewPrivate::snapToColumn()
 
 // Where the column stands against the view's edges decides its leading separator; it is
 // written only when it changes, so a move reaches only the separators it concerns.
+// The leading separator is shown while its column starts after the view's left edge (ends
+// before its right edge when mirrored), so the one on the view's edge hides. Set only when that
+// changes, so a move reaches only the separators it concerns.
 void ColumnViewPrivate::writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth)
 {
-    // Only the edge the separator's rule reads under its mirroring is written; the other
-    // follows once the mirroring changes.
-    if (!record.separatorMirrored) {
-        const bool startsAfterViewStart = left > 0;
-        if (startsAfterViewStart != record.startsAfterViewStart) {
-            record.startsAfterViewStart = startsAfterViewStart;
-            record.leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
-        }
-    } else {
-        const bool endsBeforeViewEnd = right < viewWidth;
-        if (endsBeforeViewEnd != record.endsBeforeViewEnd) {
-            record.endsBeforeViewEnd = endsBeforeViewEnd;
-            record.leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
-        }
+    const bool shown = separatorVisible && (record.separatorMirrored ? right < viewWidth : left > 0);
+    if (shown != record.separatorShown) {
+        record.separatorShown = shown;
+        record.leadingSeparator->setVisible(shown);
     }
 }
 
@@ -437,7 +430,7 @@ void ColumnViewPrivate::releaseSeparator(ColumnRecord &record)
 {
     // It stays where it is, out of sight with its column, until a column coming into sight
     // takes it: most often that column itself, coming back.
-    spareSeparators.push_back({record.leadingSeparator, record.startsAfterViewStart, record.endsBeforeViewEnd});
+    spareSeparators.push_back({record.leadingSeparator, record.separatorShown});
     record.leadingSeparator.clear();
 }
 
@@ -638,8 +631,9 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     stored.*slot = separator;
     // What the new leading separator holds; a trailing one leaves the leading one's alone.
     if (slot == &ColumnRecord::leadingSeparator) {
-        stored.startsAfterViewStart = false;
-        stored.endsBeforeViewEnd = false;
+        // Hidden until the view has seen where its column stands.
+        separator->setVisible(false);
+        stored.separatorShown = false;
         stored.separatorMirrored = separator->property("mirrored").toBool();
     }
     return separator;
@@ -670,8 +664,7 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
         }
         ColumnRecord &record = records[column];
         record.leadingSeparator = spare.item;
-        record.startsAfterViewStart = spare.startsAfterViewStart;
-        record.endsBeforeViewEnd = spare.endsBeforeViewEnd;
+        record.separatorShown = spare.shown;
         record.separatorMirrored = spare.item->property("mirrored").toBool();
         return spare.item;
     }

@@ -130,12 +130,11 @@ public:
     QHash<QObject *, QPointer<QObject>> repeaterModels;
     // Columns taken out by assigning contentChildren; deleted unless the assignment brings them back.
     QList<QPointer<QQuickItem>> released;
-    // Leading separators of columns gone out of sight, kept out of the scene for the next ones,
-    // with the edge values last written to them.
+    // Leading separators of columns gone out of sight, left where they are for the next columns
+    // coming into sight, with whether the view last showed them.
     struct SpareSeparator {
         QPointer<QQuickItem> item;
-        bool startsAfterViewStart;
-        bool endsBeforeViewEnd;
+        bool shown;
     };
     std::vector<SpareSeparator> spareSeparators;
     QPointer<QQuickItem> anchorColumn;

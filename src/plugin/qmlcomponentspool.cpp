@@ -18,18 +18,12 @@ QtObject {
     readonly property Component leadingSeparator: Component {
         Lumorana.Separator {
             property Item column
-            // The view writes where the column stands against its own edges, and only when that
-            // changes: a binding on the view's contentX would run for every column on every move.
-            property bool viewShowsSeparators: true
-            property bool startsAfterViewStart: false
-            property bool endsBeforeViewEnd: false
             // The view puts the line along its column's leading edge (the right one when
-            // mirrored) itself: it hands the line on to another column as columns scroll in and
-            // out of sight, and anchors would be worked out again on every hand-over.
+            // mirrored) and shows it only while that edge is inside the view, which hides the
+            // very first separator. It does so itself: it hands the line on to another column as
+            // columns scroll in and out of sight, and anchors and a visibility binding would be
+            // worked out again on every hand-over and every move.
             readonly property bool mirrored: LayoutMirroring.enabled
-            // Positioning trick that hides the very first separator: it is only shown while
-            // its column starts to the right of the view's left edge.
-            visible: viewShowsSeparators && (mirrored ? endsBeforeViewEnd : startsAfterViewStart)
             Lumorana.Theme.colorSet: Lumorana.Theme.Window
             Lumorana.Theme.inherit: false
         }

@@ -1146,6 +1146,12 @@ private Q_SLOTS:
         QCOMPARE(checker.broken, QStringList());
     }
 
+    static bool isSeparator(QObject *object)
+    {
+        auto item = qobject_cast<QQuickItem *>(object);
+        return item && item->z() == 9999 && item->property("column").isValid();
+    }
+
     // What a reader sees of the view and its columns right after an operation.
     static QStringList snapshot(Scene &scene)
     {
@@ -1164,7 +1170,7 @@ private Q_SLOTS:
                          .arg(attached->property("fillWidth").toBool())
                          .arg(attached->property("inViewport").toBool());
             for (QQuickItem *child : column->childItems()) {
-                if (child->property("viewShowsSeparators").isValid() && child->isVisible()) {
+                if (isSeparator(child) && child->isVisible()) {
                     lines << QStringLiteral("  separator at %1 height %2").arg(child->x()).arg(child->height());
                 }
             }
@@ -1277,7 +1283,7 @@ private Q_SLOTS:
         auto separatorsOf = [](QQuickItem *page) {
             QList<QQuickItem *> found;
             for (QQuickItem *child : page->childItems()) {
-                if (child->property("viewShowsSeparators").isValid()) {
+                if (isSeparator(child)) {
                     found << child;
                 }
             }
@@ -1285,7 +1291,7 @@ private Q_SLOTS:
         };
         int made = 0;
         for (QObject *child : scene.row()->children()) {
-            made += child->property("viewShowsSeparators").isValid() ? 1 : 0;
+            made += isSeparator(child) ? 1 : 0;
         }
         // 200 wide columns in an 800 wide view: never more than five in sight at once.
         QVERIFY2(made <= 5, qPrintable(QString::number(made)));
