@@ -403,7 +403,7 @@ void ColumnViewPrivate::snapToColumn()
 // The leading separator is shown while its column starts after the view's left edge (ends
 // before its right edge when mirrored), so the one on the view's edge hides. Set only when that
 // changes, so a move reaches only the separators it concerns.
-void ColumnViewPrivate::writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth)
+void ColumnViewPrivate::showSeparatorByEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth)
 {
     const bool shown = separatorVisible && (record.separatorMirrored ? right < viewWidth : left > 0);
     if (shown != record.separatorShown) {
@@ -471,7 +471,7 @@ void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
     it->separatorMirrored = separator->property("mirrored").toBool();
     placeLeadingSeparator(column, *it);
     const qreal left = column->x() + row->x();
-    writeEdges(*it, left, left + column->width(), q->width());
+    showSeparatorByEdges(*it, left, left + column->width(), q->width());
 }
 
 void ColumnViewPrivate::refreshVisibleColumns()
@@ -516,7 +516,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
         }
         if (it->leadingSeparator) {
             placeLeadingSeparator(column, *it);
-            writeEdges(*it, left, right, viewWidth);
+            showSeparatorByEdges(*it, left, right, viewWidth);
         }
         if (visible || seen || it->leadingSeparator) {
             inRange.push_back(column);
@@ -563,7 +563,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
         if (it != records.end() && it->leadingSeparator) {
             const qreal left = column->x() + row->x();
             placeLeadingSeparator(column, *it);
-            writeEdges(*it, left, left + column->width(), viewWidth);
+            showSeparatorByEdges(*it, left, left + column->width(), viewWidth);
         }
     }
     lastInRange = std::move(inRange);

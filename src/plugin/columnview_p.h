@@ -29,6 +29,10 @@ inline qreal roundHalfUp(qreal value)
  * Every operation finishes its state before any handler runs: the signals it owes (and the focus
  * it hands over) are queued while a Batch is open and delivered, in the order owed, when the
  * outermost Batch closes.
+ *
+ * A push costs about the same at any depth: it lays out from the new column on, the visible
+ * columns are found by position, and only the columns in sight carry leading separators, handed
+ * on from those that scroll out.
  */
 class ColumnViewPrivate
 {
@@ -187,7 +191,7 @@ private:
     int separatorWidth(QQuickItem *column);
     // How many leading columns a pass from the given column may leave alone, and the room they take.
     int laidOutPrefix(int from, qreal *partialWidth) const;
-    void writeEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth);
+    void showSeparatorByEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth);
     // The stretch of the view's own x axis in which columns can be seen.
     void separatedRange(qreal *from, qreal *to) const;
     QList<QQuickItem *> visitOrder() const;
