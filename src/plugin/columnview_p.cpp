@@ -621,7 +621,10 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     separator->setParent(row);
     separator->setParentItem(column);
     separator->setZ(9999);
-    separator->setProperty("column", QVariant::fromValue(column));
+    // A leading separator's "column" follows its parent; the trailing one's is written.
+    if (slot != &ColumnRecord::leadingSeparator) {
+        separator->setProperty("column", QVariant::fromValue(column));
+    }
     component->completeCreate();
     if (slot == &ColumnRecord::leadingSeparator && separator->metaObject()->indexOfSignal("mirroredChanged()") >= 0) {
         QObject::connect(separator, SIGNAL(mirroredChanged()), row, SLOT(placeSeparator()));
@@ -659,8 +662,8 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
             continue;
         }
         if (spare.item->parentItem() != column) {
+            // Its "column" follows.
             spare.item->setParentItem(column);
-            spare.item->setProperty("column", QVariant::fromValue(column));
         }
         ColumnRecord &record = records[column];
         record.leadingSeparator = spare.item;

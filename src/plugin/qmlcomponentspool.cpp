@@ -17,7 +17,8 @@ import org.zeq.lumorana 2.7 as Lumorana
 QtObject {
     readonly property Component leadingSeparator: Component {
         Lumorana.Separator {
-            property Item column
+            // Handed on from column to column, it always stands in the one it belongs to.
+            readonly property Item column: parent
             // The view puts the line along its column's leading edge (the right one when
             // mirrored) and shows it only while that edge is inside the view, which hides the
             // very first separator. It does so itself: it hands the line on to another column as
