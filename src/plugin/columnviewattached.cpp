@@ -166,11 +166,15 @@ void ColumnViewAttached::setView(ColumnView *view)
             // out of the view's list by now.
             m_fillWidth = m_index == m_view->count();
         }
-        disconnect(m_view, nullptr, this, nullptr);
+        // Its own two connections, by handle: a wildcard disconnection would look through every
+        // connection of the view, one per column, for every column that leaves.
+        disconnect(m_countConnection);
+        disconnect(m_columnWidthConnection);
     }
     m_view = view;
 
     m_countConnection = {};
+    m_columnWidthConnection = {};
     if (view && !m_fillWidthExplicit) {
         m_fillWidth = m_index == view->count() - 1;
         if (isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged))) {
