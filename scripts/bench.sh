@@ -43,7 +43,7 @@ benchmarks=(
   "shadowed||$b/shadowed/bench_shadowedrectangle pairs"
   "shadowed-software|QT_QUICK_BACKEND=software|$b/shadowed/bench_shadowedrectangle pairs"
   "startup||$b/startup/bench_startup"
-  "columnview||$b/columnview/bench_columnviewpush ratio"
+  "columnview||$b/columnview/bench_columnviewpush"
   "icons||$b/icons/bench_icon hundredIconsAgainstImages"
   "colour||$b/colour/bench_imagecolors againstVibrant"
 )
@@ -86,13 +86,6 @@ def add(name, project, peer, unit):
     pairs[name][1].append(project)
     pairs[name][2].append(peer)
 
-def foreign(bench, text):
-    """Benchmarks that do not print pair lines yet: read what they print today."""
-    if bench == "columnview":
-        for m in re.finditer(r"(\d+) pages: ColumnView ([\d.]+) ms, without separators ([\d.]+) ms, StackView ([\d.]+) ms", text):
-            add("ColumnView push %s pages vs StackView" % m[1], float(m[2]), float(m[4]), "ms")
-            add("ColumnView push %s pages without separators vs StackView" % m[1], float(m[3]), float(m[4]), "ms")
-
 figures = {}  # benchmark -> pair lines read from it
 def key(path):
     round, index, _ = os.path.basename(path).split("-", 2)
@@ -105,8 +98,6 @@ for log in sorted(glob.glob(os.path.join(results, "*.log")), key=key):
     lines = re.findall(r"^LUMORANA_PAIR\t([^\t]+)\t([^\t]+)\t([^\t]+)\t(\S+)$", text, re.M)
     for name, project, peer, unit in lines:
         add(name, float(project), float(peer), unit)
-    if not lines:
-        foreign(bench, text)
     figures[bench] = figures.get(bench, 0) + sum(len(p[1]) for p in pairs.values()) - before
 
 def figure(value):

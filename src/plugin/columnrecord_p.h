@@ -19,9 +19,12 @@ struct ColumnRecord {
     bool ownItem = true;
     QPointer<QQuickItem> leadingSeparator;
     QPointer<QQuickItem> trailingSeparator;
-    // The last values written to the leading separator, so that only changes reach its bindings.
-    bool startsAfterViewStart = false;
-    bool endsBeforeViewEnd = false;
+    // Whether the view last showed the leading separator, so that only changes reach it.
+    bool separatorShown = false;
+    // The leading separator's own mirroring: it stands on the column's right edge then.
+    bool separatorMirrored = false;
+    // The refresh of the visible columns that last looked at the column.
+    int refreshStamp = 0;
 };
 
 #endif

@@ -34,14 +34,8 @@ ColumnView::ColumnView(QQuickItem *parent)
     setAcceptTouchEvents(false);
     setFiltersChildMouseEvents(true);
 
-    // Queued: a slide of no duration ends inside the call that started it, and the handler
-    // would otherwise judge the position while that caller (a release ending a drag) is midway.
-    connect(d->slideAnimation, &QPropertyAnimation::finished, d->row, [this]() {
-        d->slideFinished();
-    }, Qt::QueuedConnection);
     connect(d->slideAnimation, &QPropertyAnimation::finished, this, [this]() {
-        ColumnViewPrivate::Batch batch(d.get());
-        d->setMoving(false);
+        d->slideEnded();
     });
     connect(d->row, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
     connect(d->row, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
@@ -92,7 +86,7 @@ void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
         d->anchorColumn = d->currentItem;
     }
     d->animateNextLayout = false;
-    polish();
+    d->requestLayout();
     Q_EMIT columnResizeModeChanged();
 }
 
@@ -114,7 +108,7 @@ void ColumnView::setColumnWidth(qreal width)
     }
     d->animateNextLayout = false;
     d->columnWidth = width;
-    polish();
+    d->requestLayout();
     Q_EMIT columnWidthChanged();
 }
 
@@ -169,7 +163,7 @@ void ColumnView::setPadding(qreal &field, qreal padding, void (ColumnView::*chan
         return;
     }
     field = padding;
-    polish();
+    d->requestLayout();
     Q_EMIT(this->*changed)();
 }
 
@@ -214,11 +208,14 @@ void ColumnView::setSeparatorVisible(bool visible)
         return;
     }
     d->separatorVisible = visible;
+    d->refreshAll = true;
+    if (!visible) {
+        d->dropSpareSeparators();
+    }
     for (QQuickItem *column : qAsConst(d->columns)) {
         if (visible) {
-            if (QQuickItem *separator = d->leadingSeparatorFor(column)) {
-                separator->setVisible(true);
-            }
+            // Leading separators are shown by the refresh below, by their rule, and columns in
+            // sight that have none get one.
             ColumnViewAttached *attached = attachedOf(column, false);
             if (attached && attached->pinned()) {
                 if (QQuickItem *separator = d->trailingSeparatorFor(column)) {
@@ -226,22 +223,19 @@ void ColumnView::setSeparatorVisible(bool visible)
                 }
             }
         } else {
-            const ColumnRecord record = d->records.value(column);
-            for (QQuickItem *separator : {record.leadingSeparator.data(), record.trailingSeparator.data()}) {
+            const auto it = d->records.find(column);
+            if (it == d->records.end()) {
+                continue;
+            }
+            it->separatorShown = false;
+            for (QQuickItem *separator : {it->leadingSeparator.data(), it->trailingSeparator.data()}) {
                 if (separator) {
                     separator->setVisible(false);
                 }
             }
         }
     }
-    // The leading separators' own rule then hides those on the view's edge again; new ones learn
-    // where their columns stand.
     d->refreshVisibleColumns();
-    for (const ColumnRecord &record : qAsConst(d->records)) {
-        if (record.leadingSeparator) {
-            record.leadingSeparator->setProperty("viewShowsSeparators", visible);
-        }
-    }
     Q_EMIT separatorVisibleChanged();
 }
 
@@ -319,10 +313,12 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     // A position before the first is the first.
     pos = qMax(0, pos);
     ColumnViewPrivate::Batch batch(d.get());
+    d->inserting = true;
     d->joinColumn(item, qMin(pos, count()), false);
+    d->inserting = false;
     d->focusLater(item);
     d->animateNextLayout = true;
-    d->layoutColumns();
+    d->layoutColumns(qMin(pos, count() - 1));
     d->notify(&ColumnView::contentChildrenChanged);
     if (d->currentIndex >= pos) {
         d->shiftCurrentIndex(1);
@@ -365,6 +361,7 @@ void ColumnView::moveItem(int from, int to)
         return;
     }
     d->columns.move(from, to);
+    d->rowMonotonic = false;
     d->animateNextLayout = true;
 
     int current = d->currentIndex;
@@ -375,7 +372,7 @@ void ColumnView::moveItem(int from, int to)
     } else if (to <= current && current < from) {
         ++current;
     }
-    polish();
+    d->requestLayout();
     if (current != d->currentIndex) {
         d->shiftCurrentIndex(current - d->currentIndex);
     }
@@ -430,7 +427,7 @@ bool ColumnView::containsItem(QQuickItem *item)
 
 QQuickItem *ColumnView::itemAt(qreal x, qreal y)
 {
-    return d->row->childAt(x, y);
+    return d->columnAt(x, y);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -535,6 +532,7 @@ void ColumnView::classBegin()
             return;
         }
         d->columnWidth = 20 * pool->units()->gridUnit();
+        d->needsFullLayout = true;
         Q_EMIT columnWidthChanged();
     });
     connect(pool, &QmlComponentsPool::longDurationChanged, this, [this, pool]() {
@@ -570,7 +568,7 @@ void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeo
     d->row->setY(d->topPadding);
     d->row->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
     d->animateNextLayout = false;
-    polish();
+    d->requestLayout();
     d->refreshVisibleColumns();
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }

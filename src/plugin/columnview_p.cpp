@@ -11,7 +11,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStyleHints>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <utility>
 
 ColumnViewPrivate::ColumnViewPrivate(ColumnView *view)
@@ -40,7 +43,9 @@ ColumnViewPrivate::Batch::~Batch()
     QPointer<ColumnView> alive(d->q);
     ColumnViewPrivate *const self = d;
     while (!self->m_pending.empty()) {
+        // The two lists trade places, so neither is allocated again for every operation.
         std::vector<Pending> steps;
+        steps.swap(self->m_delivering);
         steps.swap(self->m_pending);
         for (const Pending &step : steps) {
             if (step.signal) {
@@ -51,6 +56,10 @@ ColumnViewPrivate::Batch::~Batch()
             if (!alive) {
                 return;
             }
+        }
+        steps.clear();
+        if (self->m_delivering.capacity() < steps.capacity()) {
+            self->m_delivering.swap(steps);
         }
     }
 }
@@ -156,7 +165,29 @@ int ColumnViewPrivate::separatorWidth(QQuickItem *column)
     return separator ? int(separator->width()) : 0;
 }
 
-void ColumnViewPrivate::layoutColumns()
+void ColumnViewPrivate::requestLayout()
+{
+    needsFullLayout = true;
+    q->polish();
+}
+
+int ColumnViewPrivate::laidOutPrefix(int from, qreal *partialWidth) const
+{
+    *partialWidth = 0;
+    // Whatever else changes the layout asks for a whole pass, hiding or showing a column too;
+    // pinned columns and right-to-left rows depend on more than the columns before them.
+    if (from <= 1 || from >= columns.count() || needsFullLayout || !rowMonotonic || mayHavePinned
+        || QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        return 0;
+    }
+    // The column before the new one is laid out again: its automatic fillWidth may just have
+    // changed. It starts where the last pass put it, after the columns before it.
+    const int prefix = from - 1;
+    *partialWidth = columns.at(prefix)->x();
+    return prefix;
+}
+
+void ColumnViewPrivate::layoutColumns(int from)
 {
     Batch batch(this);
     const bool nested = std::exchange(layingOut, true);
@@ -172,17 +203,32 @@ void ColumnViewPrivate::layoutColumns()
     const QList<QQuickItem *> order = visitOrder();
     const int count = order.count();
     qreal partialWidth = 0;
+    // An insertion after columns that nothing has touched since the last pass lays out only
+    // from the new column on: the ones before it keep their place, size and index.
+    const int start = laidOutPrefix(from, &partialWidth);
+    if (start == 0) {
+        mayHavePinned = false;
+    }
+    bool allVisible = true;
     qreal implicitWidthSum = 0;
     qreal implicitHeightMax = 0;
     int visit = 0;
 
     for (QQuickItem *column : order) {
+        if (visit < start) {
+            implicitWidthSum += column->implicitWidth();
+            implicitHeightMax = qMax(implicitHeightMax, column->implicitHeight());
+            ++visit;
+            continue;
+        }
+        allVisible = allVisible && column->isVisible();
         // x is read per column: a separator created on the way may not move the row, but the
         // row's own position is what the pinned placement is relative to.
         const qreal rowX = row->x();
         ColumnViewAttached *attached = attachedFor(column);
         // The index goes first: it decides the automatic fillWidth, which the width rule reads.
         attached->setIndex(reversed ? count - 1 - visit : visit);
+        mayHavePinned = mayHavePinned || attached->pinned();
         if (column->isVisible()) {
             if (attached->pinned() && columnResizeMode != ColumnView::SingleColumn) {
                 const int separator = separatorWidth(column);
@@ -213,6 +259,8 @@ void ColumnViewPrivate::layoutColumns()
         ++visit;
     }
 
+    needsFullLayout = false;
+    rowMonotonic = !reversed && !mayHavePinned && allVisible;
     row->setWidth(partialWidth);
     row->setImplicitWidth(implicitWidthSum);
     row->setImplicitHeight(implicitHeightMax);
@@ -236,6 +284,10 @@ void ColumnViewPrivate::repositionPinned()
     }
     leadingPinnedWidth = 0;
     trailingPinnedWidth = 0;
+    // Every move of the row comes here: without pinned columns there is nothing to place.
+    if (!mayHavePinned) {
+        return;
+    }
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
     qreal partialWidth = 0;
@@ -275,20 +327,64 @@ void ColumnViewPrivate::slideTo(qreal x)
         return;
     }
     slideAnimation->stop();
+    const qreal target = roundHalfUp(qBound(qMin(0.0, q->width() - row->width()), x, 0.0));
+    if (slideAnimation->duration() <= 0) {
+        // A slide of no duration is a jump that still ends like a slide; starting and stopping an
+        // animation for it costs more than the rest of a push.
+        row->setX(target);
+        slideEnded();
+        return;
+    }
     slideAnimation->setStartValue(row->x());
-    slideAnimation->setEndValue(roundHalfUp(qBound(qMin(0.0, q->width() - row->width()), x, 0.0)));
+    slideAnimation->setEndValue(target);
     slideAnimation->start();
+}
+
+void ColumnViewPrivate::slideEnded()
+{
+    // Queued: a slide of no duration ends inside the call that started it, and the check would
+    // otherwise judge the position while that caller (a release ending a drag) is midway. One
+    // queued check judges the state it finds, so slides ending before it runs share it.
+    if (!slideFinishQueued) {
+        slideFinishQueued = true;
+        QMetaObject::invokeMethod(
+            row,
+            [this]() {
+                slideFinishQueued = false;
+                slideFinished();
+            },
+            Qt::QueuedConnection);
+    }
+    Batch batch(this);
+    setMoving(false);
+}
+
+QQuickItem *ColumnViewPrivate::columnAt(qreal x, qreal y) const
+{
+    if (!rowMonotonic) {
+        return row->childAt(x, y);
+    }
+    // Side by side and none over another: the one column whose span holds x, if any.
+    const auto found = std::partition_point(columns.cbegin(), columns.cend(), [x](QQuickItem *column) {
+        return column->x() + column->width() <= x;
+    });
+    if (found == columns.cend()) {
+        return nullptr;
+    }
+    QQuickItem *column = *found;
+    const bool inside = x >= column->x() && y >= column->y() && y < column->y() + column->height();
+    return column->isVisible() && inside ? column : nullptr;
 }
 
 void ColumnViewPrivate::snapToColumn()
 {
     const qreal rowX = row->x();
     const qreal left = leadingPinnedWidth - rowX;
-    QQuickItem *first = row->childAt(left, 0);
+    QQuickItem *first = columnAt(left, 0);
     if (!first) {
         return;
     }
-    QQuickItem *next = row->childAt(first->x() + first->width() + 1, 0);
+    QQuickItem *next = columnAt(first->x() + first->width() + 1, 0);
     QQuickItem *target = first;
     if (next) {
         if (dragging) {
@@ -302,36 +398,175 @@ void ColumnViewPrivate::snapToColumn()
     slideTo(leadingPinnedWidth - target->x());
 }
 
+// Where the column stands against the view's edges decides its leading separator; it is
+// written only when it changes, so a move reaches only the separators it concerns.
+// The leading separator is shown while its column starts after the view's left edge (ends
+// before its right edge when mirrored), so the one on the view's edge hides. Set only when that
+// changes, so a move reaches only the separators it concerns.
+void ColumnViewPrivate::showSeparatorByEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth)
+{
+    const bool shown = separatorVisible && (record.separatorMirrored ? right < viewWidth : left > 0);
+    if (shown != record.separatorShown) {
+        record.separatorShown = shown;
+        record.leadingSeparator->setVisible(shown);
+    }
+}
+
+void ColumnViewPrivate::separatedRange(qreal *from, qreal *to) const
+{
+    *from = 0;
+    *to = q->width();
+    // An unclipped view shows the columns beyond its edges as far as its window reaches.
+    if (!q->clip() && q->window()) {
+        const QQuickItem *scene = q->window()->contentItem();
+        const QPointF start = q->mapFromItem(scene, QPointF(0, 0));
+        const QPointF end = q->mapFromItem(scene, QPointF(scene->width(), 0));
+        *from = qMin(*from, qMin(start.x(), end.x()));
+        *to = qMax(*to, qMax(start.x(), end.x()));
+    }
+}
+
+void ColumnViewPrivate::releaseSeparator(ColumnRecord &record)
+{
+    // It stays where it is, out of sight with its column, until a column coming into sight
+    // takes it: most often that column itself, coming back.
+    spareSeparators.push_back({record.leadingSeparator, record.separatorShown});
+    record.leadingSeparator.clear();
+}
+
+void ColumnViewPrivate::dropSpareSeparators()
+{
+    for (const SpareSeparator &spare : spareSeparators) {
+        if (spare.item) {
+            spare.item->setVisible(false);
+            spare.item->deleteLater();
+        }
+    }
+    spareSeparators.clear();
+}
+
+void ColumnViewPrivate::unparentSpareSeparators(QQuickItem *column)
+{
+    for (const SpareSeparator &spare : spareSeparators) {
+        if (spare.item && spare.item->parentItem() == column) {
+            spare.item->setParentItem(nullptr);
+        }
+    }
+}
+
+void ColumnViewPrivate::placeLeadingSeparator(QQuickItem *column, const ColumnRecord &record)
+{
+    QQuickItem *separator = record.leadingSeparator;
+    separator->setPosition(QPointF(record.separatorMirrored ? column->width() - separator->width() : 0, 0));
+    separator->setHeight(column->height());
+}
+
+void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
+{
+    QQuickItem *column = separator->parentItem();
+    const auto it = records.find(column);
+    if (!column || it == records.end() || it->leadingSeparator != separator) {
+        return;
+    }
+    it->separatorMirrored = separator->property("mirrored").toBool();
+    placeLeadingSeparator(column, *it);
+    const qreal left = column->x() + row->x();
+    showSeparatorByEdges(*it, left, left + column->width(), q->width());
+}
+
 void ColumnViewPrivate::refreshVisibleColumns()
 {
     QList<QObject *> list;
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
-    for (QQuickItem *column : qAsConst(columns)) {
+    qreal seenFrom = 0;
+    qreal seenTo = viewWidth;
+    if (separatorVisible) {
+        separatedRange(&seenFrom, &seenTo);
+    }
+    // Only columns that can be seen carry a leading separator: making one costs more than the
+    // rest of a push, and a view shows a few columns of many. Those leaving the sight hand
+    // theirs to those coming in.
+    QVarLengthArray<QQuickItem *, 8> wanting;
+    std::vector<QQuickItem *> inRange;
+    const int stamp = ++refreshStamp;
+    auto visit = [&](QQuickItem *column) {
+        const auto it = records.find(column);
+        if (it != records.end()) {
+            if (it->refreshStamp == stamp) {
+                return false;
+            }
+            it->refreshStamp = stamp;
+        }
         const qreal left = column->x() + rowX;
         const qreal right = left + column->width();
         const bool visible = column->isVisible() && left < viewWidth && right > 0;
-        const auto it = records.find(column);
         ColumnViewAttached *attached = it != records.end() && it->attached ? it->attached.data() : ColumnView::attachedOf(column, true);
         attached->setInViewport(visible);
-        if (visible) {
-            list.append(column);
+        if (it == records.end()) {
+            return visible;
         }
-        // Where the column stands against the view's edges decides its leading separator; it is
-        // written only when it changes, so a move reaches only the separators it concerns.
-        if (it != records.end() && it->leadingSeparator) {
-            const bool startsAfterViewStart = left > 0;
-            const bool endsBeforeViewEnd = right < viewWidth;
-            if (startsAfterViewStart != it->startsAfterViewStart) {
-                it->startsAfterViewStart = startsAfterViewStart;
-                it->leadingSeparator->setProperty("startsAfterViewStart", startsAfterViewStart);
+        const bool seen = column->isVisible() && left < seenTo && right > seenFrom;
+        if (separatorVisible) {
+            if (seen && !it->leadingSeparator) {
+                wanting.append(column);
+            } else if (!seen && it->leadingSeparator) {
+                releaseSeparator(*it);
             }
-            if (endsBeforeViewEnd != it->endsBeforeViewEnd) {
-                it->endsBeforeViewEnd = endsBeforeViewEnd;
-                it->leadingSeparator->setProperty("endsBeforeViewEnd", endsBeforeViewEnd);
+        }
+        if (it->leadingSeparator) {
+            placeLeadingSeparator(column, *it);
+            showSeparatorByEdges(*it, left, right, viewWidth);
+        }
+        if (visible || seen || it->leadingSeparator) {
+            inRange.push_back(column);
+        }
+        return visible;
+    };
+
+    if (rowMonotonic && !refreshAll) {
+        // The columns stand side by side in list order: those that can matter are found by
+        // their position, besides those that mattered last time.
+        const qreal from = qMin(0.0, seenFrom) - rowX;
+        const qreal to = qMax(viewWidth, seenTo) - rowX;
+        const auto first = std::partition_point(columns.cbegin(), columns.cend(), [from](QQuickItem *column) {
+            return column->x() + column->width() <= from;
+        });
+        const auto last = std::partition_point(first, columns.cend(), [to](QQuickItem *column) {
+            return column->x() < to;
+        });
+        for (auto column = first; column != last; ++column) {
+            if (visit(*column)) {
+                list.append(*column);
+            }
+        }
+        for (QQuickItem *column : std::exchange(lastInRange, {})) {
+            if (records.contains(column)) {
+                visit(column);
+            }
+        }
+    } else {
+        refreshAll = false;
+        lastInRange.clear();
+        for (QQuickItem *column : qAsConst(columns)) {
+            if (visit(column)) {
+                list.append(column);
             }
         }
     }
+    for (QQuickItem *column : wanting) {
+        // A handler run by making the separator may have taken the column away.
+        if (!records.contains(column) || !leadingSeparatorFor(column)) {
+            continue;
+        }
+        const auto it = records.find(column);
+        if (it != records.end() && it->leadingSeparator) {
+            const qreal left = column->x() + row->x();
+            placeLeadingSeparator(column, *it);
+            showSeparatorByEdges(*it, left, left + column->width(), viewWidth);
+        }
+    }
+    lastInRange = std::move(inRange);
     if (list == visibleList) {
         return;
     }
@@ -368,7 +603,9 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     if (!component) {
         return nullptr;
     }
-    QQmlContext *context = qmlContext(column);
+    // Leading separators move from column to column, so none is made in a column's context,
+    // which goes with its column and would take the separator's bindings along.
+    QQmlContext *context = slot == &ColumnRecord::leadingSeparator ? nullptr : qmlContext(column);
     if (!context) {
         context = engine->rootContext();
     }
@@ -384,18 +621,56 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
     separator->setParent(row);
     separator->setParentItem(column);
     separator->setZ(9999);
-    separator->setProperty("column", QVariant::fromValue(column));
+    // A leading separator's "column" follows its parent; the trailing one's is written.
+    if (slot != &ColumnRecord::leadingSeparator) {
+        separator->setProperty("column", QVariant::fromValue(column));
+    }
     component->completeCreate();
+    if (slot == &ColumnRecord::leadingSeparator && separator->metaObject()->indexOfSignal("mirroredChanged()") >= 0) {
+        QObject::connect(separator, SIGNAL(mirroredChanged()), row, SLOT(placeSeparator()));
+    }
     // The record may have moved while the separator was being made.
     ColumnRecord &stored = records[column];
     stored.*slot = separator;
-    stored.startsAfterViewStart = false;
-    stored.endsBeforeViewEnd = false;
+    // What the new leading separator holds; a trailing one leaves the leading one's alone.
+    if (slot == &ColumnRecord::leadingSeparator) {
+        // Hidden until the view has seen where its column stands.
+        separator->setVisible(false);
+        stored.separatorShown = false;
+        stored.separatorMirrored = separator->property("mirrored").toBool();
+    }
     return separator;
 }
 
 QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
 {
+    const auto it = records.find(column);
+    if (it != records.end() && it->leadingSeparator) {
+        return it->leadingSeparator;
+    }
+    // The column's own former separator first: it needs no moving.
+    auto own = std::find_if(spareSeparators.begin(), spareSeparators.end(), [column](const SpareSeparator &spare) {
+        return spare.item && spare.item->parentItem() == column;
+    });
+    if (own != spareSeparators.end()) {
+        std::iter_swap(own, spareSeparators.end() - 1);
+    }
+    while (!spareSeparators.empty()) {
+        const SpareSeparator spare = spareSeparators.back();
+        spareSeparators.pop_back();
+        if (!spare.item) {
+            continue;
+        }
+        if (spare.item->parentItem() != column) {
+            // Its "column" follows.
+            spare.item->setParentItem(column);
+        }
+        ColumnRecord &record = records[column];
+        record.leadingSeparator = spare.item;
+        record.separatorShown = spare.shown;
+        record.separatorMirrored = spare.item->property("mirrored").toBool();
+        return spare.item;
+    }
     return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);
 }
 
@@ -447,6 +722,10 @@ void ColumnViewPrivate::joinColumn(QQuickItem *item, int pos, bool requireComple
 {
     Batch batch(this);
     columns.insert(pos, item);
+    // Until it is laid out the new column stands anywhere; an insertion lays it out at once.
+    if (!inserting) {
+        rowMonotonic = false;
+    }
     QObject::connect(item, &QObject::destroyed, row, [this, item]() {
         forgetColumn(item);
     });
@@ -474,29 +753,42 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
         record.attached = ColumnView::attachedOf(column, true);
     }
     ColumnViewAttached *attached = record.attached;
-    QObject::connect(attached, &ColumnViewAttached::fillWidthChanged, row, [this]() {
-        q->polish();
-    });
+    // fillWidth needs no such connection: writing it polishes the view, and its automatic
+    // value changes only with the count or an index, which lay out anyway. Listening to it
+    // would make every push reach every column.
     QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
-        q->polish();
+        requestLayout();
+    });
+    // A column shown or hidden takes room or gives it up at the next pass, which must then
+    // visit every column. Hiding alone asks for no pass, as before.
+    QObject::connect(column, &QQuickItem::visibleChanged, row, [this]() {
+        needsFullLayout = true;
     });
     column->setVisible(true);
     if (!columns.contains(column)) {
         QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
-            q->polish();
+            requestLayout();
         });
         columns.append(column);
         QObject::connect(column, &QObject::destroyed, row, [this, column]() {
             forgetColumn(column);
         });
     }
-    if (separatorVisible) {
-        leadingSeparatorFor(column);
-    }
+    // Its leading separator comes with the layout pass, once it is known whether it can be seen.
     animateNextLayout = true;
-    q->polish();
+    if (attached->inViewport()) {
+        // Left over from an earlier stay in a view: the next refresh must see it wherever it is.
+        refreshAll = true;
+    }
+    // An insertion lays the new column out at once; any other arrival needs a whole pass.
+    if (inserting) {
+        q->polish();
+    } else {
+        requestLayout();
+    }
     // The page hears of its view once it is counted.
     attached->setView(q);
+    mayHavePinned = mayHavePinned || attached->pinned();
     notify(&ColumnView::countChanged);
 }
 
@@ -517,6 +809,8 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
             separator->deleteLater();
         }
     }
+    // A spare left with it must not go along to wherever the column goes.
+    unparentSpareSeparators(column);
     QObject::disconnect(column, nullptr, row, nullptr);
     QObject::disconnect(column, nullptr, q, nullptr);
     ColumnViewAttached *attached = record.attached ? record.attached.data() : ColumnView::attachedOf(column, false);
@@ -526,7 +820,7 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
 
     refreshVisibleColumns();
     animateNextLayout = true;
-    q->polish();
+    requestLayout();
 
     if (currentIndex >= position) {
         if (columns.isEmpty()) {
@@ -563,7 +857,7 @@ void ColumnViewPrivate::forgetColumn(QQuickItem *column)
         }
     }
     if (columns.removeAll(column) > 0) {
-        q->polish();
+        requestLayout();
         notify(&ColumnView::countChanged);
     }
 }

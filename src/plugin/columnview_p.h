@@ -29,6 +29,10 @@ inline qreal roundHalfUp(qreal value)
  * Every operation finishes its state before any handler runs: the signals it owes (and the focus
  * it hands over) are queued while a Batch is open and delivered, in the order owed, when the
  * outermost Batch closes.
+ *
+ * A push costs about the same at any depth: it lays out from the new column on, the visible
+ * columns are found by position, and only the columns in sight carry leading separators, handed
+ * on from those that scroll out.
  */
 class ColumnViewPrivate
 {
@@ -61,14 +65,26 @@ public:
     void focusLater(QQuickItem *item);
 
     // Layout of the row.
-    void layoutColumns();
+    // A pass from the given column on when the ones before it are as the last pass left them.
+    void layoutColumns(int from = 0);
+    // Polishes for a layout pass of every column.
+    void requestLayout();
     qreal columnWidthFor(QQuickItem *column, ColumnViewAttached *attached) const;
     void setClampedX(qreal x);
     void slideTo(qreal x);
     void snapToColumn();
+    // The child of the row at a point of the row, as QQuickItem::childAt finds it.
+    QQuickItem *columnAt(qreal x, qreal y) const;
     void refreshVisibleColumns();
     void repositionPinned();
+    // Hands out a spare separator before it makes one.
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
+    void releaseSeparator(ColumnRecord &record);
+    void dropSpareSeparators();
+    void unparentSpareSeparators(QQuickItem *column);
+    // Along the leading edge of the column it stands in.
+    void placeLeadingSeparator(QQuickItem *column, const ColumnRecord &record);
+    void separatorMirroringChanged(QQuickItem *separator);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
@@ -90,6 +106,8 @@ public:
     void applyCurrentIndex(int index);
     // Moves the current index by one column without moving the current column.
     void shiftCurrentIndex(int by);
+    // The end of every slide, animated or not.
+    void slideEnded();
     void slideFinished();
 
     // Input.
@@ -116,6 +134,13 @@ public:
     QHash<QObject *, QPointer<QObject>> repeaterModels;
     // Columns taken out by assigning contentChildren; deleted unless the assignment brings them back.
     QList<QPointer<QQuickItem>> released;
+    // Leading separators of columns gone out of sight, left where they are for the next columns
+    // coming into sight, with whether the view last showed them.
+    struct SpareSeparator {
+        QPointer<QQuickItem> item;
+        bool shown;
+    };
+    std::vector<SpareSeparator> spareSeparators;
     QPointer<QQuickItem> anchorColumn;
     QPointer<QQuickItem> currentItem;
     int currentIndex = -1;
@@ -143,11 +168,32 @@ public:
     bool acceptsMouse = false;
     bool columnWidthFollowsUnits = true;
     bool scrollDurationFollowsUnits = true;
+    bool slideFinishQueued = false;
+    // The columns stand side by side in list order, each visible, as the last layout pass left
+    // them: where a point or the view's edges fall is then found by a binary search. Changes to
+    // the list that break the order clear it.
+    bool rowMonotonic = false;
+    // Something other than an insertion may have changed the layout since the last pass.
+    bool needsFullLayout = true;
+    // Inside insertItem: the new column's own layout pass follows at once.
+    bool inserting = false;
+    // The next refresh of the visible columns looks at every column.
+    bool refreshAll = true;
+    int refreshStamp = 0;
+    // The columns the last refresh found visible, in sight or holding a separator.
+    std::vector<QQuickItem *> lastInRange;
+    // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
+    bool mayHavePinned = false;
 
 private:
     QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
                                 QQuickItem *column);
     int separatorWidth(QQuickItem *column);
+    // How many leading columns a pass from the given column may leave alone, and the room they take.
+    int laidOutPrefix(int from, qreal *partialWidth) const;
+    void showSeparatorByEdges(ColumnRecord &record, qreal left, qreal right, qreal viewWidth);
+    // The stretch of the view's own x axis in which columns can be seen.
+    void separatedRange(qreal *from, qreal *to) const;
     QList<QQuickItem *> visitOrder() const;
     ColumnViewAttached *attachedFor(QQuickItem *column);
 
@@ -158,6 +204,7 @@ private:
         std::function<void()> step;
     };
     std::vector<Pending> m_pending;
+    std::vector<Pending> m_delivering;
 };
 
 #endif

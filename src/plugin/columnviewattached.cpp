@@ -1,5 +1,6 @@
 #include "columnviewattached.h"
 #include "columnview.h"
+#include "columnview_p.h"
 
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
     : QObject(parent)
@@ -29,14 +30,62 @@ void ColumnViewAttached::setIndex(int index)
     Q_EMIT indexChanged();
 }
 
+void ColumnViewAttached::writeIndex(int index)
+{
+    if (m_view) {
+        ColumnViewPrivate::get(m_view)->needsFullLayout = true;
+    }
+    setIndex(index);
+}
+
 bool ColumnViewAttached::fillWidth() const
 {
+    // Without listeners the automatic value is not kept up to date on every push: it is
+    // worked out when read.
+    if (!m_fillWidthExplicit && m_view && !m_countConnection) {
+        return m_index == m_view->count() - 1;
+    }
     return m_fillWidth;
+}
+
+void ColumnViewAttached::followCount()
+{
+    if (m_fillWidthExplicit || !m_view || m_countConnection) {
+        return;
+    }
+    m_fillWidth = m_index == m_view->count() - 1;
+    m_countConnection = connect(m_view, &ColumnView::countChanged, this, [this]() {
+        m_fillWidth = m_index == m_view->count() - 1;
+        Q_EMIT fillWidthChanged();
+    });
+}
+
+// Every column would otherwise hear of every push: only those with someone listening to
+// fillWidthChanged follow the view's count.
+void ColumnViewAttached::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged)) {
+        followCount();
+    }
+    QObject::connectNotify(signal);
+}
+
+void ColumnViewAttached::disconnectNotify(const QMetaMethod &signal)
+{
+    // Also reached for disconnections of every signal at once, with an invalid method.
+    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged)) && m_countConnection
+        && !isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged))) {
+        disconnect(m_countConnection);
+        m_countConnection = {};
+    }
+    QObject::disconnectNotify(signal);
 }
 
 void ColumnViewAttached::setFillWidth(bool fill)
 {
+    m_fillWidth = fillWidth();
     disconnect(m_countConnection);
+    m_countConnection = {};
     m_fillWidthExplicit = true;
     if (fill == m_fillWidth) {
         return;
@@ -44,7 +93,7 @@ void ColumnViewAttached::setFillWidth(bool fill)
     m_fillWidth = fill;
     Q_EMIT fillWidthChanged();
     if (m_view) {
-        m_view->polish();
+        ColumnViewPrivate::get(m_view)->requestLayout();
     }
 }
 
@@ -63,7 +112,7 @@ void ColumnViewAttached::setReservedSpace(qreal space)
     m_reservedSpace = space;
     Q_EMIT reservedSpaceChanged();
     if (m_view) {
-        m_view->polish();
+        ColumnViewPrivate::get(m_view)->requestLayout();
     }
 }
 
@@ -92,9 +141,12 @@ void ColumnViewAttached::setPinned(bool pinned)
         return;
     }
     m_pinned = pinned;
+    if (m_view && pinned) {
+        ColumnViewPrivate::get(m_view)->mayHavePinned = true;
+    }
     Q_EMIT pinnedChanged();
     if (m_view) {
-        m_view->polish();
+        ColumnViewPrivate::get(m_view)->requestLayout();
     }
 }
 
@@ -109,16 +161,25 @@ void ColumnViewAttached::setView(ColumnView *view)
         return;
     }
     if (m_view) {
-        disconnect(m_view, nullptr, this, nullptr);
+        if (!m_fillWidthExplicit && !m_countConnection) {
+            // The value as it stood while the column was still counted: a leaving column is
+            // out of the view's list by now.
+            m_fillWidth = m_index == m_view->count();
+        }
+        // Its own two connections, by handle: a wildcard disconnection would look through every
+        // connection of the view, one per column, for every column that leaves.
+        disconnect(m_countConnection);
+        disconnect(m_columnWidthConnection);
     }
     m_view = view;
 
+    m_countConnection = {};
+    m_columnWidthConnection = {};
     if (view && !m_fillWidthExplicit) {
         m_fillWidth = m_index == view->count() - 1;
-        m_countConnection = connect(view, &ColumnView::countChanged, this, [this]() {
-            m_fillWidth = m_index == m_view->count() - 1;
-            Q_EMIT fillWidthChanged();
-        });
+        if (isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged))) {
+            followCount();
+        }
     }
     if (view && !m_reservedSpaceExplicit) {
         m_reservedSpace = view->columnWidth();

@@ -36,7 +36,7 @@ class ColumnViewAttached : public QObject
 {
     Q_OBJECT
 
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged FINAL)
+    Q_PROPERTY(int index READ index WRITE writeIndex NOTIFY indexChanged FINAL)
     Q_PROPERTY(bool fillWidth READ fillWidth WRITE setFillWidth NOTIFY fillWidthChanged FINAL)
     Q_PROPERTY(qreal reservedSpace READ reservedSpace WRITE setReservedSpace NOTIFY reservedSpaceChanged FINAL)
     Q_PROPERTY(bool preventStealing READ preventStealing WRITE setPreventStealing NOTIFY preventStealingChanged FINAL)
@@ -49,7 +49,10 @@ public:
     ~ColumnViewAttached() override;
 
     int index() const;
+    // Set by the view's layout pass.
     void setIndex(int index);
+    // Written by the application: the next pass puts it right again, and lays out every column.
+    void writeIndex(int index);
 
     bool fillWidth() const;
     void setFillWidth(bool fill);
@@ -81,7 +84,14 @@ Q_SIGNALS:
     void inViewportChanged();
     void scrollIntention(ScrollIntentionEvent *event);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 private:
+    // Keeps the automatic fillWidth up to date on every change of the view's count.
+    void followCount();
+
     int m_index = -1;
     bool m_fillWidth = false;
     qreal m_reservedSpace = 0;

@@ -22,6 +22,13 @@ void ContentItem::updateRepeaterModel()
     d->watchRepeaterModel(sender());
 }
 
+void ContentItem::placeSeparator()
+{
+    if (auto separator = qobject_cast<QQuickItem *>(sender())) {
+        d->separatorMirroringChanged(separator);
+    }
+}
+
 void ContentItem::itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value)
 {
     switch (change) {
@@ -34,7 +41,7 @@ void ContentItem::itemChange(QQuickItem::ItemChange change, const QQuickItem::It
     case QQuickItem::ItemVisibleHasChanged:
         d->refreshVisibleColumns();
         if (value.boolValue) {
-            d->q->polish();
+            d->requestLayout();
         }
         break;
     default:

@@ -22,6 +22,8 @@ private Q_SLOTS:
     // Reached by old-style connections from a repeater's model and from the repeater itself.
     void syncItemsOrder();
     void updateRepeaterModel();
+    // Reached from a leading separator whose mirroring changed.
+    void placeSeparator();
 
 protected:
     void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;

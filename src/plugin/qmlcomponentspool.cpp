@@ -17,20 +17,14 @@ import org.zeq.lumorana 2.7 as Lumorana
 QtObject {
     readonly property Component leadingSeparator: Component {
         Lumorana.Separator {
-            property Item column
-            // The view writes where the column stands against its own edges, and only when that
-            // changes: a binding on the view's contentX would run for every column on every move.
-            property bool viewShowsSeparators: true
-            property bool startsAfterViewStart: false
-            property bool endsBeforeViewEnd: false
-            // Positioning trick that hides the very first separator: it is only shown while
-            // its column starts to the right of the view's left edge.
-            visible: viewShowsSeparators && (LayoutMirroring.enabled ? endsBeforeViewEnd : startsAfterViewStart)
-            anchors {
-                top: column ? column.top : undefined
-                left: column ? column.left : undefined
-                bottom: column ? column.bottom : undefined
-            }
+            // Handed on from column to column, it always stands in the one it belongs to.
+            readonly property Item column: parent
+            // The view puts the line along its column's leading edge (the right one when
+            // mirrored) and shows it only while that edge is inside the view, which hides the
+            // very first separator. It does so itself: it hands the line on to another column as
+            // columns scroll in and out of sight, and anchors and a visibility binding would be
+            // worked out again on every hand-over and every move.
+            readonly property bool mirrored: LayoutMirroring.enabled
             Lumorana.Theme.colorSet: Lumorana.Theme.Window
             Lumorana.Theme.inherit: false
         }

@@ -1145,6 +1145,224 @@ private Q_SLOTS:
         QVERIFY(checker.calls > 10);
         QCOMPARE(checker.broken, QStringList());
     }
+
+    static bool isSeparator(QObject *object)
+    {
+        auto item = qobject_cast<QQuickItem *>(object);
+        return item && item->z() == 9999 && item->property("column").isValid();
+    }
+
+    // What a reader sees of the view and its columns right after an operation.
+    static QStringList snapshot(Scene &scene)
+    {
+        QStringList lines;
+        const QList<QQuickItem *> columns = scene.columns();
+        for (QQuickItem *column : columns) {
+            QObject *attached = scene.attached(column);
+            lines << QStringLiteral("%1 at %2,%3 size %4x%5 z %6 index %7 fill %8 in view %9")
+                         .arg(column->objectName())
+                         .arg(column->x())
+                         .arg(column->y())
+                         .arg(column->width())
+                         .arg(column->height())
+                         .arg(column->z())
+                         .arg(attached->property("index").toInt())
+                         .arg(attached->property("fillWidth").toBool())
+                         .arg(attached->property("inViewport").toBool());
+            for (QQuickItem *child : column->childItems()) {
+                if (isSeparator(child) && child->isVisible()) {
+                    lines << QStringLiteral("  separator at %1 height %2").arg(child->x()).arg(child->height());
+                }
+            }
+        }
+        QStringList visible;
+        for (QObject *item : scene.view->property("visibleItems").value<QList<QObject *>>()) {
+            visible << item->objectName();
+        }
+        lines << QStringLiteral("visible %1").arg(visible.join(QLatin1Char(' ')));
+        for (const char *name : {"contentX", "contentWidth", "implicitWidth", "implicitHeight"}) {
+            lines << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(scene.view->property(name).toReal());
+        }
+        return lines;
+    }
+
+    // Which columns intersect the view, worked out from their geometry alone.
+    static QStringList visibleByGeometry(Scene &scene)
+    {
+        QStringList names;
+        const qreal contentX = scene.view->property("contentX").toReal();
+        for (QQuickItem *column : scene.columns()) {
+            const qreal left = column->x() - contentX;
+            const bool inView = column->isVisible() && left < scene.view->width() && left + column->width() > 0;
+            if (inView) {
+                names << column->objectName();
+            }
+            if (scene.attached(column)->property("inViewport").toBool() != inView) {
+                names << QStringLiteral("(%1 inViewport wrong)").arg(column->objectName());
+            }
+        }
+        return names;
+    }
+
+    // A push lays out only from the new column on, and visible columns are found by position;
+    // what a reader sees right after it must be what a pass over every column leaves.
+    void insertionLaysOutAsAWholePass_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("separators");
+        QTest::addColumn<QString>("twist");
+
+        QTest::newRow("fixed") << 0 << false << QString();
+        QTest::newRow("fixed with separators") << 0 << true << QString();
+        QTest::newRow("single column") << 2 << true << QString();
+        QTest::newRow("dynamic") << 1 << false << QString();
+        QTest::newRow("insertions in the middle") << 0 << true << QStringLiteral("middle");
+        QTest::newRow("a column hidden on the way") << 0 << false << QStringLiteral("hide");
+        QTest::newRow("a pinned first column") << 0 << true << QStringLiteral("pin");
+        QTest::newRow("a column filling the width by choice") << 0 << false << QStringLiteral("fill");
+        QTest::newRow("right to left") << 0 << true << QStringLiteral("rtl");
+    }
+
+    void insertionLaysOutAsAWholePass()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, separators);
+        QFETCH(QString, twist);
+
+        if (twist == QLatin1String("rtl")) {
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        }
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("columnResizeMode", mode);
+        scene.view->setProperty("separatorVisible", separators);
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        for (int i = 0; i < 12; ++i) {
+            // Right before a push, with no layout pass in between.
+            if (i == 5 && twist == QLatin1String("hide")) {
+                scene.columns().at(1)->setVisible(false);
+            } else if (i == 5 && twist == QLatin1String("pin")) {
+                scene.attached(scene.columns().at(0))->setProperty("pinned", true);
+            } else if (i == 5 && twist == QLatin1String("fill")) {
+                scene.attached(scene.columns().at(2))->setProperty("fillWidth", true);
+            }
+            QQuickItem *page = scene.createPage(QStringLiteral("p%1").arg(i), 150 + 40 * (i % 3));
+            if (twist == QLatin1String("middle") && i > 2) {
+                scene.insertItem(2, page);
+            } else {
+                scene.addItem(page);
+            }
+            // As the page router does.
+            scene.setCurrentIndex(scene.count() - 1);
+            const QStringList pushed = snapshot(scene);
+            QCOMPARE(visibleByGeometry(scene).join(QLatin1Char(' ')), pushed.at(pushed.count() - 5).mid(8));
+            // The frame's polish lays out every column again.
+            frames.clear();
+            scene.view->polish();
+            scene.window.update();
+            QVERIFY(frames.wait(2000));
+            QCOMPARE(pushed, snapshot(scene));
+        }
+    }
+
+    // Making a separator costs more than the rest of a push: only columns in sight carry one,
+    // and those scrolling out hand theirs to those scrolling in, both ways.
+    void separatorsOnlyInSight()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        QList<QQuickItem *> pages;
+        for (int i = 0; i < 40; ++i) {
+            pages << scene.createPage(QStringLiteral("p%1").arg(i));
+            // Given back to the window's root when removed, not deleted.
+            pages.last()->setParentItem(scene.window.rootObject());
+            scene.addItem(pages.last());
+            scene.setCurrentIndex(i);
+        }
+        auto separatorsOf = [](QQuickItem *page) {
+            QList<QQuickItem *> found;
+            for (QQuickItem *child : page->childItems()) {
+                if (isSeparator(child)) {
+                    found << child;
+                }
+            }
+            return found;
+        };
+        int made = 0;
+        for (QObject *child : scene.row()->children()) {
+            made += isSeparator(child) ? 1 : 0;
+        }
+        // 200 wide columns in an 800 wide view: never more than five in sight at once.
+        QVERIFY2(made <= 5, qPrintable(QString::number(made)));
+
+        auto checkInSight = [&]() {
+            const qreal contentX = scene.view->property("contentX").toReal();
+            for (QQuickItem *page : pages) {
+                const qreal left = page->x() - contentX;
+                if (left >= 800 || left + page->width() <= 0) {
+                    continue;
+                }
+                const QList<QQuickItem *> own = separatorsOf(page);
+                QCOMPARE(own.count(), 1);
+                QCOMPARE(own.first()->property("column").value<QQuickItem *>(), page);
+                QCOMPARE(own.first()->x(), 0.0);
+                QCOMPARE(own.first()->height(), page->height());
+                QCOMPARE(own.first()->isVisible(), left > 0);
+            }
+        };
+        checkInSight();
+        // Back to the start, once the frame's own layout pass has run (it would slide back to the
+        // current column): the first columns get separators again, and draw them.
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        scene.window.update();
+        QVERIFY(frames.wait(2000));
+        scene.view->setProperty("contentX", 0);
+        checkInSight();
+        QImage image;
+        QTRY_VERIFY((image = scene.window.grabWindow()).pixelColor(200, 300) == QColor(0x88, 0x88, 0x88));
+        QCOMPARE(image.pixelColor(400, 300), QColor(0x88, 0x88, 0x88));
+        QCOMPARE(image.pixelColor(0, 300), QColor(Qt::white));
+        // Back to the end, where fewer columns are in sight: a page out of sight keeps a spare
+        // separator. Pages handed back by the view carry none along, those out of sight neither.
+        scene.view->setProperty("contentX", scene.view->property("contentWidth").toReal() - 800);
+        checkInSight();
+        // With no current column the removal moves nothing else.
+        scene.setCurrentIndex(-1);
+        QCOMPARE(scene.removeItem(QVariant::fromValue(pages.first())), pages.first());
+        QCOMPARE(separatorsOf(pages.first()).count(), 0);
+        scene.clear();
+        for (QQuickItem *page : pages) {
+            QTRY_COMPARE(separatorsOf(page).count(), 0);
+            QCOMPARE(page->parentItem(), scene.window.rootObject());
+        }
+    }
+
+    // A binding on a page's fillWidth follows every change of the count at once, removals too,
+    // whose layout pass waits for the next frame.
+    void fillWidthBindingFollowsTheCount()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QQmlComponent component(scene.window.engine());
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.7\n"
+                          "Item { property bool fill: ColumnView.fillWidth; property int changes: 0; onFillChanged: changes++ }",
+                          QUrl(QStringLiteral("bound.qml")));
+        QObject *first = component.create();
+        QVERIFY2(first, qPrintable(component.errorString()));
+        QQmlEngine::setObjectOwnership(first, QQmlEngine::JavaScriptOwnership);
+        scene.addItem(qobject_cast<QQuickItem *>(first));
+        QVERIFY(first->property("fill").toBool());
+        const QList<QQuickItem *> pages = scene.push(2);
+        QCOMPARE(first->property("fill").toBool(), false);
+        const int changes = first->property("changes").toInt();
+        QVERIFY(changes >= 1);
+        scene.removeItem(QVariant::fromValue(pages.at(1)));
+        QCOMPARE(first->property("fill").toBool(), false);
+        scene.removeItem(QVariant::fromValue(pages.at(0)));
+        QCOMPARE(first->property("fill").toBool(), true);
+        QVERIFY(first->property("changes").toInt() > changes);
+    }
 };
 
 QTEST_MAIN(TestColumnView)

@@ -102,13 +102,19 @@ public:
 
     void step()
     {
-        switch (in.byte() % OperationCount) {
-        case Add:
+        const int op = in.byte() % OperationCount;
+        switch (op) {
+        case Add: {
+            const int before = view->count();
             view->addItem(page());
+            checkAsWholePass(before);
             break;
+        }
         case Insert: {
+            const int before = view->count();
             const int pos = position();
             view->insertItem(pos, page());
+            checkAsWholePass(before);
             break;
         }
         case Move: {
@@ -208,6 +214,35 @@ public:
                 FUZZ_CHECK(!attached || attached->index() == -1);
             }
         }
+    }
+
+    // What a reader sees of the row: every column's geometry, index and attached state, and the
+    // view's own figures.
+    QVector<qreal> layoutState()
+    {
+        QVector<qreal> state;
+        for (QQuickItem *column : listed()) {
+            ColumnViewAttached *attached = ColumnView::attachedOf(column, false);
+            state << column->x() << column->y() << column->width() << column->height() << column->z()
+                  << attached->index() << attached->fillWidth() << attached->inViewport();
+        }
+        for (QObject *visible : view->visibleItems()) {
+            state << listed().indexOf(qobject_cast<QQuickItem *>(visible));
+        }
+        state << view->contentX() << view->contentWidth() << view->implicitWidth() << view->implicitHeight();
+        return state;
+    }
+
+    // An insertion lays out only from the new column on: what it leaves must be what a pass
+    // over every column leaves (an item that was a column already inserts nothing).
+    void checkAsWholePass(int countBefore)
+    {
+        if (view->count() == countBefore) {
+            return;
+        }
+        const QVector<qreal> inserted = layoutState();
+        ColumnViewPrivate::get(view)->layoutColumns();
+        FUZZ_CHECK(layoutState() == inserted);
     }
 
     // After a layout pass every column knows its place and has a width that is a width.
