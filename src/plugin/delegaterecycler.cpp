@@ -14,9 +14,36 @@ DelegateRecyclerAttached *instanceAttached(QQuickItem *item)
     return qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(item, false));
 }
 
+// The row's own values, which win over model properties of the same name (a model's modelData,
+// say): those are followed with the row.
+bool isRowName(const char *name)
+{
+    for (const char *rowName : {"index", "model", "modelData", "delegateRecycler"}) {
+        if (qstrcmp(name, rowName) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QMetaMethod recyclerSlot(const char *signature)
 {
     return DelegateRecycler::staticMetaObject.method(DelegateRecycler::staticMetaObject.indexOfSlot(signature));
+}
+
+// Looked up once: every recycler connects to them.
+struct RecyclerSlots {
+    QMetaMethod syncIndex = recyclerSlot("syncIndex()");
+    QMetaMethod syncModel = recyclerSlot("syncModel()");
+    QMetaMethod syncModelData = recyclerSlot("syncModelData()");
+    QMetaMethod syncModelProperties = recyclerSlot("syncModelProperties()");
+    QMetaMethod viewPooled = recyclerSlot("viewPooled()");
+    QMetaMethod viewReused = recyclerSlot("viewReused()");
+};
+const RecyclerSlots &recyclerSlots()
+{
+    static const RecyclerSlots methods;
+    return methods;
 }
 
 // An instance waiting for reuse, with how it sizes itself, which does not change with its recycler.
@@ -173,6 +200,104 @@ bool lengthsDiffer(qreal a, qreal b)
 }
 }
 
+// The row values every instance reads, as properties of its context's object: QML finds those
+// through the object's property cache, while it looks a context property up afresh on every
+// evaluation of every binding that reads it.
+class DelegateRecyclerRow : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant index READ index NOTIFY indexChanged)
+    Q_PROPERTY(QVariant model READ model NOTIFY modelChanged)
+    Q_PROPERTY(QVariant modelData READ modelData NOTIFY modelDataChanged)
+    Q_PROPERTY(QVariant delegateRecycler READ delegateRecycler NOTIFY delegateRecyclerChanged)
+
+public:
+    enum Name { Index, Model, ModelData, Recycler, NameCount };
+
+    using QObject::QObject;
+
+    static int nameOf(const QString &name)
+    {
+        static const QString names[NameCount] = {
+            QStringLiteral("index"),
+            QStringLiteral("model"),
+            QStringLiteral("modelData"),
+            QStringLiteral("delegateRecycler"),
+        };
+        for (int i = 0; i < NameCount; ++i) {
+            if (name == names[i]) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QVariant value(int name) const
+    {
+        const Value &held = m_values[name];
+        // Reads as null once its object is gone, as a context property would.
+        return held.isObject ? QVariant::fromValue<QObject *>(held.object.data()) : held.value;
+    }
+
+    void set(int name, const QVariant &value)
+    {
+        const QVariant current = this->value(name);
+        // Equal values of different types differ for the instance ("42" and 42, say).
+        if (current.userType() == value.userType() && current == value) {
+            return;
+        }
+        Value &held = m_values[name];
+        held.isObject = QMetaType::typeFlags(value.userType()) & QMetaType::PointerToQObject;
+        held.object = held.isObject ? value.value<QObject *>() : nullptr;
+        held.value = held.isObject ? QVariant() : value;
+        switch (name) {
+        case Index:
+            Q_EMIT indexChanged();
+            break;
+        case Model:
+            Q_EMIT modelChanged();
+            break;
+        case ModelData:
+            Q_EMIT modelDataChanged();
+            break;
+        default:
+            Q_EMIT delegateRecyclerChanged();
+            break;
+        }
+    }
+
+    QVariant index() const
+    {
+        return value(Index);
+    }
+    QVariant model() const
+    {
+        return value(Model);
+    }
+    QVariant modelData() const
+    {
+        return value(ModelData);
+    }
+    QVariant delegateRecycler() const
+    {
+        return value(Recycler);
+    }
+
+Q_SIGNALS:
+    void indexChanged();
+    void modelChanged();
+    void modelDataChanged();
+    void delegateRecyclerChanged();
+
+private:
+    struct Value {
+        QVariant value;
+        QPointer<QObject> object;
+        bool isObject = false;
+    };
+    Value m_values[NameCount];
+};
+
 // The context a recycler makes for an instance. It remembers what it holds, so that a name is
 // written only when its value changes: every write re-runs the instance's bindings that read it.
 class DelegateRecyclerContext : public QQmlContext
@@ -180,8 +305,22 @@ class DelegateRecyclerContext : public QQmlContext
 public:
     using QQmlContext::QQmlContext;
 
+    // Unless the context object is taken (by the translation domain), the row values live there.
+    void holdRowInObject()
+    {
+        m_row = new DelegateRecyclerRow(this);
+        setContextObject(m_row);
+    }
+
     void update(const QString &name, const QVariant &value)
     {
+        if (m_row) {
+            const int row = DelegateRecyclerRow::nameOf(name);
+            if (row >= 0) {
+                m_row->set(row, value);
+                return;
+            }
+        }
         auto it = m_values.find(name);
         if (it != m_values.end()) {
             // An object held here may have died, and the context cleared it, while a new one took its address.
@@ -197,6 +336,7 @@ public:
     }
 
 private:
+    DelegateRecyclerRow *m_row = nullptr;
     QHash<QString, QVariant> m_values;
 };
 
@@ -443,12 +583,12 @@ void DelegateRecycler::followRow()
     struct Name {
         const char *name;
         RowValue *value;
-        const char *slot;
+        const QMetaMethod &slot;
     };
     const Name names[] = {
-        {"index", &m_index, "syncIndex()"},
-        {"model", &m_model, "syncModel()"},
-        {"modelData", &m_modelData, "syncModelData()"},
+        {"index", &m_index, recyclerSlots().syncIndex},
+        {"model", &m_model, recyclerSlots().syncModel},
+        {"modelData", &m_modelData, recyclerSlots().syncModelData},
     };
     for (const Name &name : names) {
         // The nearest context wins, as when QML looks the name up.
@@ -474,7 +614,7 @@ void DelegateRecycler::followRow()
         if (name.value->object) {
             const QMetaProperty property = name.value->object->metaObject()->property(name.value->property);
             if (property.hasNotifySignal()) {
-                connect(name.value->object, property.notifySignal(), this, recyclerSlot(name.slot));
+                connect(name.value->object, property.notifySignal(), this, name.slot);
             }
         }
     }
@@ -486,6 +626,7 @@ namespace
 // of one list ask one after the other.
 struct ReusingView {
     QPointer<QQuickItem> view;
+    QMetaProperty reuseItems;
     QQmlAttachedPropertiesFunc attachedFunction = nullptr;
     const QMetaObject *attachedType = nullptr;
     QMetaMethod pooled;
@@ -507,6 +648,7 @@ ReusingView *reusingView(QQuickItem *recycler)
         }
         last = ReusingView();
         last.view = ancestor;
+        last.reuseItems = ancestor->metaObject()->property(ancestor->metaObject()->indexOfProperty("reuseItems"));
         // A view declared in QML has a meta-object of its own above the registered type's.
         for (const QMetaObject *type = ancestor->metaObject(); type && !last.attachedFunction; type = type->superClass()) {
             last.attachedFunction = qmlAttachedPropertiesFunction(ancestor, type);
@@ -522,7 +664,10 @@ void DelegateRecycler::followView()
     // A view that reuses its delegates (reuseItems) keeps this recycler, and its instance, for a
     // later row instead of destroying it; its attached pooled() and reused() say when.
     ReusingView *view = reusingView(this);
-    if (!view) {
+    // A view that does not reuse destroys this recycler with its row: nothing to follow. (One
+    // told to reuse later keeps the recyclers it makes from then on; older ones are only told of
+    // new rows.)
+    if (!view || !view->reuseItems.read(view->view).toBool()) {
         return;
     }
     m_followingView = true;
@@ -538,8 +683,8 @@ void DelegateRecycler::followView()
         view->reused = type->method(type->indexOfSignal("reused()"));
     }
     if (view->pooled.isValid() && view->reused.isValid()) {
-        connect(attached, view->pooled, this, recyclerSlot("viewPooled()"));
-        connect(attached, view->reused, this, recyclerSlot("viewReused()"));
+        connect(attached, view->pooled, this, recyclerSlots().viewPooled);
+        connect(attached, view->reused, this, recyclerSlots().viewReused);
     }
 }
 
@@ -596,6 +741,9 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
             context->setContextObject(object);
             break;
         }
+    }
+    if (!context->contextObject()) {
+        context->holdRowInObject();
     }
 
     const QVariant model = trackedModel();
@@ -690,7 +838,9 @@ void DelegateRecycler::setModelProperties(DelegateRecyclerContext *context, QObj
     const QMetaObject *metaObject = model->metaObject();
     for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
-        context->update(QString::fromUtf8(property.name()), property.read(model));
+        if (!isRowName(property.name())) {
+            context->update(QString::fromUtf8(property.name()), property.read(model));
+        }
     }
 }
 
@@ -710,10 +860,10 @@ void DelegateRecycler::watchModel(QObject *model)
         return;
     }
     const QMetaObject *metaObject = model->metaObject();
-    const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("syncModelProperties()"));
+    const QMetaMethod &slot = recyclerSlots().syncModelProperties;
     for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
-        if (property.hasNotifySignal()) {
+        if (property.hasNotifySignal() && !isRowName(property.name())) {
             m_modelConnections.append(connect(model, property.notifySignal(), this, slot));
         }
     }
@@ -751,3 +901,5 @@ void DelegateRecycler::updateSize(bool parentResized)
                     m_item->implicitHeight() >= 0 ? m_item->implicitHeight() : m_item->height());
     m_updatingSize = false;
 }
+
+#include "delegaterecycler.moc"
