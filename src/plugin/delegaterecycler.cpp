@@ -247,7 +247,7 @@ public:
             return;
         }
         Value &held = m_values[name];
-        held.isObject = QMetaType::typeFlags(value.userType()) & QMetaType::PointerToQObject;
+        held.isObject = QMetaType(value.userType()).flags() & QMetaType::PointerToQObject;
         held.object = held.isObject ? value.value<QObject *>() : nullptr;
         held.value = held.isObject ? QVariant() : value;
         switch (name) {
@@ -324,7 +324,7 @@ public:
         auto it = m_values.find(name);
         if (it != m_values.end()) {
             // An object held here may have died, and the context cleared it, while a new one took its address.
-            const bool object = QMetaType::typeFlags(value.userType()) & QMetaType::PointerToQObject;
+            const bool object = QMetaType(value.userType()).flags() & QMetaType::PointerToQObject;
             const QVariant &current = object ? contextProperty(name) : *it;
             // Equal values of different types differ for the instance ("42" and 42, say).
             if (current.userType() == value.userType() && current == value) {
