@@ -91,20 +91,25 @@ private Q_SLOTS:
         // Whether the view reuses its delegates too (reuseItems): it then keeps each recycler with
         // its instance instead of making a recycler per row.
         QTest::addColumn<bool>("reuse");
+        // Whether the instances' contexts take the view's translation domain for their object.
+        QTest::addColumn<bool>("domain");
         for (bool reuse : {false, true}) {
             const char *view = reuse ? "reusing view" : "plain view";
-            QTest::addRow("list model, %s", view) << QStringLiteral("listModel") << reuse;
-            QTest::addRow("array, %s", view) << QStringLiteral("array") << reuse;
+            QTest::addRow("list model, %s", view) << QStringLiteral("listModel") << reuse << false;
+            QTest::addRow("array, %s", view) << QStringLiteral("array") << reuse << false;
         }
+        QTest::addRow("list model, plain view, translation domain") << QStringLiteral("listModel") << false << true;
+        QTest::addRow("array, reusing view, translation domain") << QStringLiteral("array") << true << true;
     }
 
     void scrollingReusesInstances()
     {
         QFETCH(QString, kind);
         QFETCH(bool, reuse);
+        QFETCH(bool, domain);
         QQuickView window;
         window.engine()->addImportPath(LumoranaTest::importPath());
-        window.setInitialProperties({{QStringLiteral("kind"), kind}, {QStringLiteral("reuse"), reuse}});
+        window.setInitialProperties({{QStringLiteral("kind"), kind}, {QStringLiteral("reuse"), reuse}, {QStringLiteral("domain"), domain}});
         window.setSource(fixture("recyclerlist.qml"));
         QVERIFY2(window.status() == QQuickView::Ready, qPrintable(window.errors().value(0).toString()));
         window.show();
@@ -142,6 +147,7 @@ private Q_SLOTS:
             QVERIFY(recycler);
             QQuickItem *instance = instanceOf(recycler);
             QVERIFY(instance);
+            QCOMPARE(qmlContext(instance)->parentContext()->contextObject() == view, domain);
             reusedShown += instance->property("reuses").toInt() > 0;
             QCOMPARE(instance->property("shownIndex").toInt(), row);
             QCOMPARE(instance->property("recycler").value<QObject *>(), recycler);

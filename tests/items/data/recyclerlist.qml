@@ -11,6 +11,10 @@ ListView {
     reuseItems: reuse
 
     property bool reuse: false
+    // With "domain" the view carries a translation domain, which its rows' contexts then use as
+    // their context object.
+    property bool domain: false
+    property var translationDomain: domain ? "recyclerlist" : undefined
     property int wrappers: 0
     // Evaluations of a binding that reads no row value: once per instance, however often it is
     // reused. Counted in an object whose changes no binding sees.
