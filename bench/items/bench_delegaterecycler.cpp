@@ -1,7 +1,8 @@
 // Scrolls a 10,000-row list from top to bottom with DelegateRecycler rows beside the same list
 // with the view's own reuse (reuseItems) and with plain delegates, interleaved over rounds, both
-// without rendering and rendered frame by frame. Also counts what each side makes: the rows
-// plus, for the recycler, the wrapper item around every row.
+// without rendering and rendered frame by frame. The recyclers sit in a plain view, which makes a
+// recycler per row, and in a view that reuses its delegates too, which keeps them. Also counts
+// what each side makes: the rows plus, for the recycler, the wrapper items around them.
 #include "lumoranabench.h"
 
 #include <QGuiApplication>
@@ -111,21 +112,31 @@ class BenchDelegateRecycler : public QObject
 private Q_SLOTS:
     void scroll_data()
     {
+        QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("peer");
         QTest::addColumn<bool>("heavy");
         QTest::addColumn<bool>("rendered");
         QTest::addColumn<int>("rows");
-        for (const char *peer : {"reuseItems", "plain"}) {
-            for (bool heavy : {false, true}) {
-                QTest::addRow("%s %s", heavy ? "heavy" : "light", peer) << QString::fromLatin1(peer) << heavy << false << 10000;
+        const QList<QPair<const char *, const char *>> pairs = {
+            {"reusingRecycler", "reuseItems"},
+            {"recycler", "reuseItems"},
+            {"recycler", "plain"},
+        };
+        for (bool heavy : {false, true}) {
+            for (const auto &pair : pairs) {
+                QTest::addRow("%s %s vs %s", heavy ? "heavy" : "light", pair.first, pair.second)
+                    << QString::fromLatin1(pair.first) << QString::fromLatin1(pair.second) << heavy << false << 10000;
             }
         }
         // Rendering every step is slow on a software GL: a shorter list shows the same per-row cost.
-        QTest::addRow("rendered reuseItems") << QStringLiteral("reuseItems") << false << true << 300;
+        for (const char *project : {"reusingRecycler", "recycler"}) {
+            QTest::addRow("rendered %s vs reuseItems", project) << QString::fromLatin1(project) << QStringLiteral("reuseItems") << false << true << 300;
+        }
     }
 
     void scroll()
     {
+        QFETCH(QString, project);
         QFETCH(QString, peer);
         QFETCH(bool, heavy);
         QFETCH(bool, rendered);
@@ -134,9 +145,9 @@ private Q_SLOTS:
         int peerObjects = 0;
         int projectQObjects = 0;
         int peerQObjects = 0;
-        const auto [project, other] = LumoranaBench::interleaved(
+        const auto [ours, other] = LumoranaBench::interleaved(
             [&] {
-                const Scroll s = ::scroll(QStringLiteral("recycler"), heavy, rendered, rows);
+                const Scroll s = ::scroll(project, heavy, rendered, rows);
                 projectObjects = s.objects;
                 projectQObjects = s.qobjects;
                 return s.milliseconds;
@@ -147,19 +158,21 @@ private Q_SLOTS:
                 peerQObjects = s.qobjects;
                 return s.milliseconds;
             });
-        const QString what = QStringLiteral("recycler %1 rows%2%3 vs %4")
+        const QString side = project == QLatin1String("recycler") ? QStringLiteral("recycler") : QStringLiteral("recycler in reuseItems view");
+        const QString what = QStringLiteral("%1 %2 rows%3%4 vs %5")
+                                 .arg(side)
                                  .arg(rows)
                                  .arg(heavy ? QStringLiteral(" heavy") : QString())
                                  .arg(rendered ? QStringLiteral(" rendered") : QString())
                                  .arg(peer);
-        LumoranaBench::reportPair(what, project, other, QStringLiteral("ms"));
+        LumoranaBench::reportPair(what, ours, other, QStringLiteral("ms"));
         if (!rendered && !heavy) {
-            LumoranaBench::reportPair(QStringLiteral("recycler %1 rows vs %2: rows+wrappers made").arg(rows).arg(peer), projectObjects,
+            LumoranaBench::reportPair(QStringLiteral("%1 %2 rows vs %3: rows+wrappers made").arg(side).arg(rows).arg(peer), projectObjects,
                                       peerObjects, QStringLiteral("items"));
-            LumoranaBench::reportPair(QStringLiteral("recycler %1 rows vs %2: QObjects made").arg(rows).arg(peer), projectQObjects,
+            LumoranaBench::reportPair(QStringLiteral("%1 %2 rows vs %3: QObjects made").arg(side).arg(rows).arg(peer), projectQObjects,
                                       peerQObjects, QStringLiteral("objects"));
         }
-        QVERIFY(project > 0 && other > 0);
+        QVERIFY(ours > 0 && other > 0);
     }
 };
 

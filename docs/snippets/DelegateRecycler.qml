@@ -19,6 +19,8 @@ Item {
     ListView {
         anchors.fill: parent
         model: 1000
+        // The view keeps the recyclers too, so scrolling only changes the rows' values.
+        reuseItems: true
         delegate: Lumo.DelegateRecycler {
             width: ListView.view.width
             sourceComponent: rowComponent

@@ -9,6 +9,43 @@
 
 namespace
 {
+DelegateRecyclerAttached *instanceAttached(QQuickItem *item)
+{
+    return qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(item, false));
+}
+
+// The row's own values, which win over model properties of the same name (a model's modelData,
+// say): those are followed with the row.
+bool isRowName(const char *name)
+{
+    for (const char *rowName : {"index", "model", "modelData", "delegateRecycler"}) {
+        if (qstrcmp(name, rowName) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QMetaMethod recyclerSlot(const char *signature)
+{
+    return DelegateRecycler::staticMetaObject.method(DelegateRecycler::staticMetaObject.indexOfSlot(signature));
+}
+
+// Looked up once: every recycler connects to them.
+struct RecyclerSlots {
+    QMetaMethod syncIndex = recyclerSlot("syncIndex()");
+    QMetaMethod syncModel = recyclerSlot("syncModel()");
+    QMetaMethod syncModelData = recyclerSlot("syncModelData()");
+    QMetaMethod syncModelProperties = recyclerSlot("syncModelProperties()");
+    QMetaMethod viewPooled = recyclerSlot("viewPooled()");
+    QMetaMethod viewReused = recyclerSlot("viewReused()");
+};
+const RecyclerSlots &recyclerSlots()
+{
+    static const RecyclerSlots methods;
+    return methods;
+}
+
 // An instance waiting for reuse, with how it sizes itself, which does not change with its recycler.
 struct PooledItem {
     QPointer<QQuickItem> item;
@@ -67,7 +104,7 @@ public:
             item->deleteLater();
             return;
         }
-        if (auto attached = qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(item, false))) {
+        if (auto attached = instanceAttached(item)) {
             Q_EMIT attached->pooled();
             if (!pooled.item) {
                 return;
@@ -163,6 +200,146 @@ bool lengthsDiffer(qreal a, qreal b)
 }
 }
 
+// The row values every instance reads, as properties of its context's object: QML finds those
+// through the object's property cache, while it looks a context property up afresh on every
+// evaluation of every binding that reads it.
+class DelegateRecyclerRow : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant index READ index NOTIFY indexChanged)
+    Q_PROPERTY(QVariant model READ model NOTIFY modelChanged)
+    Q_PROPERTY(QVariant modelData READ modelData NOTIFY modelDataChanged)
+    Q_PROPERTY(QVariant delegateRecycler READ delegateRecycler NOTIFY delegateRecyclerChanged)
+
+public:
+    enum Name { Index, Model, ModelData, Recycler, NameCount };
+
+    using QObject::QObject;
+
+    static int nameOf(const QString &name)
+    {
+        static const QString names[NameCount] = {
+            QStringLiteral("index"),
+            QStringLiteral("model"),
+            QStringLiteral("modelData"),
+            QStringLiteral("delegateRecycler"),
+        };
+        for (int i = 0; i < NameCount; ++i) {
+            if (name == names[i]) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QVariant value(int name) const
+    {
+        const Value &held = m_values[name];
+        // Reads as null once its object is gone, as a context property would.
+        return held.isObject ? QVariant::fromValue<QObject *>(held.object.data()) : held.value;
+    }
+
+    void set(int name, const QVariant &value)
+    {
+        const QVariant current = this->value(name);
+        // Equal values of different types differ for the instance ("42" and 42, say).
+        if (current.userType() == value.userType() && current == value) {
+            return;
+        }
+        Value &held = m_values[name];
+        held.isObject = QMetaType(value.userType()).flags() & QMetaType::PointerToQObject;
+        held.object = held.isObject ? value.value<QObject *>() : nullptr;
+        held.value = held.isObject ? QVariant() : value;
+        switch (name) {
+        case Index:
+            Q_EMIT indexChanged();
+            break;
+        case Model:
+            Q_EMIT modelChanged();
+            break;
+        case ModelData:
+            Q_EMIT modelDataChanged();
+            break;
+        default:
+            Q_EMIT delegateRecyclerChanged();
+            break;
+        }
+    }
+
+    QVariant index() const
+    {
+        return value(Index);
+    }
+    QVariant model() const
+    {
+        return value(Model);
+    }
+    QVariant modelData() const
+    {
+        return value(ModelData);
+    }
+    QVariant delegateRecycler() const
+    {
+        return value(Recycler);
+    }
+
+Q_SIGNALS:
+    void indexChanged();
+    void modelChanged();
+    void modelDataChanged();
+    void delegateRecyclerChanged();
+
+private:
+    struct Value {
+        QVariant value;
+        QPointer<QObject> object;
+        bool isObject = false;
+    };
+    Value m_values[NameCount];
+};
+
+// The context a recycler makes for an instance. It remembers what it holds, so that a name is
+// written only when its value changes: every write re-runs the instance's bindings that read it.
+class DelegateRecyclerContext : public QQmlContext
+{
+public:
+    using QQmlContext::QQmlContext;
+
+    // Unless the context object is taken (by the translation domain), the row values live there.
+    void holdRowInObject()
+    {
+        m_row = new DelegateRecyclerRow(this);
+        setContextObject(m_row);
+    }
+
+    void update(const QString &name, const QVariant &value)
+    {
+        if (m_row) {
+            const int row = DelegateRecyclerRow::nameOf(name);
+            if (row >= 0) {
+                m_row->set(row, value);
+                return;
+            }
+        }
+        auto it = m_values.find(name);
+        if (it != m_values.end()) {
+            // An object held here may have died, and the context cleared it, while a new one took its address.
+            const bool object = QMetaType(value.userType()).flags() & QMetaType::PointerToQObject;
+            const QVariant &current = object ? contextProperty(name) : *it;
+            // Equal values of different types differ for the instance ("42" and 42, say).
+            if (current.userType() == value.userType() && current == value) {
+                return;
+            }
+        }
+        m_values.insert(name, value);
+        setContextProperty(name, value);
+    }
+
+private:
+    DelegateRecyclerRow *m_row = nullptr;
+    QHash<QString, QVariant> m_values;
+};
+
 DelegateRecyclerAttached::DelegateRecyclerAttached(QObject *parent)
     : QObject(parent)
 {
@@ -202,8 +379,8 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         return;
     }
 
-    if (!m_tracker && component) {
-        createTracker();
+    if (!m_followingRow && component) {
+        followRow();
     }
 
     // Giving back, reusing and creating an instance run its QML, which may destroy the recycler.
@@ -230,14 +407,14 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
             m_widthFromItem = pooled.widthFromItem;
             m_heightFromItem = pooled.heightFromItem;
             syncModel();
-            if (QQmlContext *context = itemContext()) {
-                context->setContextProperties({
-                    {QStringLiteral("modelData"), m_tracker ? m_tracker->property("trackedModelData") : QVariant()},
-                    {QStringLiteral("index"), m_tracker ? m_tracker->property("trackedIndex") : QVariant(-1)},
-                    {QStringLiteral("delegateRecycler"), QVariant::fromValue<QObject *>(this)},
-                });
+            // One name at a time and only what changed: a batch would re-run every binding of the instance.
+            if (DelegateRecyclerContext *context = itemContext()) {
+                const QVariant index = trackedIndex();
+                context->update(QStringLiteral("modelData"), trackedModelData());
+                context->update(QStringLiteral("index"), index.isValid() ? index : QVariant(-1));
+                context->update(QStringLiteral("delegateRecycler"), QVariant::fromValue<QObject *>(this));
             }
-            if (auto attached = qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(m_item, false))) {
+            if (auto attached = instanceAttached(m_item)) {
                 Q_EMIT attached->reused();
                 // The handler may destroy the recycler, or give it another component, which then
                 // took this instance back and set up its own.
@@ -302,6 +479,14 @@ void DelegateRecycler::geometryChanged(const QRectF &newGeometry, const QRectF &
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }
 
+void DelegateRecycler::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemParentHasChanged && value.item && !m_followingView) {
+        followView();
+    }
+    QQuickItem::itemChange(change, value);
+}
+
 void DelegateRecycler::focusInEvent(QFocusEvent *event)
 {
     QQuickItem::focusInEvent(event);
@@ -314,23 +499,23 @@ void DelegateRecycler::focusInEvent(QFocusEvent *event)
 
 void DelegateRecycler::syncIndex()
 {
-    QQmlContext *context = itemContext();
-    const QVariant index = m_tracker ? m_tracker->property("trackedIndex") : QVariant();
+    DelegateRecyclerContext *context = itemContext();
+    const QVariant index = trackedIndex();
     if (context && index.isValid()) {
-        context->setContextProperty(QStringLiteral("index"), index);
+        context->update(QStringLiteral("index"), index);
     }
 }
 
 void DelegateRecycler::syncModel()
 {
-    const QVariant model = m_tracker ? m_tracker->property("trackedModel") : QVariant();
+    const QVariant model = trackedModel();
     if (!model.isValid()) {
         return;
     }
     QObject *modelObject = model.value<QObject *>();
     watchModel(modelObject);
-    if (QQmlContext *context = itemContext()) {
-        context->setContextProperty(QStringLiteral("model"), model);
+    if (DelegateRecyclerContext *context = itemContext()) {
+        context->update(QStringLiteral("model"), model);
         if (modelObject) {
             setModelProperties(context, modelObject);
         }
@@ -339,7 +524,7 @@ void DelegateRecycler::syncModel()
 
 void DelegateRecycler::syncModelProperties()
 {
-    QQmlContext *context = itemContext();
+    DelegateRecyclerContext *context = itemContext();
     QObject *model = trackedModelObject();
     if (context && model) {
         setModelProperties(context, model);
@@ -348,10 +533,158 @@ void DelegateRecycler::syncModelProperties()
 
 void DelegateRecycler::syncModelData()
 {
-    QQmlContext *context = itemContext();
-    const QVariant modelData = m_tracker ? m_tracker->property("trackedModelData") : QVariant();
+    DelegateRecyclerContext *context = itemContext();
+    const QVariant modelData = trackedModelData();
     if (context && modelData.isValid()) {
-        context->setContextProperty(QStringLiteral("modelData"), modelData);
+        context->update(QStringLiteral("modelData"), modelData);
+    }
+}
+
+void DelegateRecycler::viewPooled()
+{
+    // The view keeps this recycler for a later row, and the instance with it: to the instance
+    // that is the same as waiting in the pool.
+    if (m_item) {
+        if (auto attached = instanceAttached(m_item)) {
+            Q_EMIT attached->pooled();
+        }
+    }
+}
+
+void DelegateRecycler::viewReused()
+{
+    if (!m_item) {
+        return;
+    }
+    // The view announced the new row's values through their notify signals, which its own
+    // delegates rely on too; a model object exchanged without one is caught here.
+    if (trackedModelObject() != m_watchedModel) {
+        QPointer<DelegateRecycler> guard(this);
+        syncModel();
+        if (!guard || !m_item) {
+            return;
+        }
+    }
+    if (auto attached = instanceAttached(m_item)) {
+        Q_EMIT attached->reused();
+    }
+}
+
+void DelegateRecycler::followRow()
+{
+    QQmlContext *context = qmlContext(this);
+    if (!context || !qmlEngine(this)) {
+        return;
+    }
+    m_followingRow = true;
+    // A view gives its delegate's context an object holding the row's values as properties with
+    // notify signals: following those costs no object per recycler. A name that is only a context
+    // property (set from C++) has no signal, and only a binding can follow it: a tracker does.
+    struct Name {
+        const char *name;
+        RowValue *value;
+        const QMetaMethod &slot;
+    };
+    const Name names[] = {
+        {"index", &m_index, recyclerSlots().syncIndex},
+        {"model", &m_model, recyclerSlots().syncModel},
+        {"modelData", &m_modelData, recyclerSlots().syncModelData},
+    };
+    for (const Name &name : names) {
+        // The nearest context wins, as when QML looks the name up.
+        for (QQmlContext *c = context; c && !name.value->object; c = c->parentContext()) {
+            QObject *object = c->contextObject();
+            // A recycler declaring no properties in QML has none of these names.
+            if (object && object->metaObject() == &staticMetaObject) {
+                continue;
+            }
+            const int property = object ? object->metaObject()->indexOfProperty(name.name) : -1;
+            if (property >= 0) {
+                name.value->object = object;
+                name.value->property = property;
+            }
+        }
+        if (!name.value->object && context->contextProperty(QString::fromLatin1(name.name)).isValid()) {
+            m_index = m_model = m_modelData = RowValue();
+            createTracker();
+            return;
+        }
+    }
+    for (const Name &name : names) {
+        if (name.value->object) {
+            const QMetaProperty property = name.value->object->metaObject()->property(name.value->property);
+            if (property.hasNotifySignal()) {
+                connect(name.value->object, property.notifySignal(), this, name.slot);
+            }
+        }
+    }
+}
+
+namespace
+{
+// What the recycler needs of a view that may reuse its delegates, looked up once per view: the rows
+// of one list ask one after the other.
+struct ReusingView {
+    QPointer<QQuickItem> view;
+    QMetaProperty reuseItems;
+    QQmlAttachedPropertiesFunc attachedFunction = nullptr;
+    const QMetaObject *attachedType = nullptr;
+    QMetaMethod pooled;
+    QMetaMethod reused;
+};
+
+// The view among the recycler's nearest ancestors (it is the parent of the content item the
+// recycler sits in), or null when none has reuseItems.
+ReusingView *reusingView(QQuickItem *recycler)
+{
+    static ReusingView last;
+    QQuickItem *parent = recycler->parentItem();
+    if (last.view && (parent == last.view || parent->parentItem() == last.view)) {
+        return &last;
+    }
+    for (QQuickItem *ancestor : {parent, parent->parentItem()}) {
+        if (!ancestor || ancestor->metaObject()->indexOfProperty("reuseItems") < 0) {
+            continue;
+        }
+        last = ReusingView();
+        last.view = ancestor;
+        last.reuseItems = ancestor->metaObject()->property(ancestor->metaObject()->indexOfProperty("reuseItems"));
+        // A view declared in QML has a meta-object of its own above the registered type's.
+        for (const QMetaObject *type = ancestor->metaObject(); type && !last.attachedFunction; type = type->superClass()) {
+            last.attachedFunction = qmlAttachedPropertiesFunction(ancestor, type);
+        }
+        return &last;
+    }
+    return nullptr;
+}
+}
+
+void DelegateRecycler::followView()
+{
+    // A view that reuses its delegates (reuseItems) keeps this recycler, and its instance, for a
+    // later row instead of destroying it; its attached pooled() and reused() say when.
+    ReusingView *view = reusingView(this);
+    // A view that does not reuse destroys this recycler with its row: nothing to follow. (One
+    // told to reuse later keeps the recyclers it makes from then on; older ones are only told of
+    // new rows.)
+    if (!view || !view->reuseItems.read(view->view).toBool()) {
+        return;
+    }
+    m_followingView = true;
+    // The view makes this object for every delegate anyway; made now, the view finds it.
+    QObject *attached = view->attachedFunction ? qmlAttachedPropertiesObject(this, view->attachedFunction, true) : nullptr;
+    if (!attached) {
+        return;
+    }
+    if (attached->metaObject() != view->attachedType) {
+        const QMetaObject *type = attached->metaObject();
+        view->attachedType = type;
+        view->pooled = type->method(type->indexOfSignal("pooled()"));
+        view->reused = type->method(type->indexOfSignal("reused()"));
+    }
+    if (view->pooled.isValid() && view->reused.isValid()) {
+        connect(attached, view->pooled, this, recyclerSlots().viewPooled);
+        connect(attached, view->reused, this, recyclerSlots().viewReused);
     }
 }
 
@@ -401,7 +734,7 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
     }
 
     // Travels with the instance through the pool; goes when the instance goes.
-    auto context = new QQmlContext(parentContext, contextOwner);
+    auto context = new DelegateRecyclerContext(parentContext, contextOwner);
     for (QQmlContext *c = context; c; c = c->parentContext()) {
         QObject *object = c->contextObject();
         if (object && object->property("translationDomain").isValid()) {
@@ -409,18 +742,20 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
             break;
         }
     }
+    if (!context->contextObject()) {
+        context->holdRowInObject();
+    }
 
-    const QVariant model = m_tracker ? m_tracker->property("trackedModel") : QVariant();
+    const QVariant model = trackedModel();
     if (QObject *modelObject = model.value<QObject *>()) {
         setModelProperties(context, modelObject);
         watchModel(modelObject);
     }
-    context->setContextProperties({
-        {QStringLiteral("model"), model},
-        {QStringLiteral("modelData"), m_tracker ? m_tracker->property("trackedModelData") : QVariant()},
-        {QStringLiteral("index"), m_tracker ? m_tracker->property("trackedIndex") : QVariant(-1)},
-        {QStringLiteral("delegateRecycler"), QVariant::fromValue<QObject *>(this)},
-    });
+    const QVariant index = trackedIndex();
+    context->update(QStringLiteral("model"), model);
+    context->update(QStringLiteral("modelData"), trackedModelData());
+    context->update(QStringLiteral("index"), index.isValid() ? index : QVariant(-1));
+    context->update(QStringLiteral("delegateRecycler"), QVariant::fromValue<QObject *>(this));
 
     QObject *object = component->create(context);
     auto item = qobject_cast<QQuickItem *>(object);
@@ -440,28 +775,72 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
     return item;
 }
 
-QQmlContext *DelegateRecycler::itemContext() const
+DelegateRecyclerContext *DelegateRecycler::itemContext() const
 {
     if (!m_item) {
         return nullptr;
     }
     QQmlContext *own = qmlContext(m_item);
-    QQmlContext *context = own ? own->parentContext() : nullptr;
+    auto context = own ? dynamic_cast<DelegateRecyclerContext *>(own->parentContext()) : nullptr;
     return context && context->isValid() ? context : nullptr;
+}
+
+namespace
+{
+QVariant readRowValue(QObject *object, int property)
+{
+    return object->metaObject()->property(property).read(object);
+}
+}
+
+// What the view has for the row, or what QML would see of a name it does not define.
+QVariant DelegateRecycler::trackedIndex() const
+{
+    if (m_tracker) {
+        return m_tracker->property("trackedIndex");
+    }
+    if (m_index.object) {
+        return readRowValue(m_index.object, m_index.property);
+    }
+    return m_followingRow ? QVariant(-1) : QVariant();
+}
+
+QVariant DelegateRecycler::trackedModel() const
+{
+    if (m_tracker) {
+        return m_tracker->property("trackedModel");
+    }
+    if (m_model.object) {
+        return readRowValue(m_model.object, m_model.property);
+    }
+    return m_followingRow ? QVariant::fromValue(nullptr) : QVariant();
+}
+
+QVariant DelegateRecycler::trackedModelData() const
+{
+    if (m_tracker) {
+        return m_tracker->property("trackedModelData");
+    }
+    if (m_modelData.object) {
+        return readRowValue(m_modelData.object, m_modelData.property);
+    }
+    return m_followingRow ? QVariant::fromValue(nullptr) : QVariant();
 }
 
 QObject *DelegateRecycler::trackedModelObject() const
 {
-    return m_tracker ? m_tracker->property("trackedModel").value<QObject *>() : nullptr;
+    return trackedModel().value<QObject *>();
 }
 
-void DelegateRecycler::setModelProperties(QQmlContext *context, QObject *model)
+void DelegateRecycler::setModelProperties(DelegateRecyclerContext *context, QObject *model)
 {
     // One by one: a batch re-evaluates every binding of the instance, a single write only its dependants.
     const QMetaObject *metaObject = model->metaObject();
     for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
-        context->setContextProperty(QString::fromUtf8(property.name()), property.read(model));
+        if (!isRowName(property.name())) {
+            context->update(QString::fromUtf8(property.name()), property.read(model));
+        }
     }
 }
 
@@ -481,10 +860,10 @@ void DelegateRecycler::watchModel(QObject *model)
         return;
     }
     const QMetaObject *metaObject = model->metaObject();
-    const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("syncModelProperties()"));
+    const QMetaMethod &slot = recyclerSlots().syncModelProperties;
     for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
-        if (property.hasNotifySignal()) {
+        if (property.hasNotifySignal() && !isRowName(property.name())) {
             m_modelConnections.append(connect(model, property.notifySignal(), this, slot));
         }
     }
@@ -522,3 +901,5 @@ void DelegateRecycler::updateSize(bool parentResized)
                     m_item->implicitHeight() >= 0 ? m_item->implicitHeight() : m_item->height());
     m_updatingSize = false;
 }
+
+#include "delegaterecycler.moc"

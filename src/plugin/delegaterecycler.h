@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <qqml.h>
 
+class DelegateRecyclerContext;
+
 // Signals an instance of a recycled delegate receives when it waits in the pool and when it is shown
 // again. Only looked up, never created, by the recycler: an instance gets them if its QML uses them.
 class DelegateRecyclerAttached : public QObject
@@ -44,6 +46,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private Q_SLOTS:
@@ -51,21 +54,40 @@ private Q_SLOTS:
     void syncModel();
     void syncModelProperties();
     void syncModelData();
+    void viewPooled();
+    void viewReused();
 
 private:
+    // A row value read from a property of one of the context objects the view gave this recycler.
+    struct RowValue {
+        QPointer<QObject> object;
+        int property = -1;
+    };
+
+    void followRow();
+    void followView();
     void createTracker();
+    QVariant trackedIndex() const;
+    QVariant trackedModel() const;
+    QVariant trackedModelData() const;
     void giveBackItem();
     QQuickItem *createItem(QQmlComponent *component);
     // The context made for the current instance, which it carries through the pool.
-    QQmlContext *itemContext() const;
+    DelegateRecyclerContext *itemContext() const;
     QObject *trackedModelObject() const;
-    void setModelProperties(QQmlContext *context, QObject *model);
+    void setModelProperties(DelegateRecyclerContext *context, QObject *model);
     void watchModel(QObject *model);
     void updateSize(bool parentResized);
 
     QPointer<QQmlComponent> m_sourceComponent;
     QPointer<QQuickItem> m_item;
+    // Only where a row value is a plain context property, which has no notify signal to follow.
     QPointer<QObject> m_tracker;
+    RowValue m_index;
+    RowValue m_model;
+    RowValue m_modelData;
+    bool m_followingRow = false;
+    bool m_followingView = false;
     QPointer<QObject> m_watchedModel;
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_updatingSize = false;

@@ -3,9 +3,11 @@
 
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,10 +46,10 @@ class TestDelegateRecycler : public QObject
     }
 
     // A recycler made from one of the fixture's recycler components, shown in the root item.
-    QQuickItem *makeRecycler(const char *which = "recycler")
+    QQuickItem *makeRecycler(const char *which = "recycler", QQmlContext *context = nullptr)
     {
         auto component = qvariant_cast<QQmlComponent *>(m_root->property(which));
-        auto recycler = qobject_cast<QQuickItem *>(component->beginCreate(qmlContext(m_root)));
+        auto recycler = qobject_cast<QQuickItem *>(component->beginCreate(context ? context : qmlContext(m_root)));
         recycler->setParent(m_root);
         recycler->setParentItem(root());
         component->completeCreate();
@@ -86,16 +88,28 @@ private Q_SLOTS:
     void scrollingReusesInstances_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("list model") << QStringLiteral("listModel");
-        QTest::newRow("array") << QStringLiteral("array");
+        // Whether the view reuses its delegates too (reuseItems): it then keeps each recycler with
+        // its instance instead of making a recycler per row.
+        QTest::addColumn<bool>("reuse");
+        // Whether the instances' contexts take the view's translation domain for their object.
+        QTest::addColumn<bool>("domain");
+        for (bool reuse : {false, true}) {
+            const char *view = reuse ? "reusing view" : "plain view";
+            QTest::addRow("list model, %s", view) << QStringLiteral("listModel") << reuse << false;
+            QTest::addRow("array, %s", view) << QStringLiteral("array") << reuse << false;
+        }
+        QTest::addRow("list model, plain view, translation domain") << QStringLiteral("listModel") << false << true;
+        QTest::addRow("array, reusing view, translation domain") << QStringLiteral("array") << true << true;
     }
 
     void scrollingReusesInstances()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, reuse);
+        QFETCH(bool, domain);
         QQuickView window;
         window.engine()->addImportPath(LumoranaTest::importPath());
-        window.setInitialProperties({{QStringLiteral("kind"), kind}});
+        window.setInitialProperties({{QStringLiteral("kind"), kind}, {QStringLiteral("reuse"), reuse}, {QStringLiteral("domain"), domain}});
         window.setSource(fixture("recyclerlist.qml"));
         QVERIFY2(window.status() == QQuickView::Ready, qPrintable(window.errors().value(0).toString()));
         window.show();
@@ -120,7 +134,11 @@ private Q_SLOTS:
         QVERIFY2(created <= firstCreated + 4, qPrintable(QString::number(created)));
         QVERIFY2(created + reused >= 300, qPrintable(QString::number(reused)));
         QVERIFY(view->property("pooledCount").toInt() >= reused);
-
+        // A reused instance re-runs only the bindings that read a row value that changed.
+        QCOMPARE(view->property("fixedEvaluations").toMap().value(QStringLiteral("count")).toInt(), created);
+        // Made per row, unless the view keeps them too.
+        const int wrappers = view->property("wrappers").toInt();
+        QVERIFY2(reuse ? wrappers <= firstCreated + 4 : wrappers >= 300, qPrintable(QString::number(wrappers)));
         // Every row shown by a reused instance displays its own row's values.
         int reusedShown = 0;
         for (int row = 290; row < 300; ++row) {
@@ -129,6 +147,7 @@ private Q_SLOTS:
             QVERIFY(recycler);
             QQuickItem *instance = instanceOf(recycler);
             QVERIFY(instance);
+            QCOMPARE(qmlContext(instance)->parentContext()->contextObject() == view, domain);
             reusedShown += instance->property("reuses").toInt() > 0;
             QCOMPARE(instance->property("shownIndex").toInt(), row);
             QCOMPARE(instance->property("recycler").value<QObject *>(), recycler);
@@ -160,6 +179,54 @@ private Q_SLOTS:
             QCOMPARE(instanceOf(recycler)->property("shownIndex").toInt(), 296);
             QCOMPARE(instanceOf(recycler)->property("shownTitle").toString(), QStringLiteral("42"));
         }
+
+        // Instances in the view's rows (and its current item, which it keeps) are in use; those
+        // whose recycler the view keeps for later, as when it shrinks, wait as if in the pool.
+        view->setHeight(150);
+        QCoreApplication::processEvents();
+        QSet<QQuickItem *> rows{view->property("currentItem").value<QQuickItem *>()};
+        for (int row = 0; row < 300; ++row) {
+            QQuickItem *recycler = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, recycler), Q_ARG(int, row));
+            rows.insert(recycler);
+        }
+        int kept = 0;
+        const auto recyclers = view->property("contentItem").value<QQuickItem *>()->childItems();
+        for (QQuickItem *recycler : recyclers) {
+            if (QQuickItem *instance = instanceOf(recycler)) {
+                kept += !rows.contains(recycler);
+                QCOMPARE(instance->property("waiting").toBool(), !rows.contains(recycler));
+            }
+        }
+        QVERIFY(reuse ? kept > 0 : kept == 0);
+    }
+
+    void followsRowsGivenAsContextProperties()
+    {
+        // Rows set as context properties, as C++ code may do, have no notify signal to follow;
+        // their changes reach the instance all the same.
+        QQmlContext rows(qmlContext(m_root));
+        QObject first;
+        first.setObjectName(QStringLiteral("first"));
+        rows.setContextProperty(QStringLiteral("index"), 3);
+        rows.setContextProperty(QStringLiteral("modelData"), QStringLiteral("three"));
+        rows.setContextProperty(QStringLiteral("model"), &first);
+        QQuickItem *recycler = makeRecycler("showingRecycler", &rows);
+        QQuickItem *instance = instanceOf(recycler);
+        QVERIFY(instance);
+        QCOMPARE(instance->property("shownIndex").toInt(), 3);
+        QCOMPARE(instance->property("shownModelData").toString(), QStringLiteral("three"));
+        QCOMPARE(instance->property("shownModelName").toString(), QStringLiteral("first"));
+
+        QObject second;
+        second.setObjectName(QStringLiteral("second"));
+        rows.setContextProperty(QStringLiteral("index"), 4);
+        rows.setContextProperty(QStringLiteral("modelData"), QStringLiteral("four"));
+        rows.setContextProperty(QStringLiteral("model"), &second);
+        QCOMPARE(instance->property("shownIndex").toInt(), 4);
+        QCOMPARE(instance->property("shownModelData").toString(), QStringLiteral("four"));
+        QCOMPARE(instance->property("shownModelName").toString(), QStringLiteral("second"));
+        delete recycler;
     }
 
     void poolIsBoundedPerComponent()

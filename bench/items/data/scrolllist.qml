@@ -1,16 +1,17 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.4
 
-// 10,000 rows delegated three ways: "recycler", "plain" or "reuseItems" (the view's own reuse);
-// a "heavy" row carries a dozen extra labelled chips, as rows with controls do. "created" counts
-// the rows made, "wrappers" the recycler items made around them.
+// 10,000 rows delegated four ways: "recycler", "reusingRecycler" (recyclers in a view that reuses
+// its delegates too), "plain" or "reuseItems" (the view's own reuse); a "heavy" row carries a dozen
+// extra labelled chips, as rows with controls do. "created" counts the rows made, "wrappers" the
+// recycler items made around them.
 ListView {
     id: view
     width: 360
     height: 640
     cacheBuffer: 0
     model: 10000
-    reuseItems: mode === "reuseItems"
+    reuseItems: mode === "reuseItems" || mode === "reusingRecycler"
 
     property string mode: "recycler"
     property bool heavy: false
@@ -53,5 +54,5 @@ ListView {
         }
     }
 
-    delegate: mode === "recycler" ? recycled : row
+    delegate: mode === "recycler" || mode === "reusingRecycler" ? recycled : row
 }

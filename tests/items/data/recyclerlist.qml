@@ -1,13 +1,24 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.4
 
-// A list of recycled rows; the instances count themselves and their trips through the pool.
+// A list of recycled rows; the instances count themselves and their trips through the pool. With
+// "reuse" the view keeps its delegates too.
 ListView {
     id: view
     width: 200
     height: 300
     cacheBuffer: 0
+    reuseItems: reuse
 
+    property bool reuse: false
+    // With "domain" the view carries a translation domain, which its rows' contexts then use as
+    // their context object.
+    property bool domain: false
+    property var translationDomain: domain ? "recyclerlist" : undefined
+    property int wrappers: 0
+    // Evaluations of a binding that reads no row value: once per instance, however often it is
+    // reused. Counted in an object whose changes no binding sees.
+    property var fixedEvaluations: ({ count: 0 })
     property int created: 0
     property int pooledCount: 0
     property int reusedCount: 0
@@ -50,16 +61,20 @@ ListView {
             property string shownModelTitle: model && model.title !== undefined ? model.title : ""
             property var shownModelData: modelData
             property var recycler: delegateRecycler
+            property string fixed: { view.fixedEvaluations.count++; return "fixed" }
             height: 30
             color: index % 2 ? "white" : "grey"
             Component.onCompleted: serial = ++view.created
-            DelegateRecycler.onPooled: view.pooledCount++
-            DelegateRecycler.onReused: { view.reusedCount++; reuses++ }
+            // Between pooled() and reused().
+            property bool waiting: false
+            DelegateRecycler.onPooled: { view.pooledCount++; waiting = true }
+            DelegateRecycler.onReused: { view.reusedCount++; reuses++; waiting = false }
         }
     }
 
     delegate: DelegateRecycler {
         width: ListView.view.width
         sourceComponent: rowComponent
+        Component.onCompleted: view.wrappers++
     }
 }

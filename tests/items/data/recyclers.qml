@@ -25,6 +25,21 @@ Item {
             DelegateRecycler.onReused: root.reusedCount++
         }
     }
+    // Shows the row values it is given.
+    property Component rowShowing: Component {
+        Item {
+            property int shownIndex: index
+            property var shownModelData: modelData
+            property string shownModelName: model ? model.objectName : ""
+            implicitWidth: 100
+            implicitHeight: 30
+        }
+    }
+    property Component showingRecycler: Component {
+        DelegateRecycler {
+            sourceComponent: root.rowShowing
+        }
+    }
     property Component rowB: Component {
         Item {
             property string kind: "B"
