@@ -34,7 +34,7 @@ if [ ! -d "$vibrant/node_modules/node-vibrant" ]; then
 fi
 
 b="$build/bench"
-# name | environment | command line. The names pick the parser for output without pair lines.
+# name | environment | command line; each benchmark prints LUMORANA_PAIR lines.
 benchmarks=(
   "items||$b/items/bench_delegaterecycler"
   "theme||$b/theme/bench_theme qmlRootColourChange qmlCreateAndDestroy qmlMemoryPerItem"
