@@ -22,7 +22,7 @@ function(lumorana_add_style_bundle target)
     set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc")
     _lumorana_bundle_qrc("${ARG_SOURCE_DIR}" "${qrc}" deps)
     add_custom_command(OUTPUT "${ARG_OUTPUT}"
-        COMMAND Qt5::rcc -binary -o "${ARG_OUTPUT}" "${qrc}"
+        COMMAND Qt::rcc -binary -o "${ARG_OUTPUT}" "${qrc}"
         DEPENDS ${deps} "${qrc}"
         COMMENT "Packing style bundle ${target}")
     add_custom_target(${target} ALL DEPENDS "${ARG_OUTPUT}")
@@ -56,7 +56,7 @@ function(lumorana_embed_style_bundle target)
     set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${target}_style_bundle.cpp")
     # rcc copies the files' contents into the source, so an edited file must run it again.
     add_custom_command(OUTPUT "${cpp}"
-        COMMAND Qt5::rcc --name ${target}_style_bundle -o "${cpp}" "${qrc}"
+        COMMAND Qt::rcc --name ${target}_style_bundle -o "${cpp}" "${qrc}"
         DEPENDS "${qrc}" ${deps}
         COMMENT "Embedding style bundle into ${target}")
     target_sources(${target} PRIVATE "${cpp}")

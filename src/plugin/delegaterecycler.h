@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <qqml.h>
 
+#include "lumorana_qtcompat_p.h"
+
 // Signals an instance of a recycled delegate receives when it waits in the pool and when it is shown
 // again. Only looked up, never created, by the recycler: an instance gets them if its QML uses them.
 class DelegateRecyclerAttached : public QObject
@@ -43,7 +45,7 @@ Q_SIGNALS:
     void sourceComponentChanged();
 
 protected:
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private Q_SLOTS:

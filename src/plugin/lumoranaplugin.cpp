@@ -133,6 +133,17 @@ QString pluginDirectory(const QUrl &moduleUrl)
     return moduleUrl.toLocalFile();
 }
 
+// The module's folder. Qt 6 deprecates the engine's note of it; this library's own path is the same.
+QUrl moduleBaseUrl(const QQmlExtensionPlugin *plugin)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    Q_UNUSED(plugin);
+    return QUrl::fromLocalFile(pluginDirectory(QUrl()));
+#else
+    return plugin->baseUrl();
+#endif
+}
+
 // The application's own style comes first: the bundle of its package, or one it compiled in.
 // Anywhere else (a desktop program, qmlscene, a test) the default style packed beside this plugin
 // is used, so that every component loads without any set-up.
@@ -280,8 +291,9 @@ void LumoranaPlugin::registerTypes(const char *uri)
         uri = "org.zeq.lumorana";
     }
 
-    registerStyleBundle(baseUrl());
-    Lumorana::StyleSelector::setBaseUrl(baseUrl());
+    const QUrl moduleUrl = moduleBaseUrl(this);
+    registerStyleBundle(moduleUrl);
+    Lumorana::StyleSelector::setBaseUrl(moduleUrl);
     setUpIconTheme();
     registerModuleTable(uri);
     // Types that only appear as property or argument types, named so that tools can describe them.
