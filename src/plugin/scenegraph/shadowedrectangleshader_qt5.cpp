@@ -1,4 +1,4 @@
-#include "shadowedrectangleshader.h"
+#include "shadowedrectangleshader_qt5.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
@@ -8,11 +8,11 @@
 struct ShadowedShaderResources {
     ShadowedShaderResources()
     {
-        Q_INIT_RESOURCE(shadowedshaders);
+        Q_INIT_RESOURCE(shadowedshaders_qt5);
     }
     ~ShadowedShaderResources()
     {
-        Q_CLEANUP_RESOURCE(shadowedshaders);
+        Q_CLEANUP_RESOURCE(shadowedshaders_qt5);
     }
 };
 static ShadowedShaderResources shadowedShaderResources;
@@ -83,4 +83,9 @@ void ShadowedRectangleShader::setShader(ShaderType shaderType, const QString &pr
     setShaderSourceFiles(QOpenGLShader::Fragment,
                          {header, shaderPrefix + (lowPower ? QStringLiteral("sdf_lowpower.glsl") : QStringLiteral("sdf.glsl")),
                           shaderPrefix + programName + (lowPower ? QStringLiteral("_lowpower.frag") : QStringLiteral(".frag"))});
+}
+
+QSGMaterialShader *ShadowedRectangleMaterial::newShader() const
+{
+    return new ShadowedRectangleShader{shaderType};
 }

@@ -1,0 +1,18 @@
+// Fills a rounded rectangle with a border inside its outline; no shadow, the quad is the item
+// itself. The same steps as the OpenGL program of the same name; only the declarations take Qt 6's
+// form.
+layout(location = 0) in vec2 uv;
+layout(location = 0) out vec4 out_color;
+
+void main()
+{
+    lowp vec4 col = vec4(0.0);
+
+    lowp float outer = sdf_rounded_rectangle(uv, aspect, radius);
+    col = sdf_render(outer, col, borderColor);
+    // The border lies inside the outline: move inwards by its width.
+    lowp float inner = outer + borderWidth * 2.0;
+    col = sdf_render(inner, col, color);
+
+    out_color = col * qt_Opacity;
+}

@@ -1,0 +1,34 @@
+// Fills a rounded rectangle with a border inside its outline, the texture blended over the fill
+// inside the inner outline, over its drop shadow. The same steps as the OpenGL program of the same
+// name; only the declarations take Qt 6's form.
+layout(location = 0) in vec2 uv;
+layout(location = 0) out vec4 out_color;
+layout(binding = 1) uniform sampler2D textureSource;
+
+const lowp float minimum_shadow_radius = 0.05;
+
+void main()
+{
+    lowp vec4 col = vec4(0.0);
+
+    // The node grew the quad by this factor; the item's rectangle has half size aspect * inverse_scale.
+    lowp float inverse_scale = 1.0 / (1.0 + size + length(offset) * 2.0);
+
+    // Small corner radii give the shadow rounder corners as it grows.
+    lowp vec4 shadow_radius = radius + size * 0.5 * (minimum_shadow_radius / max(radius, minimum_shadow_radius));
+    lowp float shadow = sdf_rounded_rectangle(uv - offset * 2.0 * inverse_scale, aspect * inverse_scale, shadow_radius * inverse_scale);
+    col = mix(col, shadowColor * sign(size), 1.0 - smoothstep(-size * 0.5, size * 0.5, shadow));
+
+    lowp float outer = sdf_rounded_rectangle(uv, aspect * inverse_scale, radius * inverse_scale);
+    col = sdf_render(outer, col, borderColor);
+    // The border lies inside the outline: move inwards by its width.
+    lowp float inner = outer + borderWidth * 2.0 * inverse_scale;
+    col = sdf_render(inner, col, color);
+
+    // The texture covers the item's rectangle, not the shadow.
+    mediump vec2 texture_uv = (uv / aspect + inverse_scale) / (2.0 * inverse_scale);
+    lowp vec4 texel = texture(textureSource, texture_uv);
+    col = sdf_render(inner, col, texel, texel.a, sdf_default_smoothing);
+
+    out_color = col * qt_Opacity;
+}

@@ -1,0 +1,21 @@
+// Fills a rounded rectangle, the texture blended over the fill inside the outline; no shadow, the
+// quad is the item itself. The same steps as the OpenGL program of the same name; only the
+// declarations take Qt 6's form.
+layout(location = 0) in vec2 uv;
+layout(location = 0) out vec4 out_color;
+layout(binding = 1) uniform sampler2D textureSource;
+
+void main()
+{
+    lowp vec4 col = vec4(0.0);
+
+    lowp float rect = sdf_rounded_rectangle(uv, aspect, radius);
+    col = sdf_render(rect, col, color);
+
+    // The texture covers the item's rectangle, not the shadow.
+    mediump vec2 texture_uv = (uv / aspect + 1.0) / 2.0;
+    lowp vec4 texel = texture(textureSource, texture_uv);
+    col = sdf_render(rect, col, texel, texel.a, sdf_default_smoothing);
+
+    out_color = col * qt_Opacity;
+}
