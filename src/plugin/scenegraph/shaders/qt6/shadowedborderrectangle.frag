@@ -1,7 +1,7 @@
 // Fills a rounded rectangle with a border inside its outline, over its drop shadow. The same steps
 // as the OpenGL program of the same name; only the declarations take Qt 6's form.
-layout(location = 0) in vec2 uv;
-layout(location = 0) out vec4 out_color;
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
 
 const lowp float minimum_shadow_radius = 0.05;
 

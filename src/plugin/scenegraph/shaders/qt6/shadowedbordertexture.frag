@@ -1,8 +1,8 @@
 // Fills a rounded rectangle with a border inside its outline, the texture blended over the fill
 // inside the inner outline, over its drop shadow. The same steps as the OpenGL program of the same
 // name; only the declarations take Qt 6's form.
-layout(location = 0) in vec2 uv;
-layout(location = 0) out vec4 out_color;
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
 layout(binding = 1) uniform sampler2D textureSource;
 
 const lowp float minimum_shadow_radius = 0.05;

@@ -1,8 +1,8 @@
 // The one vertex program: uv runs from -aspect at the top-left vertex to +aspect at the
 // bottom-right one, so a uv unit has the same length on both axes.
-layout(location = 0) in vec4 in_vertex;
-layout(location = 1) in vec2 in_uv;
-layout(location = 0) out vec2 uv;
+layout(location = 0) in highp vec4 in_vertex;
+layout(location = 1) in mediump vec2 in_uv;
+layout(location = 0) out mediump vec2 uv;
 
 out gl_PerVertex { vec4 gl_Position; };
 

@@ -1,7 +1,7 @@
 // Fills a rounded rectangle; no shadow, the quad is the item itself. The same steps as the OpenGL
 // program of the same name; only the declarations take Qt 6's form.
-layout(location = 0) in vec2 uv;
-layout(location = 0) out vec4 out_color;
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
 
 void main()
 {
