@@ -26,6 +26,10 @@ using ListSize = qsizetype;
 using ListSize = int;
 #endif
 
+// Qt 6 loads a plugin once for each module whose qmldir names it and takes only that module's
+// rows each time; Qt 5 loads it once, for whichever module comes first.
+constexpr bool pluginLoadedPerModule = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
+
 // Pointer positions, which Qt 6 names after the scene graph's terms.
 inline QPointF localPosition(const QMouseEvent *event)
 {

@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Only Qt 6 has the palette object of Qt Quick items, and only as private API.
+#include <QtQuick/private/qquickpalette_p.h>
+#endif
 
 #include <functional>
 #include <vector>
@@ -408,6 +412,18 @@ QPalette PlatformTheme::palette() const
     }
     return palette;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+QQuickPalette *PlatformTheme::quickPalette() const
+{
+    auto palette = findChild<QQuickPalette *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!palette) {
+        palette = new QQuickPalette(const_cast<PlatformTheme *>(this));
+    }
+    palette->fromQPalette(this->palette());
+    return palette;
+}
+#endif
 
 void PlatformTheme::setPalette(const QPalette &palette)
 {

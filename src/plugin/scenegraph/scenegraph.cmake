@@ -16,9 +16,9 @@ if(NOT LUMORANA_QT_MAJOR EQUAL 6)
     return()
 endif()
 
-# Qt 6 takes baked programs. Each one is the Qt 6 header (its uniform block), then for fragment
-# programs the distance-field library the OpenGL programs use, then the program from shaders/qt6/,
-# joined here and baked with qsb for every shading language the scene graph may run.
+# Qt 6 takes baked programs, made from the same sources as the OpenGL ones: the Qt 6 header (its
+# uniform block), then for fragment programs the distance-field library, then the program, joined
+# here and baked with qsb for every shading language the scene graph may run.
 set(lumorana_shader_dir ${CMAKE_CURRENT_LIST_DIR}/shaders)
 set(lumorana_baked_dir ${CMAKE_CURRENT_BINARY_DIR}/scenegraph-shaders)
 set(lumorana_qsb_targets --glsl "100 es,120,150" --hlsl 50 --msl 12)
@@ -47,10 +47,10 @@ function(_lumorana_bake_shader name)
     set(lumorana_baked_files ${lumorana_baked_files} ${name}.qsb PARENT_SCOPE)
 endfunction()
 
-_lumorana_bake_shader(shadowedrectangle.vert BATCHABLE PARTS qt6/header.glsl qt6/shadowedrectangle.vert)
+_lumorana_bake_shader(shadowedrectangle.vert BATCHABLE PARTS qt6/header.glsl shadowedrectangle.vert)
 foreach(program shadowedrectangle shadowedborderrectangle shadowedtexture shadowedbordertexture)
-    _lumorana_bake_shader(${program}.frag PARTS qt6/header.glsl sdf.glsl qt6/${program}.frag)
-    _lumorana_bake_shader(${program}_lowpower.frag PARTS qt6/header.glsl sdf_lowpower.glsl qt6/${program}_lowpower.frag)
+    _lumorana_bake_shader(${program}.frag PARTS qt6/header.glsl sdf.glsl ${program}.frag)
+    _lumorana_bake_shader(${program}_lowpower.frag PARTS qt6/header.glsl sdf_lowpower.glsl ${program}_lowpower.frag)
 endforeach()
 
 set(lumorana_baked_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/org/zeq/lumorana/shaders\">\n")

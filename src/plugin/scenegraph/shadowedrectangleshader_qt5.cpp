@@ -36,9 +36,9 @@ char const *const *ShadowedRectangleShader::attributeNames() const
 void ShadowedRectangleShader::initialize()
 {
     QSGMaterialShader::initialize();
-    m_matrixLocation = program()->uniformLocation("matrix");
+    m_matrixLocation = program()->uniformLocation("qt_Matrix");
     m_aspectLocation = program()->uniformLocation("aspect");
-    m_opacityLocation = program()->uniformLocation("opacity");
+    m_opacityLocation = program()->uniformLocation("qt_Opacity");
     m_sizeLocation = program()->uniformLocation("size");
     m_radiusLocation = program()->uniformLocation("radius");
     m_colorLocation = program()->uniformLocation("color");

@@ -16,7 +16,7 @@ public:
     bool updateUniformData(RenderState &state, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
 
 protected:
-    // Byte offsets in the std140 uniform block every program declares (shaders/qt6/header.glsl).
+    // Byte offsets in the std140 uniform block of every program (shaders/qt6/header.glsl).
     enum Offset {
         MatrixOffset = 0,
         OpacityOffset = 64,

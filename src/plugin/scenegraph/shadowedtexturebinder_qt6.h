@@ -9,7 +9,7 @@
 class ShadowedTextureBinder
 {
 public:
-    // The binding of the texture in the programs (shaders/qt6/*texture*.frag).
+    // The binding of the texture in the baked programs (shaders/*texture*.frag).
     static constexpr int binding = 1;
 
     QSGTexture *texture(QSGMaterialShader::RenderState &state, QSGTexture *texture);
