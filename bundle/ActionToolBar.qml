@@ -81,8 +81,8 @@ Lumo.ToolBarLayout {
                         visible: modelData && modelData.visible !== false
                         height: visible ? implicitHeight : 0
                     }
-                    onObjectAdded: menu.insertItem(index, object)
-                    onObjectRemoved: menu.removeItem(object)
+                    onObjectAdded: (index, object) => menu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => menu.removeItem(object)
                 }
             }
         }

@@ -45,7 +45,7 @@ Lumo.Label {
     Accessible.name: text
     Accessible.onPressAction: clicked(null)
 
-    Keys.onPressed: {
+    Keys.onPressed: event => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             event.accepted = true
             root.clicked(null)
@@ -63,7 +63,7 @@ Lumo.Label {
         hoverEnabled: true
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
-        onPressed: root.pressed(mouse)
-        onClicked: root.clicked(mouse)
+        onPressed: mouse => root.pressed(mouse)
+        onClicked: mouse => root.clicked(mouse)
     }
 }

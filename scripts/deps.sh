@@ -16,6 +16,15 @@ packages=(
   qdoc-qt5 qhelpgenerator-qt5
   gnome-backgrounds qt5-image-formats-plugins
   clang libclang-rt-14-dev
+  # The Qt 6 build (scripts/test.sh --qt 6): Qt 6.4, its shader compiler and QML modules.
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-declarative-private-dev qt6-shadertools-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-models
+  qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtcore
+  qt6-l10n-tools qt6-tools-dev-tools qt6-image-formats-plugins libqt6opengl6-dev
+  # Only the shadow benchmark's peer scene, which draws with Qt 6's port of the graphical effects.
+  qml6-module-qt5compat-graphicaleffects
 )
 
 missing=()

@@ -12,6 +12,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Only Qt 6 has the palette object of Qt Quick items, and only as private API.
+#include <QtQuick/private/qquickpalette_p.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -477,6 +481,18 @@ QPalette PlatformTheme::palette() const
     }
     return palette;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+QQuickPalette *PlatformTheme::quickPalette() const
+{
+    auto palette = findChild<QQuickPalette *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!palette) {
+        palette = new QQuickPalette(const_cast<PlatformTheme *>(this));
+    }
+    palette->fromQPalette(this->palette());
+    return palette;
+}
+#endif
 
 void PlatformTheme::setPalette(const QPalette &palette)
 {

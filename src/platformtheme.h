@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QQuickPalette;
+
 // The twenty colour roles in role order: X(RoleName, propertyName). Getters, style setters
 // (set<RoleName>) and custom setters (setCustom<RoleName>) are generated from this one list.
 #define LUMORANA_THEME_COLOR_ROLES(X)                                                                                  \
@@ -61,7 +63,13 @@ class LUMORANA_EXPORT PlatformTheme : public QObject
 
     Q_PROPERTY(QFont defaultFont READ defaultFont NOTIFY defaultFontChanged FINAL)
     Q_PROPERTY(QFont smallFont READ smallFont NOTIFY smallFontChanged FINAL)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt Quick 6 items take their palette as an object, which QML cannot make from a QPalette.
+    Q_MOC_INCLUDE(<QtQuick/private/qquickpalette_p.h>)
+    Q_PROPERTY(QQuickPalette *palette READ quickPalette NOTIFY paletteChanged FINAL)
+#else
     Q_PROPERTY(QPalette palette READ palette NOTIFY paletteChanged FINAL)
+#endif
 
 public:
     // A fixed underlying type: QML may hand over any int, which the setters then reject.
@@ -112,6 +120,10 @@ public:
     void setSmallFont(const QFont &font);
 
     QPalette palette() const;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // palette(), as the object Qt Quick 6 items take; owned by the theme.
+    QQuickPalette *quickPalette() const;
+#endif
     // The palette follows the colours; it cannot be set on its own.
     void setPalette(const QPalette &palette);
 

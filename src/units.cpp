@@ -1,6 +1,7 @@
 #include "units.h"
 #include "deprecation_p.h"
 #include "loggingcategory_p.h"
+#include "lumorana_qtcompat_p.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -110,7 +111,7 @@ Units::Units(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<UnitsPrivate>(this))
 {
-    connect(qGuiApp, &QGuiApplication::fontChanged, this, [this](const QFont &font) {
+    connect(qGuiApp, LumoranaQt::fontChangedSignal(), this, [this](const QFont &font) {
         d->fontMetrics = QFontMetricsF(font);
         if (d->customUnitsSet) {
             return;

@@ -10,7 +10,10 @@
 
 int main(int argc, char *argv[])
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Always on in Qt 6, where the attribute is deprecated.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("lumorana-gallery"));
     app.setApplicationDisplayName(QStringLiteral("Lumorana Gallery"));

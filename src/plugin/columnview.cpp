@@ -442,12 +442,12 @@ void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *prop, QQuic
     view->d->joinColumn(item, view->count(), false);
 }
 
-int ColumnView::contentChildrenCount(QQmlListProperty<QQuickItem> *prop)
+LumoranaQt::ListSize ColumnView::contentChildrenCount(QQmlListProperty<QQuickItem> *prop)
 {
     return static_cast<ColumnView *>(prop->object)->count();
 }
 
-QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *prop, int index)
+QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *prop, LumoranaQt::ListSize index)
 {
     return static_cast<ColumnView *>(prop->object)->d->columns.value(index, nullptr);
 }
@@ -488,12 +488,12 @@ void ColumnView::contentDataAppend(QQmlListProperty<QObject> *prop, QObject *obj
     }
 }
 
-int ColumnView::contentDataCount(QQmlListProperty<QObject> *prop)
+LumoranaQt::ListSize ColumnView::contentDataCount(QQmlListProperty<QObject> *prop)
 {
     return static_cast<ColumnView *>(prop->object)->d->contentData.count();
 }
 
-QObject *ColumnView::contentDataAt(QQmlListProperty<QObject> *prop, int index)
+QObject *ColumnView::contentDataAt(QQmlListProperty<QObject> *prop, LumoranaQt::ListSize index)
 {
     return static_cast<ColumnView *>(prop->object)->d->contentData.value(index, nullptr);
 }
@@ -563,14 +563,14 @@ void ColumnView::itemChange(QQuickItem::ItemChange change, const QQuickItem::Ite
     QQuickItem::itemChange(change, value);
 }
 
-void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+void ColumnView::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     d->row->setY(d->topPadding);
     d->row->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
     d->animateNextLayout = false;
     d->requestLayout();
     d->refreshVisibleColumns();
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -590,7 +590,7 @@ void ColumnView::mousePressEvent(QMouseEvent *event)
         return;
     }
     d->snapToColumn();
-    d->pressX = d->lastX = event->localPos().x();
+    d->pressX = d->lastX = LumoranaQt::localPosition(event).x();
     d->pointerDown = true;
     setKeepMouseGrab(false);
     event->accept();
@@ -607,9 +607,9 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     ColumnViewPrivate::Batch batch(d.get());
-    d->setDragging(keepMouseGrab() || qAbs(event->localPos().x() - d->pressX) > ColumnViewPrivate::dragThreshold());
+    d->setDragging(keepMouseGrab() || qAbs(LumoranaQt::localPosition(event).x() - d->pressX) > ColumnViewPrivate::dragThreshold());
     setKeepMouseGrab(d->dragging);
-    const qreal x = roundHalfUp(event->localPos().x());
+    const qreal x = roundHalfUp(LumoranaQt::localPosition(event).x());
     if (d->dragging) {
         d->setClampedX(d->row->x() + x - d->lastX);
     }
@@ -652,7 +652,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         column = column->parentItem();
     }
     auto mouseEvent = static_cast<QMouseEvent *>(event);
-    const QPointF pos = item->mapToItem(this, mouseEvent->localPos());
+    const QPointF pos = item->mapToItem(this, LumoranaQt::localPosition(mouseEvent));
 
     switch (type) {
     case QEvent::MouseButtonPress:

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "lumorana_qtcompat_p.h"
+
 class ColumnViewPrivate;
 
 /**
@@ -148,7 +150,7 @@ protected:
     void componentComplete() override;
     void updatePolish() override;
     void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -163,12 +165,12 @@ private:
     void setPadding(qreal &field, qreal padding, void (ColumnView::*changed)());
 
     static void contentChildrenAppend(QQmlListProperty<QQuickItem> *prop, QQuickItem *item);
-    static int contentChildrenCount(QQmlListProperty<QQuickItem> *prop);
-    static QQuickItem *contentChildrenAt(QQmlListProperty<QQuickItem> *prop, int index);
+    static LumoranaQt::ListSize contentChildrenCount(QQmlListProperty<QQuickItem> *prop);
+    static QQuickItem *contentChildrenAt(QQmlListProperty<QQuickItem> *prop, LumoranaQt::ListSize index);
     static void contentChildrenClear(QQmlListProperty<QQuickItem> *prop);
     static void contentDataAppend(QQmlListProperty<QObject> *prop, QObject *object);
-    static int contentDataCount(QQmlListProperty<QObject> *prop);
-    static QObject *contentDataAt(QQmlListProperty<QObject> *prop, int index);
+    static LumoranaQt::ListSize contentDataCount(QQmlListProperty<QObject> *prop);
+    static QObject *contentDataAt(QQmlListProperty<QObject> *prop, LumoranaQt::ListSize index);
     static void contentDataClear(QQmlListProperty<QObject> *prop);
 
     const std::unique_ptr<ColumnViewPrivate> d;

@@ -50,7 +50,7 @@ void ContentItem::itemChange(QQuickItem::ItemChange change, const QQuickItem::It
     QQuickItem::itemChange(change, value);
 }
 
-void ContentItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+void ContentItem::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     if (newGeometry.x() != oldGeometry.x()) {
         d->repositionPinned();
@@ -58,5 +58,5 @@ void ContentItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGe
     if (!d->layingOut) {
         d->refreshVisibleColumns();
     }
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);
 }

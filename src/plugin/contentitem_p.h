@@ -3,6 +3,8 @@
 
 #include <QQuickItem>
 
+#include "lumorana_qtcompat_p.h"
+
 class ColumnView;
 class ColumnViewPrivate;
 
@@ -27,7 +29,7 @@ private Q_SLOTS:
 
 protected:
     void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     ColumnViewPrivate *d;

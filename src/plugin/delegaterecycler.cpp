@@ -470,13 +470,13 @@ DelegateRecyclerAttached *DelegateRecycler::qmlAttachedProperties(QObject *objec
     return new DelegateRecyclerAttached(object);
 }
 
-void DelegateRecycler::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+void DelegateRecycler::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     if (m_item
         && (lengthsDiffer(newGeometry.width(), oldGeometry.width()) || lengthsDiffer(newGeometry.height(), oldGeometry.height()))) {
         updateSize(true);
     }
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);
 }
 
 void DelegateRecycler::itemChange(ItemChange change, const ItemChangeData &value)

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <qqml.h>
 
+#include "lumorana_qtcompat_p.h"
+
 class DelegateRecyclerContext;
 
 // Signals an instance of a recycled delegate receives when it waits in the pool and when it is shown
@@ -45,7 +47,7 @@ Q_SIGNALS:
     void sourceComponentChanged();
 
 protected:
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void focusInEvent(QFocusEvent *event) override;
 

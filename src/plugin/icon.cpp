@@ -99,7 +99,7 @@ Icon::Icon(QQuickItem *parent)
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(32, 32);
-    connect(qGuiApp, &QGuiApplication::paletteChanged, this, &QQuickItem::polish);
+    connect(qGuiApp, LumoranaQt::paletteChangedSignal(), this, &QQuickItem::polish);
     connect(this, &QQuickItem::enabledChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::polish);
 }
@@ -130,7 +130,7 @@ void Icon::setSource(const QVariant &source)
         }
     }
 
-    const bool isString = source.type() == QVariant::String;
+    const bool isString = source.userType() == QMetaType::QString;
     if (isString) {
         m_isMaskHeuristic = hasSymbolicSuffix(source.toString());
     }
@@ -310,7 +310,7 @@ QSize Icon::renderSize(const QSizeF &itemSize, qreal devicePixelRatio)
 QSize Icon::targetSize() const
 {
     const QSizeF itemSize(wholePixels(width()), wholePixels(height()));
-    const bool highDpiPixmaps = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps);
+    const bool highDpiPixmaps = LumoranaQt::highDpiPixmaps();
     return renderSize(itemSize, highDpiPixmaps ? 1.0 : devicePixelRatio());
 }
 
@@ -321,7 +321,7 @@ QImage Icon::renderIcon(const QIcon &icon, const QSize &size) const
     }
     QWindow *window = renderWindow();
     const QIcon::Mode mode = iconMode();
-    return icon.pixmap(window, icon.actualSize(window, size, mode, QIcon::On), mode, QIcon::On).toImage();
+    return LumoranaQt::iconPixmap(icon, window, size, mode, QIcon::On).toImage();
 }
 
 QImage Icon::fileIconImage(const QString &path, const QSize &size) const
@@ -384,27 +384,27 @@ void Icon::updatePolish()
         status = Ready;
     } else {
         const QSize size = targetSize();
-        switch (m_source.type()) {
-        case QVariant::Pixmap:
+        switch (m_source.userType()) {
+        case QMetaType::QPixmap:
             m_icon = m_source.value<QPixmap>().toImage();
             break;
-        case QVariant::Brush:
-        case QVariant::Color:
+        case QMetaType::QBrush:
+        case QMetaType::QColor:
             // Only the colour's alpha survives in a mask image.
             m_icon = QImage(size, QImage::Format_Alpha8);
             m_icon.fill(m_source.value<QColor>());
             break;
-        case QVariant::Icon:
+        case QMetaType::QIcon:
             m_icon = renderIcon(m_source.value<QIcon>(), size);
             break;
-        case QVariant::Image:
+        case QMetaType::QImage:
             m_icon = m_source.value<QImage>();
             break;
-        case QVariant::Bitmap:
+        case QMetaType::QBitmap:
             m_icon = m_source.value<QBitmap>().toImage();
             break;
-        case QVariant::String:
-        case QVariant::Url:
+        case QMetaType::QString:
+        case QMetaType::QUrl:
             m_icon = resolveIconImage(size, &status, &maskChanged);
             break;
         default:
@@ -459,7 +459,7 @@ QImage Icon::loadedImage(const QSize &size, Status *status)
 QImage Icon::resolveIconImage(const QSize &size, Status *status, bool *maskChanged)
 {
     QString source = m_source.toString();
-    if (m_source.type() == QVariant::Url) {
+    if (m_source.userType() == QMetaType::QUrl) {
         source = m_source.toUrl().toString();
     }
 
@@ -510,7 +510,7 @@ QImage Icon::resolveProviderImage(const QUrl &url, const QSize &size, Status *st
 {
     const QString id = url.path().mid(1);
     QSize requested = size;
-    if (QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
+    if (LumoranaQt::highDpiPixmaps()) {
         const qreal ratio = devicePixelRatio();
         requested = QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
     }
@@ -834,9 +834,9 @@ QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     return mNode;
 }
 
-void Icon::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+void Icon::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);
     if (!qFuzzyCompare(newGeometry.width(), oldGeometry.width()) || !qFuzzyCompare(newGeometry.height(), oldGeometry.height())) {
         polish();
     }

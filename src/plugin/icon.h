@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include "lumorana_qtcompat_p.h"
+
 class QNetworkReply;
 class QQuickAsyncImageProvider;
 class QQuickImageResponse;
@@ -113,7 +115,7 @@ Q_SIGNALS:
 protected:
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:

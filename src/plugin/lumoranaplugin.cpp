@@ -12,6 +12,7 @@
 #include "imagecolors.h"
 #include "inputmethod.h"
 #include "loggingcategory.h"
+#include "lumorana_qtcompat_p.h"
 #include "mnemonicattached.h"
 #include "nameutils.h"
 #include "pagepool.h"
@@ -133,6 +134,17 @@ QString pluginDirectory(const QUrl &moduleUrl)
     return moduleUrl.toLocalFile();
 }
 
+// The module's folder. Qt 6 deprecates the engine's note of it; this library's own path is the same.
+QUrl moduleBaseUrl(const QQmlExtensionPlugin *plugin)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    Q_UNUSED(plugin);
+    return QUrl::fromLocalFile(pluginDirectory(QUrl()));
+#else
+    return plugin->baseUrl();
+#endif
+}
+
 // The application's own style comes first: the bundle of its package, or one it compiled in.
 // Anywhere else (a desktop program, qmlscene, a test) the default style packed beside this plugin
 // is used, so that every component loads without any set-up.
@@ -149,6 +161,13 @@ void registerStyleBundle(const QUrl &moduleUrl)
     if (!QResource::registerResource(defaultBundle)) {
         qCWarning(LumoranaLog) << "No style bundle found; the default one is missing at" << defaultBundle;
     }
+}
+
+// The private module's rows.
+void registerPrivateTable()
+{
+    qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
+    qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
 }
 
 // The module's vocabulary, in the order applications have always seen it.
@@ -201,7 +220,6 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "AboutPage.qml", 6, "AboutPage");
     registerComponent(uri, "LinkButton.qml", 6, "LinkButton");
     registerComponent(uri, "UrlButton.qml", 6, "UrlButton");
-    qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
     qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
     registerComponent(uri, "ActionTextField.qml", 7, "ActionTextField");
     registerComponent(uri, "SearchField.qml", 8, "SearchField");
@@ -232,7 +250,6 @@ void registerModuleTable(const char *uri)
     qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", parentedProvider<DisplayHint>);
     qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
-    qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, "CheckableListItem.qml", 14, "CheckableListItem");
     qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", parentedProvider<NameUtils>);
     registerComponent(uri, "Hero.qml", 15, "Hero");
@@ -274,16 +291,25 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
 
 void LumoranaPlugin::registerTypes(const char *uri)
 {
+    const bool privateModule = qstrcmp(uri, privateUri) == 0;
+    if (privateModule && LumoranaQt::pluginLoadedPerModule) {
+        registerPrivateTable();
+        return;
+    }
     // Importing the private module first loads this same plugin under that name; the public
     // rows still belong to the public module.
-    if (qstrcmp(uri, privateUri) == 0) {
+    if (privateModule) {
         uri = "org.zeq.lumorana";
     }
 
-    registerStyleBundle(baseUrl());
-    Lumorana::StyleSelector::setBaseUrl(baseUrl());
+    const QUrl moduleUrl = moduleBaseUrl(this);
+    registerStyleBundle(moduleUrl);
+    Lumorana::StyleSelector::setBaseUrl(moduleUrl);
     setUpIconTheme();
     registerModuleTable(uri);
+    if (!LumoranaQt::pluginLoadedPerModule) {
+        registerPrivateTable();
+    }
     // Types that only appear as property or argument types, named so that tools can describe them.
     qmlRegisterAnonymousType<Lumorana::IconSizes>(uri, 2);
     qmlRegisterAnonymousType<ScrollIntentionEvent>(uri, 2);

@@ -79,9 +79,13 @@ QColor NameUtils::colorsFromString(const QString &name)
 {
     const Palette &palette = avatarPalettes.contains(QQuickStyle::name()) ? avatarPalettes[QQuickStyle::name()]
                                                                           : avatarPalettes[QStringLiteral("default")];
-    // Seed 0 keeps the hash, and so the colour, the same in every process. The modulo leaves out
-    // the last colour; changing it now would recolour every existing avatar.
-    const uint hash = qHash(name, 0);
+    // Written out (Qt 5's string hash with seed 0), so that the colour is the same in every process
+    // and on every Qt. The modulo leaves out the last colour; changing it now would recolour every
+    // existing avatar.
+    uint hash = 0;
+    for (const QChar c : name) {
+        hash = 31 * hash + c.unicode();
+    }
     return palette.at(int(hash % uint(palette.size() - 1)));
 }
 

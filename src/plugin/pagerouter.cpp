@@ -71,12 +71,12 @@ void PageRouter::appendRoute(QQmlListProperty<PageRoute> *list, PageRoute *route
     routeList(list)->append(route);
 }
 
-int PageRouter::routeCount(QQmlListProperty<PageRoute> *list)
+LumoranaQt::ListSize PageRouter::routeCount(QQmlListProperty<PageRoute> *list)
 {
     return routeList(list)->count();
 }
 
-PageRoute *PageRouter::routeAt(QQmlListProperty<PageRoute> *list, int index)
+PageRoute *PageRouter::routeAt(QQmlListProperty<PageRoute> *list, LumoranaQt::ListSize index)
 {
     return routeList(list)->value(index);
 }

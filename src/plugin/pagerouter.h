@@ -14,6 +14,8 @@
 #include <QSharedPointer>
 #include <QtQml/qqml.h>
 
+#include "lumorana_qtcompat_p.h"
+
 class PageRoute;
 class PageRouterAttached;
 class QQmlComponent;
@@ -88,8 +90,8 @@ Q_SIGNALS:
 
 private:
     static void appendRoute(QQmlListProperty<PageRoute> *list, PageRoute *route);
-    static int routeCount(QQmlListProperty<PageRoute> *list);
-    static PageRoute *routeAt(QQmlListProperty<PageRoute> *list, int index);
+    static LumoranaQt::ListSize routeCount(QQmlListProperty<PageRoute> *list);
+    static PageRoute *routeAt(QQmlListProperty<PageRoute> *list, LumoranaQt::ListSize index);
     static void clearRoutes(QQmlListProperty<PageRoute> *list);
 
     PageRoute *routeNamed(const QString &name) const;

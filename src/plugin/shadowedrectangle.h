@@ -6,12 +6,14 @@
 
 #include <memory>
 
-class BorderGroup;
-class CornersGroup;
+// Complete, because Qt 6's meta-object code needs the full type of every property.
+#include "bordergroup.h"
+#include "cornersgroup.h"
+#include "shadowgroup.h"
+
 class PaintedRectangleItem;
 class ShadowedRectangleNode;
 struct ShadowedRectangleShape;
-class ShadowGroup;
 
 // A rectangle with individually rounded corners, a border and a drop shadow, drawn by one
 // distance-field quad; painted with QPainter into the same picture without a GPU.

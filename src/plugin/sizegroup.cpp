@@ -121,12 +121,12 @@ void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *property, QQuickItem *i
     static_cast<SizeGroup *>(property->object)->appendItem(item);
 }
 
-int SizeGroup::itemCount(QQmlListProperty<QQuickItem> *property)
+LumoranaQt::ListSize SizeGroup::itemCount(QQmlListProperty<QQuickItem> *property)
 {
     return static_cast<SizeGroup *>(property->object)->m_items.size();
 }
 
-QQuickItem *SizeGroup::itemAt(QQmlListProperty<QQuickItem> *property, int index)
+QQuickItem *SizeGroup::itemAt(QQmlListProperty<QQuickItem> *property, LumoranaQt::ListSize index)
 {
     const auto &items = static_cast<SizeGroup *>(property->object)->m_items;
     return index >= 0 && index < items.size() ? items.at(index).data() : nullptr;

@@ -10,6 +10,8 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 
+#include "lumorana_qtcompat_p.h"
+
 // Makes its items equally wide and/or high inside Qt Quick layouts by writing the largest implicit
 // size into every item's preferred layout size.
 class SizeGroup : public QObject, public QQmlParserStatus
@@ -51,8 +53,8 @@ private:
     void clearItems();
 
     static void appendItem(QQmlListProperty<QQuickItem> *property, QQuickItem *item);
-    static int itemCount(QQmlListProperty<QQuickItem> *property);
-    static QQuickItem *itemAt(QQmlListProperty<QQuickItem> *property, int index);
+    static LumoranaQt::ListSize itemCount(QQmlListProperty<QQuickItem> *property);
+    static QQuickItem *itemAt(QQmlListProperty<QQuickItem> *property, LumoranaQt::ListSize index);
     static void clearItems(QQmlListProperty<QQuickItem> *property);
 
     Mode m_mode = None;

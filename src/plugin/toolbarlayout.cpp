@@ -32,8 +32,8 @@ public:
     ~Private();
 
     static void appendAction(QQmlListProperty<QObject> *list, QObject *action);
-    static int actionCount(QQmlListProperty<QObject> *list);
-    static QObject *actionAt(QQmlListProperty<QObject> *list, int index);
+    static LumoranaQt::ListSize actionCount(QQmlListProperty<QObject> *list);
+    static QObject *actionAt(QQmlListProperty<QObject> *list, LumoranaQt::ListSize index);
     static void clearActions(QQmlListProperty<QObject> *list);
 
     void performLayout();
@@ -116,12 +116,12 @@ void ToolBarLayout::Private::appendAction(QQmlListProperty<QObject> *list, QObje
     static_cast<ToolBarLayout *>(list->object)->appendAction(action);
 }
 
-int ToolBarLayout::Private::actionCount(QQmlListProperty<QObject> *list)
+LumoranaQt::ListSize ToolBarLayout::Private::actionCount(QQmlListProperty<QObject> *list)
 {
     return static_cast<Private *>(list->data)->actions.size();
 }
 
-QObject *ToolBarLayout::Private::actionAt(QQmlListProperty<QObject> *list, int index)
+QObject *ToolBarLayout::Private::actionAt(QQmlListProperty<QObject> *list, LumoranaQt::ListSize index)
 {
     return static_cast<Private *>(list->data)->actions.value(index);
 }
@@ -734,12 +734,12 @@ void ToolBarLayout::componentComplete()
     polish();
 }
 
-void ToolBarLayout::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+void ToolBarLayout::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     if (newGeometry != oldGeometry) {
         relayout();
     }
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);
 }
 
 void ToolBarLayout::itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value)

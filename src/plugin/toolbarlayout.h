@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <memory>
 
+#include "lumorana_qtcompat_p.h"
+
 class ToolBarLayoutDelegate;
 
 // Gives every item a ToolBarLayout creates the action it represents.
@@ -100,7 +102,7 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
     void updatePolish() override;
 

@@ -1,6 +1,7 @@
 #include "colorutils.h"
 
 #include <messagecatcher.h>
+#include <testcompat.h>
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -177,8 +178,7 @@ private Q_SLOTS:
     {
         // Saturation 255 + 300 is outside the HSL range: reported, and an invalid colour as Qt has it.
         LumoranaTest::MessageCatcher catcher;
-        // (Qt names the wrong setter in its own warning.)
-        QTest::ignoreMessage(QtWarningMsg, "QColor::setHsv: HSV parameters out of range");
+        QTest::ignoreMessage(QtWarningMsg, LumoranaTest::hslRangeWarning());
         const QColor result = ColorUtils::adjustColor(QColor(100, 0, 0), object(QStringLiteral("{saturation: 300}")));
         QVERIFY(!result.isValid());
         QCOMPARE(catcher.messages(QtCriticalMsg), QStringList{QStringLiteral("Saturation is out of bounds")});

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
-#include <QTouchDevice>
+#include <testcompat.h>
 
 #include "scene.h"
 
@@ -17,7 +17,7 @@ int dragDistance()
 class Pointer
 {
 public:
-    Pointer(QQuickView *window, QTouchDevice *touch)
+    Pointer(QQuickView *window, LumoranaTest::TouchDevice *touch)
         : m_window(window)
         , m_touch(touch)
     {
@@ -54,7 +54,7 @@ public:
 
 private:
     QQuickView *m_window;
-    QTouchDevice *m_touch;
+    LumoranaTest::TouchDevice *m_touch;
     QPoint m_pos;
 };
 }
@@ -63,7 +63,7 @@ class TestColumnViewInput : public QObject
 {
     Q_OBJECT
 
-    QTouchDevice *m_touch = nullptr;
+    LumoranaTest::TouchDevice *m_touch = nullptr;
 
     qreal contentX(Scene &scene)
     {

@@ -1,5 +1,7 @@
 #include "probe.h"
 
+#include <testcompat.h>
+
 #include <QJsonArray>
 #include <QTest>
 
@@ -29,8 +31,10 @@ private Q_SLOTS:
                                                 << QStringList{"org.zeq.desktop", "Material"} << "org.zeq.desktop";
         QTest::newRow("style absent from bundle") << full << "Fusion" << QStringList() << material << "Material";
         QTest::newRow("no bundle") << QString() << "org.zeq.desktop" << QStringList() << material << "Material";
+        // Forced: whatever Qt uses, named as Qt names it.
         QTest::newRow("forced, no style") << full << QString() << QStringList{"LUMORANA_FORCE_STYLE=1"}
-                                          << QStringList{QString()} << QString();
+                                          << QStringList{LumoranaTest::unchosenControlsStyle()}
+                                          << LumoranaTest::unchosenControlsStyle();
         QTest::newRow("forced as hex") << full << "Fusion" << QStringList{"LUMORANA_FORCE_STYLE=0x1"}
                                        << QStringList{"Fusion"} << "Fusion";
         QTest::newRow("forced needs the integer 1") << full << "Fusion" << QStringList{"LUMORANA_FORCE_STYLE=true"}

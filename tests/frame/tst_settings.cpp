@@ -1,6 +1,7 @@
 #include "frameprobe.h"
 
 #include <tabletmodewatcher.h>
+#include <testcompat.h>
 #include <testpackage.h>
 
 #include <QDir>
@@ -106,8 +107,8 @@ private Q_SLOTS:
             first = scene->settings;
             QVERIFY(first);
             QCOMPARE(QQmlEngine::objectOwnership(first), QQmlEngine::CppOwnership);
-            // The engine says so when an object it is handed already serves another engine.
-            QTest::ignoreMessage(QtWarningMsg, "QQmlEngine::setContextForObject(): Object already has a QQmlContext");
+            // Qt 5's engine says so when an object it is handed already serves another engine.
+            LumoranaTest::ignoreSharedContextWarning();
             Scene second;
             QCOMPARE(second.settings, first);
         }

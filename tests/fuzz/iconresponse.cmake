@@ -1,2 +1,2 @@
 lumorana_add_fuzz_target(iconresponse SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/iconresponse/fuzz_iconresponse.cpp
-    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/iconresponse/corpus LIBS LumoranaPluginCode LumoranaFuzzSupport Qt5::Quick Qt5::Qml)
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/iconresponse/corpus LIBS LumoranaPluginCode LumoranaFuzzSupport Qt::Quick Qt::Qml)

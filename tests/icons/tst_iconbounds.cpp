@@ -90,7 +90,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(icon.textureSize.isValid());
-        if (source.type() == QVariant::String) {
+        if (source.userType() == QMetaType::QString) {
             QCOMPARE(icon.status(), Icon::Ready);
         }
 

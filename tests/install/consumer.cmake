@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, builds the consumer against it with find_package and runs
 # it with a clean environment: only the display (and a sanitizer runtime, if the build has one).
-# Variables: BUILD_DIR, SOURCE_DIR, WORK_DIR, LAUNCHER (compiler launcher), PRELOAD (sanitizer runtime)
+# Variables: BUILD_DIR, SOURCE_DIR, WORK_DIR, LAUNCHER (compiler launcher), PRELOAD (sanitizer runtime),
+# QT_MAJOR (the Qt the build uses)
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     message("${out}")
@@ -16,7 +17,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}")
+    "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}" "-DQT_MAJOR=${QT_MAJOR}")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build" -j4)
 
 set(clean_env env -i "DISPLAY=$ENV{DISPLAY}" "XAUTHORITY=$ENV{XAUTHORITY}" "HOME=${WORK_DIR}")

@@ -372,7 +372,7 @@ private Q_SLOTS:
         LumoranaTest::MessageCatcher catcher;
         m_app->run("router.pushRoute('late')");
         QCOMPARE(criticals(catcher).size(), 1);
-        QVERIFY2(criticals(catcher).constFirst().startsWith("Failed to push route: (") && criticals(catcher).constFirst().contains("Broken.qml:2"),
+        QVERIFY2(criticals(catcher).constFirst().startsWith("Failed to push route: ") && criticals(catcher).constFirst().contains("Broken.qml:2"),
                  qPrintable(criticals(catcher).constFirst()));
         QCOMPARE(m_app->pageNames(), QStringLiteral("home"));
     }

@@ -6,13 +6,20 @@
 #include "shadowedtexturenode.h"
 
 #include <QGuiApplication>
-#include <QSGAbstractRenderer>
 #include <QSGTexture>
 #include <QSGTextureProvider>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+
+// Qt 6 keeps the renderer interface private; a renderer of our own is still the only way to see
+// what a node reports.
+#if QT_VERSION_MAJOR >= 6
+#include <private/qsgabstractrenderer_p.h>
+#else
+#include <QSGAbstractRenderer>
+#endif
 
 namespace
 {
@@ -25,7 +32,11 @@ QT_WARNING_DISABLE_DEPRECATED
 class DirtyRecorder : public QSGAbstractRenderer
 {
 public:
+#if QT_VERSION_MAJOR >= 6
+    void renderScene() override
+#else
     void renderScene(uint) override
+#endif
     {
     }
     void nodeChanged(QSGNode *node, QSGNode::DirtyState state) override
@@ -72,10 +83,20 @@ public:
         : m_atlas(atlas)
     {
     }
+#if QT_VERSION_MAJOR >= 6
+    qint64 comparisonKey() const override
+    {
+        return qint64(quintptr(this));
+    }
+#else
     int textureId() const override
     {
         return 0;
     }
+    void bind() override
+    {
+    }
+#endif
     QSize textureSize() const override
     {
         return {8, 8};
@@ -88,14 +109,15 @@ public:
     {
         return false;
     }
-    void bind() override
-    {
-    }
     bool isAtlasTexture() const override
     {
         return m_atlas;
     }
+#if QT_VERSION_MAJOR >= 6
+    QSGTexture *removedFromAtlas(QRhiResourceUpdateBatch * = nullptr) const override
+#else
     QSGTexture *removedFromAtlas() const override
+#endif
     {
         if (!m_standalone) {
             m_standalone.reset(new FakeTexture(false));

@@ -3,6 +3,7 @@
 #include <testpackage.h>
 
 #include <QColor>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -114,7 +115,13 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 0);
         QVERIFY(target->setProperty(property.constData(), next));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(target->property(property.constData()), next);
+        const QMetaProperty meta = target->metaObject()->property(target->metaObject()->indexOfProperty(property.constData()));
+        if (meta.isEnumType()) {
+            // Qt 6 reads an enumeration back as its own type, Qt 5 as an int.
+            QCOMPARE(target->property(property.constData()).toInt(), next.toInt());
+        } else {
+            QCOMPARE(target->property(property.constData()), next);
+        }
         QVERIFY(target->setProperty(property.constData(), next));
         QCOMPARE(spy.count(), 1);
     }

@@ -304,9 +304,19 @@ private Q_SLOTS:
             QCOMPARE(api, QSGRendererInterface::Software);
         } else {
             QCOMPARE(api, QSGRendererInterface::OpenGL);
-            QVERIFY(m_window->openglContext());
-            QCOMPARE(m_window->openglContext()->isOpenGLES(), m_backend == Backend::Es);
+            auto context = static_cast<QOpenGLContext *>(
+                m_window->rendererInterface()->getResource(m_window.get(), QSGRendererInterface::OpenGLContextResource));
+            QVERIFY(context);
+            QCOMPARE(context->isOpenGLES(), m_backend == Backend::Es);
         }
+    }
+
+    void init()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+        // Qt 6 reports a material its renderer cannot use only with a warning, and draws on.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+#endif
     }
 
     // Loading the module is enough: the programs are there before any item needs them.
@@ -316,13 +326,25 @@ private Q_SLOTS:
         component.setData("import QtQml 2.15\nimport org.zeq.lumorana 2.12\nQtObject {}", QUrl(QStringLiteral("load.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        const char *files[] = {"header_es.glsl", "header_desktop.glsl", "sdf.glsl", "sdf_lowpower.glsl", "shadowedrectangle.vert",
-                               "shadowedrectangle.frag", "shadowedborderrectangle.frag", "shadowedtexture.frag", "shadowedbordertexture.frag",
-                               "shadowedrectangle_lowpower.frag", "shadowedborderrectangle_lowpower.frag",
-                               "shadowedtexture_lowpower.frag", "shadowedbordertexture_lowpower.frag"};
-        for (const char *file : files) {
-            QFile resource(QStringLiteral(":/org/zeq/lumorana/shaders/") + QLatin1String(file));
-            QVERIFY2(resource.open(QIODevice::ReadOnly) && resource.size() > 0, file);
+        QStringList files{QStringLiteral("shadowedrectangle.vert")};
+        for (const char *program : {"shadowedrectangle", "shadowedborderrectangle", "shadowedtexture", "shadowedbordertexture"}) {
+            for (const char *variant : {"", "_lowpower"}) {
+                files << QLatin1String(program) + QLatin1String(variant) + QStringLiteral(".frag");
+            }
+        }
+#if QT_VERSION_MAJOR >= 6
+        // Qt 6 takes the programs baked at build time.
+        for (QString &file : files) {
+            file += QStringLiteral(".qsb");
+        }
+#else
+        // Qt 5 joins each program with a header and a distance-field library at run time.
+        files << QStringLiteral("header_es.glsl") << QStringLiteral("header_desktop.glsl") << QStringLiteral("sdf.glsl")
+              << QStringLiteral("sdf_lowpower.glsl");
+#endif
+        for (const QString &file : qAsConst(files)) {
+            QFile resource(QStringLiteral(":/org/zeq/lumorana/shaders/") + file);
+            QVERIFY2(resource.open(QIODevice::ReadOnly) && resource.size() > 0, qPrintable(file));
         }
     }
 
@@ -586,6 +608,45 @@ private Q_SLOTS:
         QCOMPARE(compare(grab(), shape), QString());
     }
 
+    // A provider without a texture, for now or for good, leaves the fill alone: the programs then
+    // sample a transparent texture, never whatever another item left bound.
+    void textureProviderWithoutTexture_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("image without a source") << "Image {}" << QString();
+        QTest::newRow("image that cannot load") << "Image { source: \"missing.png\" }" << "Cannot open";
+    }
+    void textureProviderWithoutTexture()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, warning);
+        if (!gpu()) {
+            QSKIP("The painted fallback draws no texture");
+        }
+        if (!warning.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        }
+        // Drawn after an item with a texture, so that stale texture state would have something to show.
+        QString error;
+        auto scene = show(QStringLiteral("ShadowedTexture { x: 260; y: 40; width: 40; height: 40; source: Image { source: \"%2\" } }\n"
+                                          "ShadowedTexture { x: 50; y: 40; width: 200; height: 100; color: \"#00ff00\"; radius: 20; "
+                                          "border { width: 4; color: \"red\" } source: %1 }")
+                              .arg(source, QUrl::fromLocalFile(m_texturePath).toString()),
+                          &error);
+        QVERIFY2(scene, qPrintable(error));
+        Shape shape;
+        shape.fill = QColor(0, 255, 0);
+        shape.radius(20);
+        shape.border = 4;
+        shape.borderColor = Qt::red;
+        shape.lowPower = m_textureLowPower;
+        QString mismatch;
+        QTRY_VERIFY2((mismatch = compare(grab().copy(0, 0, 255, 200), shape)).isEmpty(), qPrintable(mismatch));
+        // The other item did get its texture: its left half is blue.
+        QTRY_COMPARE(QColor(grab().pixel(270, 60)), QColor(0, 0, 255));
+    }
+
     // On the software back end the item paints itself, straight into the window, with the picture
     // of the shaders; these cases are the ones where painting differs most from a GPU.
     void painted_data()
@@ -762,6 +823,36 @@ private Q_SLOTS:
 
     // The low-power switch, as each process saw it: Auto items follow it, HighQuality ones never
     // do, and textures take any value as on.
+    // The two programs differ only in their edge: the standard one blends across the outline, the
+    // low-power one ramps linearly wholly outside it, so its last pixel inside is solid.
+    void edgeRamp_data()
+    {
+        QTest::addColumn<QString>("renderType");
+        QTest::addColumn<bool>("lowPower");
+        QTest::newRow("standard") << QStringLiteral("HighQuality") << false;
+        QTest::newRow("low power") << QStringLiteral("LowQuality") << true;
+    }
+    void edgeRamp()
+    {
+        QFETCH(QString, renderType);
+        QFETCH(bool, lowPower);
+        if (!gpu()) {
+            QSKIP("Needs a GPU back end");
+        }
+        QString error;
+        auto scene = show(QStringLiteral("ShadowedRectangle { renderType: ShadowedRectangle.%1; x: 40; y: 40; width: 100; height: 60; "
+                                          "color: \"white\" }").arg(renderType),
+                           &error);
+        QVERIFY2(scene, qPrintable(error));
+        const QImage image = grab();
+        const int inside = qRed(image.pixel(139, 70));
+        if (lowPower) {
+            QCOMPARE(inside, 255);
+        } else {
+            QVERIFY2(inside > 225 && inside < 255, qPrintable(QString::number(inside)));
+        }
+    }
+
     void lowPowerSwitch()
     {
         if (!gpu()) {

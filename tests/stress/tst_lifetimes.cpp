@@ -293,10 +293,14 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(router, "navigateToRoute", Q_ARG(QJSValue, scene.json("['home', {route: 'b', data: 1}, {route: 'b', data: 2}]")));
         QCOMPARE(scene.callRoot("pageNames").toString(), QStringLiteral("home,b1,b2"));
         QCOMPARE(scene.callRoot("routeCount").toInt(), 3);
-        QCOMPARE(scene.root->property("pagesB").toList().size(), 8);
+        const QVariantList all = scene.root->property("pagesB").toList();
+        QCOMPARE(all.size(), 8);
         const QList<QObject *> shown = listed(scene.object("stack"), "contentChildren");
         QVERIFY(!shown.contains(nullptr));
-        QVERIFY(!made.contains(QVariant::fromValue(shown.at(1))));
+        // The pages shown are ones made just now (a dead page's address may well be reused).
+        const QVariantList fresh = all.mid(made.size());
+        QVERIFY(fresh.contains(QVariant::fromValue(shown.at(1))));
+        QVERIFY(fresh.contains(QVariant::fromValue(shown.at(2))));
     }
 
     void preloadedPageDestroyed()

@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         Scenario scenario;
         QQmlComponent component(&scenario.engine);
-        component.setData("import QtQml 2.15\nimport org.zeq.lumorana 2.0\n"
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.0\n"
                           "QtObject { property var theme: Theme; property color text: Theme.textColor }",
                           QUrl(QStringLiteral("old.qml")));
         QScopedPointer<QObject> object(component.create());

@@ -801,7 +801,7 @@ private Q_SLOTS:
     {
         LumoranaTest::MessageCatcher catcher;
         startPass();
-        m_layout->setProperty("iconDelegate", QVariant::fromValue<QObject *>(nullptr));
+        m_layout->setProperty("iconDelegate", QVariant::fromValue<QQmlComponent *>(nullptr));
         QTRY_VERIFY(catcher.warnings().contains(QStringLiteral("ToolBarLayout: Unable to layout, required properties are not set")));
         QCOMPARE(m_passes->count(), 0);
         // Changing a delegate component destroys every item; nothing is laid out meanwhile.
@@ -842,7 +842,7 @@ private Q_SLOTS:
         QVERIFY(!icon('a')->isVisible());
         // What failed leaves nothing behind in the layout: three icon items and the button.
         QTRY_COMPARE(m_layout->childItems().size(), 4);
-        m_layout->setProperty("fullDelegate", QVariant::fromValue<QObject *>(nullptr));
+        m_layout->setProperty("fullDelegate", QVariant::fromValue<QQmlComponent *>(nullptr));
     }
 
     void changingTheOverflowButton()
@@ -861,7 +861,7 @@ private Q_SLOTS:
         QCOMPARE(m_layout->property("minimumWidth").toReal(), 50.0);
         QVERIFY(minimumSpy.count() >= 1);
         QCOMPARE(m_layout->property("visibleWidth").toReal(), 260.0);
-        m_layout->setProperty("moreButton", QVariant::fromValue<QObject *>(nullptr));
+        m_layout->setProperty("moreButton", QVariant::fromValue<QQmlComponent *>(nullptr));
     }
 };
 

@@ -5,6 +5,7 @@ information file against the plugin's registrations.
 Usage: tooling.py qmllint <source dir> <build qml dir> <Qt's qml dir> <qmllint>
        tooling.py qmltypes <source dir> <build qml dir> <Qt's qml dir>
 """
+import json
 import pathlib
 import re
 import subprocess
@@ -28,7 +29,15 @@ def lumorana_classes(source):
     return names
 
 
+def qmllint_major(qmllint):
+    """Qt 6's qmllint names its Qt release; Qt 5.15's says 1.0."""
+    version = subprocess.run([qmllint, "--version"], capture_output=True, text=True).stdout
+    return 6 if re.search(r"\bqmllint 6\.", version) else 5
+
+
 def check_qmllint(source, build_qml, qt_qml, qmllint):
+    if qmllint_major(qmllint) == 6:
+        return check_qmllint6(source, build_qml, qt_qml, qmllint)
     failures = []
     notes = 0
     exported = {name for _, name, _, _ in registrations(source)}
@@ -56,6 +65,62 @@ def check_qmllint(source, build_qml, qt_qml, qmllint):
     # inline components, enums of attached types, member types once a file has more than one
     # import; the type information test covers those) and findings in the files themselves.
     print(f"qmllint: {len(list(qml_files(source)))} files; other -U findings (not type information): {notes}")
+    return failures
+
+
+def lint6(qmllint, args, path):
+    """Qt 6's findings for one file as (line, message), read from its JSON report."""
+    run = subprocess.run([qmllint, "--ignore-settings", "--json", "-", *args, str(path)],
+                         capture_output=True, text=True)
+    try:
+        report = json.loads(run.stdout)
+    except json.JSONDecodeError:
+        return run.returncode, [(None, f"no report: {run.stdout}{run.stderr}".strip())]
+    findings = []
+    for entry in report.get("files", []):
+        for warning in entry.get("warnings", []):
+            findings.append((warning.get("line"), warning.get("message", "").strip()))
+    return run.returncode, findings
+
+
+def check_qmllint6(source, build_qml, qt_qml, qmllint):
+    """The same two checks with Qt 6's qmllint, whose checks are categories with levels."""
+    help_text = subprocess.run([qmllint, "--help"], capture_output=True, text=True).stdout
+    categories = re.findall(r"^\s+--([a-z-]+) <level>", help_text, re.M)
+    if not categories:
+        return ["qmllint names no warning categories in its help"]
+    syntax_only = [arg for category in categories for arg in (f"--{category}", "disable")]
+    failures = []
+    module_problems = set()
+    notes = 0
+    exported = {name for _, name, _, _ in registrations(source)}
+    for path in qml_files(source):
+        name = path.relative_to(source)
+        # Syntax and structure, every category of finding switched off: nothing may be reported.
+        rc, findings = lint6(qmllint, syntax_only, path)
+        if rc != 0 or findings:
+            failures.append(f"{name}: " + "; ".join(f"{line}: {message}" for line, message in findings))
+
+        # Names: every type from the module has to resolve through its type information.
+        text = path.read_text()
+        aliases = set(re.findall(r"^import org\.zeq\.lumorana(?:\.private)?(?: [0-9.]+)? as (\w+)", text, re.M))
+        unqualified = re.search(r"^import org\.zeq\.lumorana(?:\.private)?(?: [0-9.]+)?\s*$", text, re.M) is not None
+        _, findings = lint6(qmllint, ["-I", qt_qml, "-I", build_qml], path)
+        unresolved = {}
+        for line, message in findings:
+            missing = re.match(r"(?:Type )?'?(?:(\w+)\.)?(\w+)'? (?:was not found|is used but it is not resolved)", message)
+            if missing and (missing.group(1) in aliases
+                            or (missing.group(1) is None and unqualified and missing.group(2) in exported)):
+                # Qt 6 reports one unresolved type several ways; its first line names it.
+                unresolved.setdefault(".".join(filter(None, missing.groups())), line)
+            elif "org.zeq.lumorana" in message or "plugins.qmltypes" in message:
+                # The module's own type information, as the tool reads it: once, not per file.
+                module_problems.add(message.splitlines()[0])
+            else:
+                notes += 1
+        failures.extend(f"{name}:{line}: {type_name} does not resolve" for type_name, line in unresolved.items())
+    failures.extend(f"type information: {problem}" for problem in sorted(module_problems))
+    print(f"qmllint: {len(list(qml_files(source)))} files; other findings (not type information): {notes}")
     return failures
 
 

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
-#include <QTouchDevice>
+#include <testcompat.h>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -22,7 +22,7 @@ class TestWheelHandler : public QObject
     Q_OBJECT
 
     LumoranaTest::PackageDir m_package;
-    QTouchDevice *m_touch = nullptr;
+    LumoranaTest::TouchDevice *m_touch = nullptr;
     std::unique_ptr<QQuickView> m_view;
     QQuickItem *m_root = nullptr;
     QQuickItem *m_flickable = nullptr;

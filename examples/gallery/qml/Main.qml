@@ -106,12 +106,12 @@ Lumo.ApplicationWindow {
             checked: (window.currentArea === "" ? "home" : window.currentArea) === modelData.name
             onTriggered: window.showArea(modelData.name)
         }
-        onObjectAdded: {
+        onObjectAdded: (index, object) => {
             const list = actions.slice()
             list.splice(index, 0, object)
             actions = list
         }
-        onObjectRemoved: actions = actions.filter(function(action) { return action !== object })
+        onObjectRemoved: (index, object) => actions = actions.filter(function(action) { return action !== object })
     }
 
     // Opens an area beside the home page.

@@ -1,10 +1,4 @@
 #include "shadowedborderrectanglematerial.h"
-#include "shadowedborderrectangleshader.h"
-
-QSGMaterialShader *ShadowedBorderRectangleMaterial::createShader() const
-{
-    return new ShadowedBorderRectangleShader{shaderType};
-}
 
 QSGMaterialType *ShadowedBorderRectangleMaterial::type() const
 {

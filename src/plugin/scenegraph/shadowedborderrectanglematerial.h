@@ -7,10 +7,9 @@
 class ShadowedBorderRectangleMaterial : public ShadowedRectangleMaterial
 {
 public:
-    QSGMaterialShader *createShader() const override;
+    QSGMaterialShader *newShader() const override;
     QSGMaterialType *type() const override;
     int compare(const QSGMaterial *other) const override;
-
 
     float borderWidth = 0.0;
     QColor borderColor = Qt::black;

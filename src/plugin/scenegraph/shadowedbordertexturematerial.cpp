@@ -1,11 +1,5 @@
 #include "shadowedbordertexturematerial.h"
-#include "shadowedbordertextureshader.h"
 #include "shadowedtexturematerial.h"
-
-QSGMaterialShader *ShadowedBorderTextureMaterial::createShader() const
-{
-    return new ShadowedBorderTextureShader{shaderType};
-}
 
 QSGMaterialType *ShadowedBorderTextureMaterial::type() const
 {

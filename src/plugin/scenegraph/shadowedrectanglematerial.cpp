@@ -1,14 +1,8 @@
 #include "shadowedrectanglematerial.h"
-#include "shadowedrectangleshader.h"
 
 ShadowedRectangleMaterial::ShadowedRectangleMaterial()
 {
     setFlag(QSGMaterial::Blending, true);
-}
-
-QSGMaterialShader *ShadowedRectangleMaterial::createShader() const
-{
-    return new ShadowedRectangleShader{shaderType};
 }
 
 QSGMaterialType *ShadowedRectangleMaterial::type() const

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QSGMaterial>
+#include <QSGRendererInterface>
 #include <QVector2D>
 #include <QVector4D>
 
@@ -18,7 +19,19 @@ public:
 
     ShadowedRectangleMaterial();
 
-    QSGMaterialShader *createShader() const override;
+    // The scene graph's factory, whose signature changed with Qt 6; the programs do not depend on
+    // the render mode Qt 6 passes.
+#if QT_VERSION_MAJOR >= 6
+    QSGMaterialShader *createShader(QSGRendererInterface::RenderMode) const final
+#else
+    QSGMaterialShader *createShader() const final
+#endif
+    {
+        return newShader();
+    }
+    // The shader of this material class for its shader type. Defined beside each shader class, in
+    // the file of the Qt major being built.
+    virtual QSGMaterialShader *newShader() const;
     QSGMaterialType *type() const override;
     int compare(const QSGMaterial *other) const override;
 

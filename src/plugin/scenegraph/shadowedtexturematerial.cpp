@@ -1,12 +1,6 @@
 #include "shadowedtexturematerial.h"
-#include "shadowedtextureshader.h"
 
 #include <functional>
-
-QSGMaterialShader *ShadowedTextureMaterial::createShader() const
-{
-    return new ShadowedTextureShader{shaderType};
-}
 
 QSGMaterialType *ShadowedTextureMaterial::type() const
 {

@@ -9,10 +9,9 @@ class QSGTexture;
 class ShadowedTextureMaterial : public ShadowedRectangleMaterial
 {
 public:
-    QSGMaterialShader *createShader() const override;
+    QSGMaterialShader *newShader() const override;
     QSGMaterialType *type() const override;
     int compare(const QSGMaterial *other) const override;
-
 
     // Not owned: the texture provider's.
     QSGTexture *textureSource = nullptr;

@@ -67,7 +67,7 @@ Lumo.ScrollablePage {
                 id: grip
                 listItem: track
                 listView: playlist
-                onMoveRequested: playlist.model.move(oldIndex, newIndex, 1)
+                onMoveRequested: (oldIndex, newIndex) => playlist.model.move(oldIndex, newIndex, 1)
             }
         }
         // The picture of this page shows a drag under way: the first track is held half-way

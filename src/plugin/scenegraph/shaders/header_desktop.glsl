@@ -9,3 +9,6 @@
 #ifndef highp
 #define highp mediump
 #endif
+// The programs are written in the form baked for Qt 6, which has no gl_FragColor nor texture2D().
+#define out_color gl_FragColor
+#define texture texture2D

@@ -1,5 +1,10 @@
 // Fills a rounded rectangle with a border inside its outline, over its drop shadow.
-uniform lowp float opacity;
+#ifdef BAKED
+// Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
+#else
+uniform lowp float qt_Opacity;
 uniform lowp float size;
 uniform lowp vec4 radius;
 uniform lowp vec4 color;
@@ -8,11 +13,6 @@ uniform lowp vec2 offset;
 uniform lowp vec2 aspect;
 uniform lowp float borderWidth;
 uniform lowp vec4 borderColor;
-
-#ifdef CORE_PROFILE
-in mediump vec2 uv;
-out lowp vec4 out_color;
-#else
 varying mediump vec2 uv;
 #endif
 
@@ -36,9 +36,5 @@ void main()
     lowp float inner = outer + borderWidth * 2.0 * inverse_scale;
     col = sdf_render(inner, col, color);
 
-#ifdef CORE_PROFILE
-    out_color = col * opacity;
-#else
-    gl_FragColor = col * opacity;
-#endif
+    out_color = col * qt_Opacity;
 }

@@ -1,5 +1,11 @@
 // Fills a rounded rectangle with a border inside its outline, the texture blended over the fill inside the inner outline; no shadow, the quad is the item itself.
-uniform lowp float opacity;
+#ifdef BAKED
+// Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
+layout(binding = 1) uniform sampler2D textureSource;
+#else
+uniform lowp float qt_Opacity;
 uniform lowp float size;
 uniform lowp vec4 radius;
 uniform lowp vec4 color;
@@ -9,11 +15,6 @@ uniform lowp vec2 aspect;
 uniform lowp float borderWidth;
 uniform lowp vec4 borderColor;
 uniform sampler2D textureSource;
-
-#ifdef CORE_PROFILE
-in mediump vec2 uv;
-out lowp vec4 out_color;
-#else
 varying mediump vec2 uv;
 #endif
 
@@ -29,17 +30,8 @@ void main()
 
     // The texture covers the item's rectangle, not the shadow.
     mediump vec2 texture_uv = (uv / aspect + 1.0) / 2.0;
-
-#ifdef CORE_PROFILE
     lowp vec4 texel = texture(textureSource, texture_uv);
-#else
-    lowp vec4 texel = texture2D(textureSource, texture_uv);
-#endif
     col = sdf_render(inner, col, texel, texel.a, sdf_default_smoothing);
 
-#ifdef CORE_PROFILE
-    out_color = col * opacity;
-#else
-    gl_FragColor = col * opacity;
-#endif
+    out_color = col * qt_Opacity;
 }

@@ -1,16 +1,16 @@
 // Fills a rounded rectangle; no shadow, the quad is the item itself.
-uniform lowp float opacity;
+#ifdef BAKED
+// Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
+#else
+uniform lowp float qt_Opacity;
 uniform lowp float size;
 uniform lowp vec4 radius;
 uniform lowp vec4 color;
 uniform lowp vec4 shadowColor;
 uniform lowp vec2 offset;
 uniform lowp vec2 aspect;
-
-#ifdef CORE_PROFILE
-in mediump vec2 uv;
-out lowp vec4 out_color;
-#else
 varying mediump vec2 uv;
 #endif
 
@@ -21,9 +21,5 @@ void main()
     lowp float rect = sdf_rounded_rectangle(uv, aspect, radius);
     col = sdf_render(rect, col, color);
 
-#ifdef CORE_PROFILE
-    out_color = col * opacity;
-#else
-    gl_FragColor = col * opacity;
-#endif
+    out_color = col * qt_Opacity;
 }

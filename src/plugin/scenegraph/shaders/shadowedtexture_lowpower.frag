@@ -1,5 +1,11 @@
 // Fills a rounded rectangle, the texture blended over the fill inside the outline; no shadow, the quad is the item itself.
-uniform lowp float opacity;
+#ifdef BAKED
+// Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.
+layout(location = 0) in mediump vec2 uv;
+layout(location = 0) out lowp vec4 out_color;
+layout(binding = 1) uniform sampler2D textureSource;
+#else
+uniform lowp float qt_Opacity;
 uniform lowp float size;
 uniform lowp vec4 radius;
 uniform lowp vec4 color;
@@ -7,11 +13,6 @@ uniform lowp vec4 shadowColor;
 uniform lowp vec2 offset;
 uniform lowp vec2 aspect;
 uniform sampler2D textureSource;
-
-#ifdef CORE_PROFILE
-in mediump vec2 uv;
-out lowp vec4 out_color;
-#else
 varying mediump vec2 uv;
 #endif
 
@@ -24,17 +25,8 @@ void main()
 
     // The texture covers the item's rectangle, not the shadow.
     mediump vec2 texture_uv = (uv / aspect + 1.0) / 2.0;
-
-#ifdef CORE_PROFILE
     lowp vec4 texel = texture(textureSource, texture_uv);
-#else
-    lowp vec4 texel = texture2D(textureSource, texture_uv);
-#endif
     col = sdf_render(rect, col, texel, texel.a, sdf_default_smoothing);
 
-#ifdef CORE_PROFILE
-    out_color = col * opacity;
-#else
-    gl_FragColor = col * opacity;
-#endif
+    out_color = col * qt_Opacity;
 }

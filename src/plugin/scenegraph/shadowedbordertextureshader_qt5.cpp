@@ -1,4 +1,4 @@
-#include "shadowedbordertextureshader.h"
+#include "shadowedbordertextureshader_qt5.h"
 #include "shadowedbordertexturematerial.h"
 
 #include <QOpenGLShaderProgram>
@@ -19,4 +19,9 @@ void ShadowedBorderTextureShader::updateState(const RenderState &state, QSGMater
 {
     ShadowedBorderRectangleShader::updateState(state, newMaterial, oldMaterial);
     m_binder.bind(static_cast<ShadowedBorderTextureMaterial *>(newMaterial)->textureSource);
+}
+
+QSGMaterialShader *ShadowedBorderTextureMaterial::newShader() const
+{
+    return new ShadowedBorderTextureShader{shaderType};
 }

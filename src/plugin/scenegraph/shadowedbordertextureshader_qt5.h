@@ -1,8 +1,8 @@
-#ifndef SHADOWEDBORDERTEXTURESHADER_H
-#define SHADOWEDBORDERTEXTURESHADER_H
+#ifndef SHADOWEDBORDERTEXTURESHADER_QT5_H
+#define SHADOWEDBORDERTEXTURESHADER_QT5_H
 
-#include "shadowedborderrectangleshader.h"
-#include "shadowedtexturebinder.h"
+#include "shadowedborderrectangleshader_qt5.h"
+#include "shadowedtexturebinder_qt5.h"
 
 // Runs the "shadowedbordertexture" programs.
 class ShadowedBorderTextureShader : public ShadowedBorderRectangleShader

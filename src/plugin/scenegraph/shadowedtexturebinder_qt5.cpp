@@ -1,4 +1,4 @@
-#include "shadowedtexturebinder.h"
+#include "shadowedtexturebinder_qt5.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

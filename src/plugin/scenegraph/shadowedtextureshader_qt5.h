@@ -1,8 +1,8 @@
-#ifndef SHADOWEDTEXTURESHADER_H
-#define SHADOWEDTEXTURESHADER_H
+#ifndef SHADOWEDTEXTURESHADER_QT5_H
+#define SHADOWEDTEXTURESHADER_QT5_H
 
-#include "shadowedrectangleshader.h"
-#include "shadowedtexturebinder.h"
+#include "shadowedrectangleshader_qt5.h"
+#include "shadowedtexturebinder_qt5.h"
 
 // Runs the "shadowedtexture" programs.
 class ShadowedTextureShader : public ShadowedRectangleShader

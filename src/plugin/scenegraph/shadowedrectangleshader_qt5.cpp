@@ -1,4 +1,4 @@
-#include "shadowedrectangleshader.h"
+#include "shadowedrectangleshader_qt5.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
@@ -8,11 +8,11 @@
 struct ShadowedShaderResources {
     ShadowedShaderResources()
     {
-        Q_INIT_RESOURCE(shadowedshaders);
+        Q_INIT_RESOURCE(shadowedshaders_qt5);
     }
     ~ShadowedShaderResources()
     {
-        Q_CLEANUP_RESOURCE(shadowedshaders);
+        Q_CLEANUP_RESOURCE(shadowedshaders_qt5);
     }
 };
 static ShadowedShaderResources shadowedShaderResources;
@@ -36,9 +36,9 @@ char const *const *ShadowedRectangleShader::attributeNames() const
 void ShadowedRectangleShader::initialize()
 {
     QSGMaterialShader::initialize();
-    m_matrixLocation = program()->uniformLocation("matrix");
+    m_matrixLocation = program()->uniformLocation("qt_Matrix");
     m_aspectLocation = program()->uniformLocation("aspect");
-    m_opacityLocation = program()->uniformLocation("opacity");
+    m_opacityLocation = program()->uniformLocation("qt_Opacity");
     m_sizeLocation = program()->uniformLocation("size");
     m_radiusLocation = program()->uniformLocation("radius");
     m_colorLocation = program()->uniformLocation("color");
@@ -80,7 +80,16 @@ void ShadowedRectangleShader::setShader(ShaderType shaderType, const QString &pr
     const bool lowPower = shaderType == ShaderType::LowPower;
 
     setShaderSourceFiles(QOpenGLShader::Vertex, {header, shaderPrefix + QStringLiteral("shadowedrectangle.vert")});
-    setShaderSourceFiles(QOpenGLShader::Fragment,
-                         {header, shaderPrefix + (lowPower ? QStringLiteral("sdf_lowpower.glsl") : QStringLiteral("sdf.glsl")),
-                          shaderPrefix + programName + (lowPower ? QStringLiteral("_lowpower.frag") : QStringLiteral(".frag"))});
+    QStringList fragment{header};
+    if (lowPower) {
+        fragment << shaderPrefix + QStringLiteral("sdf_lowpower.glsl");
+    }
+    fragment << shaderPrefix + QStringLiteral("sdf.glsl")
+             << shaderPrefix + programName + (lowPower ? QStringLiteral("_lowpower.frag") : QStringLiteral(".frag"));
+    setShaderSourceFiles(QOpenGLShader::Fragment, fragment);
+}
+
+QSGMaterialShader *ShadowedRectangleMaterial::newShader() const
+{
+    return new ShadowedRectangleShader{shaderType};
 }

@@ -1,4 +1,4 @@
-#include "shadowedborderrectangleshader.h"
+#include "shadowedborderrectangleshader_qt5.h"
 #include "shadowedborderrectanglematerial.h"
 
 #include <QOpenGLShaderProgram>
@@ -25,4 +25,9 @@ void ShadowedBorderRectangleShader::updateState(const RenderState &state, QSGMat
     auto material = static_cast<ShadowedBorderRectangleMaterial *>(newMaterial);
     program()->setUniformValue(m_borderWidthLocation, material->borderWidth);
     program()->setUniformValue(m_borderColorLocation, material->borderColor);
+}
+
+QSGMaterialShader *ShadowedBorderRectangleMaterial::newShader() const
+{
+    return new ShadowedBorderRectangleShader{shaderType};
 }

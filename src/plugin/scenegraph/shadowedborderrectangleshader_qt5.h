@@ -1,7 +1,7 @@
-#ifndef SHADOWEDBORDERRECTANGLESHADER_H
-#define SHADOWEDBORDERRECTANGLESHADER_H
+#ifndef SHADOWEDBORDERRECTANGLESHADER_QT5_H
+#define SHADOWEDBORDERRECTANGLESHADER_QT5_H
 
-#include "shadowedrectangleshader.h"
+#include "shadowedrectangleshader_qt5.h"
 
 // Runs the "shadowedborderrectangle" programs.
 class ShadowedBorderRectangleShader : public ShadowedRectangleShader

@@ -1,4 +1,4 @@
-#include "shadowedtextureshader.h"
+#include "shadowedtextureshader_qt5.h"
 #include "shadowedtexturematerial.h"
 
 #include <QOpenGLShaderProgram>
@@ -19,4 +19,9 @@ void ShadowedTextureShader::updateState(const RenderState &state, QSGMaterial *n
 {
     ShadowedRectangleShader::updateState(state, newMaterial, oldMaterial);
     m_binder.bind(static_cast<ShadowedTextureMaterial *>(newMaterial)->textureSource);
+}
+
+QSGMaterialShader *ShadowedTextureMaterial::newShader() const
+{
+    return new ShadowedTextureShader{shaderType};
 }
