@@ -199,8 +199,8 @@ Item {
         defaultColumnWidth: root.sidebarWidth
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
 
-        Keys.onEscapePressed: event.accepted = root.__goBack()
-        Keys.onBackPressed: event.accepted = root.__goBack()
+        Keys.onEscapePressed: event => event.accepted = root.__goBack()
+        Keys.onBackPressed: event => event.accepted = root.__goBack()
     }
 
     Lumo.Page {
