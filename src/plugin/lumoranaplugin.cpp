@@ -313,7 +313,9 @@ void LumoranaPlugin::registerTypes(const char *uri)
     // Types that only appear as property or argument types, named so that tools can describe them.
     qmlRegisterAnonymousType<Lumorana::IconSizes>(uri, 2);
     qmlRegisterAnonymousType<ScrollIntentionEvent>(uri, 2);
-    qmlProtectModule(uri, 2);
+    if (LumoranaQt::protectModuleByCall) {
+        qmlProtectModule(uri, 2);
+    }
 }
 
 void LumoranaPlugin::initializeEngine(QQmlEngine *engine, const char *uri)
