@@ -35,6 +35,9 @@ constexpr bool pluginLoadedPerModule = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
 // miss initializeEngine (and with it retranslation); there the qmldir's module line protects it.
 constexpr bool protectModuleByCall = QT_VERSION < QT_VERSION_CHECK(6, 0, 0);
 
+// Whether Qt's own popups close on the Back key (Qt 6 does so on Android only).
+constexpr bool popupsCloseOnBack = QT_VERSION < QT_VERSION_CHECK(6, 0, 0);
+
 // Pointer positions, which Qt 6 names after the scene graph's terms.
 inline QPointF localPosition(const QMouseEvent *event)
 {
