@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 import org.zeq.lumorana.private 2.14 as LumoPrivate
+import "private" as Private
 
 /*!
     \qmltype Avatar
@@ -50,7 +51,7 @@ QQC2.Control {
         \qmlproperty url Avatar::source
         The URL of the picture.
     */
-    property alias source: picture.source
+    property url source
     /*! Whether initials or the icon stand in for a missing image; see the table above. */
     property int initialsMode: Avatar.InitialsMode.UseInitials
     /*! When the image is shown; see the table above. */
@@ -97,6 +98,8 @@ QQC2.Control {
     contentItem: Item {
         Lumo.ShadowedImage {
             id: picture
+            // Relative to the file that uses the avatar: Qt 6 no longer resolves a URL when it is set.
+            source: Private.Style.resolvedUrl(root.source, root)
             anchors.fill: parent
             visible: root.__showImage
             radius: width / 2

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 /*!
     \qmltype Hero
@@ -59,7 +60,8 @@ Item {
         Image {
             id: image
             anchors.fill: parent
-            source: root.source
+            // Relative to the file that uses the hero: Qt 6 no longer resolves a URL when it is set.
+            source: Private.Style.resolvedUrl(root.source, root)
             fillMode: Image.PreserveAspectCrop
             visible: root.source.toString().length > 0
         }

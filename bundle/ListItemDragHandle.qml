@@ -159,8 +159,8 @@ Item {
         // The view must not take a drag of the handle for a flick.
         preventStealing: true
         cursorShape: root.__dragging ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-        onPressed: root.__press(mapToItem(root.listView, mouse.x, mouse.y).y)
-        onPositionChanged: root.__move(mapToItem(root.listView, mouse.x, mouse.y).y)
+        onPressed: mouse => root.__press(mapToItem(root.listView, mouse.x, mouse.y).y)
+        onPositionChanged: mouse => root.__move(mapToItem(root.listView, mouse.x, mouse.y).y)
         onReleased: root.__release()
         onCanceled: root.__release()
     }

@@ -89,8 +89,8 @@ T.TabBar {
     Accessible.name: qsTr("Navigation")
     Accessible.description: qsTr("%n destinations; the arrow keys move between them", "", count)
 
-    Keys.onLeftPressed: event.accepted = moveCurrent(mirrored ? 1 : -1)
-    Keys.onRightPressed: event.accepted = moveCurrent(mirrored ? -1 : 1)
+    Keys.onLeftPressed: event => event.accepted = moveCurrent(mirrored ? 1 : -1)
+    Keys.onRightPressed: event => event.accepted = moveCurrent(mirrored ? -1 : 1)
 
     Repeater {
         model: control.actions

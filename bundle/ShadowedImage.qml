@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 /*!
     \qmltype ShadowedImage
@@ -23,7 +24,7 @@ Item {
         \qmlproperty url ShadowedImage::source
         The image to show, as for Image.source.
     */
-    property alias source: image.source
+    property url source
     /*!
         \qmlproperty enumeration ShadowedImage::fillMode
         How the image fills the item, as for Image.fillMode; \c Image.PreserveAspectCrop by default.
@@ -91,6 +92,8 @@ Item {
     Image {
         id: image
         anchors.fill: parent
+        // Relative to the file that uses this item: Qt 6 no longer resolves a URL when it is set.
+        source: Private.Style.resolvedUrl(root.source, root)
         fillMode: Image.PreserveAspectCrop
         // The texture item draws the image; a software scene graph cannot, so it is shown plainly.
         visible: shadow.softwareRendering

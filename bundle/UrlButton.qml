@@ -27,12 +27,12 @@ Lumo.LinkButton {
     acceptedButtons: Qt.LeftButton | Qt.RightButton
     Accessible.description: url !== text ? url : ""
 
-    onPressed: {
+    onPressed: mouse => {
         if (mouse && mouse.button === Qt.RightButton) {
             menu.popup()
         }
     }
-    onClicked: {
+    onClicked: mouse => {
         if (!mouse || mouse.button === Qt.LeftButton) {
             Qt.openUrlExternally(url)
         }

@@ -73,10 +73,13 @@ grep -iE 'warning|error|not exist|cannot' "$output/qhelpgenerator.log" >>"$log" 
 
 # What the built module really exports, to hold the reference against. It runs in an empty
 # folder: the dump needs no style.
+# The dump tool has to be that of the Qt the build folder was configured for (5 or 6).
+plugindump="$(sed -n 's/^LUMORANA_QMLPLUGINDUMP:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null)"
+[ -x "$plugindump" ] || plugindump="$qtbin/qmlplugindump"
 dumpdir="$(mktemp -d)"
 trap 'rm -rf "$dumpdir"' EXIT
 (cd "$dumpdir" && QT_QPA_PLATFORM=offscreen QML2_IMPORT_PATH="$build/qml" \
-  "$qtbin/qmlplugindump" -nonrelocatable org.zeq.lumorana 2.20 "$build/qml" >"$output/module.qmltypes" 2>"$dumpdir/err") \
+  "$plugindump" -nonrelocatable org.zeq.lumorana 2.20 "$build/qml" >"$output/module.qmltypes" 2>"$dumpdir/err") \
   || { cat "$dumpdir/err" >&2; echo "qmlplugindump failed: is the plugin built in $build?" >&2; exit 1; }
 
 status=0

@@ -3,6 +3,7 @@
 # sanitizers) and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 600] [build directory, default build-fuzz]
 # FUZZ_ONLY="fuzz_icon fuzz_mnemonic" limits the run to those targets. CI can run a short pass: scripts/fuzz.sh 60
+# LUMORANA_QT_MAJOR=6 builds them against Qt 6 (default: Qt 5 when installed).
 # A crash, a hang (over 10 s for one input), a sanitizer report or more than 2 GB of memory fails.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ build="${2:-$root/build-fuzz}"
 
 "$root/scripts/deps.sh"
 
-CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORANA_FUZZ=ON -DLUMORANA_SANITIZE=ON \
+CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORANA_FUZZ=ON -DLUMORANA_SANITIZE=ON -DLUMORANA_QT_MAJOR="${LUMORANA_QT_MAJOR:-}" \
     -DLUMORANA_BUILD_BENCHMARKS=OFF -DLUMORANA_BUILD_EXAMPLES=OFF >/dev/null
 targets=$(cut -d'|' -f1 "$build/fuzz-targets.txt" | grep . || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 1; }

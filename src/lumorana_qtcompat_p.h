@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWindow>
@@ -30,6 +31,13 @@ using ListSize = int;
 // rows each time; Qt 5 loads it once, for whichever module comes first.
 constexpr bool pluginLoadedPerModule = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
 
+// On Qt 6 a module protected by qmlProtectModule is no longer loaded for later engines, which then
+// miss initializeEngine (and with it retranslation); there the qmldir's module line protects it.
+constexpr bool protectModuleByCall = QT_VERSION < QT_VERSION_CHECK(6, 0, 0);
+
+// Whether Qt's own popups close on the Back key (Qt 6 does so on Android only).
+constexpr bool popupsCloseOnBack = QT_VERSION < QT_VERSION_CHECK(6, 0, 0);
+
 // Pointer positions, which Qt 6 names after the scene graph's terms.
 inline QPointF localPosition(const QMouseEvent *event)
 {
@@ -55,6 +63,28 @@ inline QPointF globalPosition(const QMouseEvent *event)
     return event->globalPosition();
 #else
     return event->screenPos();
+#endif
+}
+
+// QVariant::isNull as Qt 5 means it: also true for a null string or picture inside. Qt 6 only
+// looks at the variant, and hands QML's empty string over as an empty rather than a null one.
+inline bool isNull(const QVariant &value)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty();
+    case QMetaType::QImage:
+        return value.value<QImage>().isNull();
+    case QMetaType::QPixmap:
+        return value.value<QPixmap>().isNull();
+    case QMetaType::QIcon:
+        return value.value<QIcon>().isNull();
+    default:
+        return value.isNull();
+    }
+#else
+    return value.isNull();
 #endif
 }
 

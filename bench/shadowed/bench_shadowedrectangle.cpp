@@ -27,6 +27,13 @@ const QByteArray dropShadowScene =
     "Rectangle { id: r; anchors.fill: parent; radius: 5; color: \"#3daee9\"; border { width: 1; color: \"white\" } }\n"
     "DropShadow { anchors.fill: r; source: r; radius: 4; samples: 9; verticalOffset: 1; color: Qt.rgba(0, 0, 0, 0.6) }";
 
+// The peer's module: Qt 6 carries the graphical effects in its Qt 5 compatibility module.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+const QByteArray dropShadowImport = "import Qt5Compat.GraphicalEffects";
+#else
+const QByteArray dropShadowImport = "import QtGraphicalEffects 1.15";
+#endif
+
 QByteArray sceneOf(const QByteArray &delegate, const QByteArray &imports)
 {
     return "import QtQuick 2.15\nimport QtQuick.Window 2.15\n" + imports
@@ -56,7 +63,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("scene");
         QTest::newRow("ShadowedRectangle") << sceneOf(shadowedScene, "import org.zeq.lumorana 2.12");
         QTest::newRow("Rectangle") << sceneOf(rectangleScene, QByteArray());
-        QTest::newRow("Rectangle with DropShadow") << sceneOf(dropShadowScene, "import QtGraphicalEffects 1.15");
+        QTest::newRow("Rectangle with DropShadow") << sceneOf(dropShadowScene, dropShadowImport);
     }
     void frame()
     {
@@ -98,7 +105,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("peerName");
         QTest::addColumn<QByteArray>("peerScene");
         QTest::newRow("Rectangle") << QByteArray("Rectangle") << sceneOf(rectangleScene, QByteArray());
-        QTest::newRow("DropShadow") << QByteArray("Rectangle+DropShadow") << sceneOf(dropShadowScene, "import QtGraphicalEffects 1.15");
+        QTest::newRow("DropShadow") << QByteArray("Rectangle+DropShadow") << sceneOf(dropShadowScene, dropShadowImport);
     }
     void pairs()
     {

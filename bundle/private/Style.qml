@@ -88,4 +88,11 @@ QtObject {
         const window = item && item.Window ? item.Window.window : null
         return window && window.__lumoApplication === true ? window : null
     }
+    // A URL as the file that set it on item meant it. Qt 5 resolves a URL when it is set; Qt 6
+    // leaves that to whoever loads it, relative to the loader's own file (a component's inner
+    // Image would look beside the component). Qt 5's resolvedUrl takes no item and says undefined.
+    function resolvedUrl(url, item) {
+        const resolved = Qt.resolvedUrl(url.toString(), item)
+        return resolved === undefined ? url : resolved
+    }
 }

@@ -93,7 +93,8 @@ Item {
     function __createPage(action) {
         let component = action.pageComponent
         if (!component && action.page && action.page.toString().length > 0) {
-            component = Qt.createComponent(action.page, Component.PreferSynchronous)
+            // Relative to the file that made the action: Qt 6 no longer resolves a URL when it is set.
+            component = Qt.createComponent(Private.Style.resolvedUrl(action.page, action), Component.PreferSynchronous)
         }
         if (!component) {
             return null
@@ -199,8 +200,8 @@ Item {
         defaultColumnWidth: root.sidebarWidth
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
 
-        Keys.onEscapePressed: event.accepted = root.__goBack()
-        Keys.onBackPressed: event.accepted = root.__goBack()
+        Keys.onEscapePressed: event => event.accepted = root.__goBack()
+        Keys.onBackPressed: event => event.accepted = root.__goBack()
     }
 
     Lumo.Page {

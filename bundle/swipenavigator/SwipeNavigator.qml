@@ -78,7 +78,7 @@ Item {
 
     // Wherever the focus is inside, Ctrl+Tab and Ctrl+Page Down go to the next page, with
     // Shift or Page Up to the previous one.
-    Keys.onPressed: {
+    Keys.onPressed: event => {
         if (!(event.modifiers & Qt.ControlModifier)) {
             return
         }

@@ -20,7 +20,7 @@ Item {
             leading: Lumo.ListItemDragHandle {
                 listItem: row
                 listView: playlist
-                onMoveRequested: playlist.model.move(oldIndex, newIndex, 1)
+                onMoveRequested: (oldIndex, newIndex) => playlist.model.move(oldIndex, newIndex, 1)
             }
         }
     }

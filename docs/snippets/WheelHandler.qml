@@ -17,7 +17,7 @@ Item {
             target: list
             keyNavigationEnabled: true
             // Ctrl and the wheel zoom instead of scrolling.
-            onWheel: {
+            onWheel: wheel => {
                 if (wheel.modifiers & Qt.ControlModifier) {
                     list.scale = Math.max(0.5, list.scale + wheel.angleDelta.y / 1200)
                     wheel.accepted = true

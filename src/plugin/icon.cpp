@@ -202,7 +202,7 @@ bool Icon::valid() const
     if (m_source.canConvert<QUrl>() && m_source.toUrl().isEmpty()) {
         return false;
     }
-    return !m_source.isNull();
+    return !LumoranaQt::isNull(m_source);
 }
 
 bool Icon::selected() const
@@ -380,7 +380,7 @@ void Icon::updatePolish()
     // State first, signals last: a handler may well set another source.
     Status status = m_status;
     bool maskChanged = false;
-    if (m_source.isNull()) {
+    if (LumoranaQt::isNull(m_source)) {
         status = Ready;
     } else {
         const QSize size = targetSize();
@@ -802,7 +802,7 @@ bool Icon::storePaintedSize()
 
 QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    if (m_source.isNull() || qFuzzyIsNull(width()) || qFuzzyIsNull(height())) {
+    if (LumoranaQt::isNull(m_source) || qFuzzyIsNull(width()) || qFuzzyIsNull(height())) {
         delete node;
         return nullptr;
     }

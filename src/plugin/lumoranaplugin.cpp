@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QResource>
@@ -272,6 +273,38 @@ void registerModuleTable(const char *uri)
     qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
     registerComponent(uri, "SelectableLabel.qml", 20, "SelectableLabel");
 }
+
+// Qt 6 popups close on Escape but on Back only on Android, where Qt 5 popups close on both. Back
+// reaching a popup is handed to it as Escape, so that sheets, dialogs and drawers close alike.
+class PopupBackKeyRelay : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Back
+            || !watched->inherits("QQuickPopupItem")) {
+            return false;
+        }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, static_cast<QKeyEvent *>(event)->modifiers());
+        QCoreApplication::sendEvent(watched, &escape);
+        event->setAccepted(escape.isAccepted());
+        return escape.isAccepted();
+    }
+};
+
+void relayBackKeyToPopups()
+{
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    QCoreApplication *app = QCoreApplication::instance();
+    auto relay = new PopupBackKeyRelay;
+    relay->moveToThread(app->thread());
+    relay->setParent(app);
+    app->installEventFilter(relay);
+}
 }
 
 LumoranaPlugin::LumoranaPlugin(QObject *parent)
@@ -287,6 +320,9 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
             Q_EMIT plugin->languageChangeEvent();
         }
     });
+    if (!LumoranaQt::popupsCloseOnBack) {
+        relayBackKeyToPopups();
+    }
 }
 
 void LumoranaPlugin::registerTypes(const char *uri)
@@ -313,7 +349,9 @@ void LumoranaPlugin::registerTypes(const char *uri)
     // Types that only appear as property or argument types, named so that tools can describe them.
     qmlRegisterAnonymousType<Lumorana::IconSizes>(uri, 2);
     qmlRegisterAnonymousType<ScrollIntentionEvent>(uri, 2);
-    qmlProtectModule(uri, 2);
+    if (LumoranaQt::protectModuleByCall) {
+        qmlProtectModule(uri, 2);
+    }
 }
 
 void LumoranaPlugin::initializeEngine(QQmlEngine *engine, const char *uri)
