@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 // Stands in for the desktop: receives the URLs the application asks to open.
@@ -72,6 +73,8 @@ private Q_SLOTS:
     {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        // Unset before the catcher dies, also when a check below fails.
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
         QScopedPointer<QQuickView> view(show());
         QVERIFY(view);
         auto button = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("button"));
@@ -85,7 +88,6 @@ private Q_SLOTS:
         // A right click only opens the menu.
         QTest::mouseClick(view.data(), Qt::RightButton, Qt::NoModifier, centre);
         QCOMPARE(catcher.urls.size(), 1);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     void menuCopiesTheLink()

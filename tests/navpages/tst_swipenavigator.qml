@@ -194,7 +194,11 @@ TestCase {
             }
             return count
         }
-        verify(badgePixels(bar.itemAt(0)) > 4)
+        // The dot is two small spacings wide, ringed by a one-pixel border: at least a quarter of
+        // what is inside the ring is the badge colour itself (the units follow the font).
+        const dotInside = Lumo.Units.smallSpacing * 2 - 2
+        const dotPixels = badgePixels(bar.itemAt(0))
+        verify(dotPixels >= dotInside * dotInside / 4, "badge pixels: " + dotPixels)
         compare(badgePixels(bar.itemAt(2)), 0)
         // Attention that comes later shows too.
         navigator.currentItem.needsAttention = false

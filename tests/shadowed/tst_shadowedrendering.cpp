@@ -823,6 +823,36 @@ private Q_SLOTS:
 
     // The low-power switch, as each process saw it: Auto items follow it, HighQuality ones never
     // do, and textures take any value as on.
+    // The two programs differ only in their edge: the standard one blends across the outline, the
+    // low-power one ramps linearly wholly outside it, so its last pixel inside is solid.
+    void edgeRamp_data()
+    {
+        QTest::addColumn<QString>("renderType");
+        QTest::addColumn<bool>("lowPower");
+        QTest::newRow("standard") << QStringLiteral("HighQuality") << false;
+        QTest::newRow("low power") << QStringLiteral("LowQuality") << true;
+    }
+    void edgeRamp()
+    {
+        QFETCH(QString, renderType);
+        QFETCH(bool, lowPower);
+        if (!gpu()) {
+            QSKIP("Needs a GPU back end");
+        }
+        QString error;
+        auto scene = show(QStringLiteral("ShadowedRectangle { renderType: ShadowedRectangle.%1; x: 40; y: 40; width: 100; height: 60; "
+                                          "color: \"white\" }").arg(renderType),
+                           &error);
+        QVERIFY2(scene, qPrintable(error));
+        const QImage image = grab();
+        const int inside = qRed(image.pixel(139, 70));
+        if (lowPower) {
+            QCOMPARE(inside, 255);
+        } else {
+            QVERIFY2(inside > 225 && inside < 255, qPrintable(QString::number(inside)));
+        }
+    }
+
     void lowPowerSwitch()
     {
         if (!gpu()) {

@@ -50,7 +50,7 @@ endfunction()
 _lumorana_bake_shader(shadowedrectangle.vert BATCHABLE PARTS qt6/header.glsl shadowedrectangle.vert)
 foreach(program shadowedrectangle shadowedborderrectangle shadowedtexture shadowedbordertexture)
     _lumorana_bake_shader(${program}.frag PARTS qt6/header.glsl sdf.glsl ${program}.frag)
-    _lumorana_bake_shader(${program}_lowpower.frag PARTS qt6/header.glsl sdf_lowpower.glsl ${program}_lowpower.frag)
+    _lumorana_bake_shader(${program}_lowpower.frag PARTS qt6/header.glsl sdf_lowpower.glsl sdf.glsl ${program}_lowpower.frag)
 endforeach()
 
 set(lumorana_baked_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/org/zeq/lumorana/shaders\">\n")

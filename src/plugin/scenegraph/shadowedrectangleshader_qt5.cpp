@@ -80,9 +80,13 @@ void ShadowedRectangleShader::setShader(ShaderType shaderType, const QString &pr
     const bool lowPower = shaderType == ShaderType::LowPower;
 
     setShaderSourceFiles(QOpenGLShader::Vertex, {header, shaderPrefix + QStringLiteral("shadowedrectangle.vert")});
-    setShaderSourceFiles(QOpenGLShader::Fragment,
-                         {header, shaderPrefix + (lowPower ? QStringLiteral("sdf_lowpower.glsl") : QStringLiteral("sdf.glsl")),
-                          shaderPrefix + programName + (lowPower ? QStringLiteral("_lowpower.frag") : QStringLiteral(".frag"))});
+    QStringList fragment{header};
+    if (lowPower) {
+        fragment << shaderPrefix + QStringLiteral("sdf_lowpower.glsl");
+    }
+    fragment << shaderPrefix + QStringLiteral("sdf.glsl")
+             << shaderPrefix + programName + (lowPower ? QStringLiteral("_lowpower.frag") : QStringLiteral(".frag"));
+    setShaderSourceFiles(QOpenGLShader::Fragment, fragment);
 }
 
 QSGMaterialShader *ShadowedRectangleMaterial::newShader() const

@@ -1,4 +1,5 @@
 // Signed distance functions: negative inside a shape, zero on its outline, positive outside.
+// The low-power programs put sdf_lowpower.glsl first, which picks the cheaper sdf_render.
 
 // A distance that stands for a point far outside any shape.
 const lowp float sdf_null = 99999.0;
@@ -100,6 +101,15 @@ lowp float sdf_outline(in lowp float sdf)
     return abs(sdf);
 }
 
+#ifdef SDF_LOWPOWER
+// sourceColor with the shape drawn over it, with a linear ramp wholly outside the outline:
+// g = smoothing fwidth(sdf), mix(sourceColor, sdfColor, alpha (1 - clamp(sdf / g, 0, 1))).
+lowp vec4 sdf_render(in lowp float sdf, in lowp vec4 sourceColor, in lowp vec4 sdfColor, in lowp float alpha, in lowp float smoothing)
+{
+    lowp float g = smoothing * fwidth(sdf);
+    return mix(sourceColor, sdfColor, alpha * (1.0 - clamp(sdf / g, 0.0, 1.0)));
+}
+#else
 // sourceColor with the shape drawn over it: g = fwidth(sdf),
 // mix(sourceColor, sdfColor, alpha (1 - smoothstep(-smoothing g, smoothing g, sdf))).
 lowp vec4 sdf_render(in lowp float sdf, in lowp vec4 sourceColor, in lowp vec4 sdfColor, in lowp float alpha, in lowp float smoothing)
@@ -107,6 +117,7 @@ lowp vec4 sdf_render(in lowp float sdf, in lowp vec4 sourceColor, in lowp vec4 s
     lowp float g = fwidth(sdf);
     return mix(sourceColor, sdfColor, alpha * (1.0 - smoothstep(-smoothing * g, smoothing * g, sdf)));
 }
+#endif
 
 // sdf_render with alpha 1 and the default smoothing.
 lowp vec4 sdf_render(in lowp float sdf, in lowp vec4 sourceColor, in lowp vec4 sdfColor)

@@ -1,6 +1,7 @@
 // The one vertex program: uv runs from -aspect at the top-left vertex to +aspect at the
 // bottom-right one, so a uv unit has the same length on both axes.
 #ifdef BAKED
+// Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.
 layout(location = 0) in highp vec4 in_vertex;
 layout(location = 1) in mediump vec2 in_uv;
 layout(location = 0) out mediump vec2 uv;

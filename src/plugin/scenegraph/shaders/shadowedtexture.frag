@@ -1,5 +1,6 @@
 // Fills a rounded rectangle, the texture blended over the fill inside the outline, over its drop shadow.
 #ifdef BAKED
+// Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.
 layout(location = 0) in mediump vec2 uv;
 layout(location = 0) out lowp vec4 out_color;
 layout(binding = 1) uniform sampler2D textureSource;
