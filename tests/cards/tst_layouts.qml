@@ -51,9 +51,9 @@ Item {
 
     Component {
         id: pageRow
+        // No width binding: Qt 6 keeps a binding over the width given at creation.
         Lumo.PageRow {
             id: row
-            width: scene.width
             height: scene.height
             defaultColumnWidth: 500
             property alias firstPage: first
@@ -148,7 +148,7 @@ Item {
 
         // During the flight the element leaves its place and moves between the two.
         function test_heroFlightInBetween() {
-            const row = createTemporaryObject(pageRow, scene)
+            const row = createTemporaryObject(pageRow, scene, { width: scene.width })
             waitForRendering(row)
             const a = row.firstPage.hero
             a.duration = 20000
@@ -177,7 +177,7 @@ Item {
         }
 
         function test_heroNeedsATwin() {
-            const row = createTemporaryObject(pageRow, scene)
+            const row = createTemporaryObject(pageRow, scene, { width: scene.width })
             waitForRendering(row)
             row.firstPage.hero.tag = "other"
             const page = row.push(secondPage)

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTest::newRow("CardsGridView") << 4 << QByteArray("Lumo.CardsGridView { id: probe; anchors.fill: parent; model: 3\n"
                                                            "    delegate: Lumo.Card { width: GridView.view.cardWidth; banner.title: \"Card\" } }")
                                        << QStringLiteral("probe.count === 3 && probe.columns >= 1 && probe.cellWidth > 0");
-        QTest::newRow("CardsLayout") << 4 << QByteArray("Lumo.CardsLayout { id: probe; width: 460\n"
+        QTest::newRow("CardsLayout") << 4 << QByteArray("Lumo.CardsLayout { id: probe; width: Lumo.Units.gridUnit * 27\n"
                                                          "    Lumo.Card { banner.title: \"One\" } Lumo.Card { banner.title: \"Two\" } }")
                                      << QStringLiteral("probe.columns === 1 && probe.children[0].headerOrientation === Qt.Horizontal");
         QTest::newRow("ListItemDragHandle") << 5 << QByteArray("Lumo.ListItemDragHandle { id: probe }")
@@ -174,7 +174,7 @@ private Q_SLOTS:
                                              << QStringLiteral("probe.__pageRow.depth === 1 && !probe.wideMode && probe.openCategory(0).title === \"General\" && probe.__pageRow.depth === 2");
         QTest::newRow("GenericSettingsPage") << 18 << QByteArray("Lumo.GenericSettingsPage { id: probe; anchors.fill: parent; title: \"General\"; description: \"About\" }")
                                              << QStringLiteral("probe.title === \"General\" && probe.flickable.contentHeight > 0");
-        QTest::newRow("SettingAction") << 18 << QByteArray("Lumo.SettingAction { id: probe; text: \"General\"; page: \"General.qml\" }")
+        QTest::newRow("SettingAction") << 18 << QByteArray("Lumo.SettingAction { id: probe; text: \"General\"; page: Qt.resolvedUrl(\"General.qml\") }")
                                        << QStringLiteral("probe.page.toString() === \"qrc:/General.qml\" && probe.pageComponent === null");
         QTest::newRow("AboutPage") << 6 << QByteArray("Lumo.AboutPage { id: probe; anchors.fill: parent; aboutData: ({ displayName: \"App\", version: \"1.0\" }) }")
                                    << QStringLiteral("probe.title === \"About App\" && probe.versionText.indexOf(\"App 1.0\") === 0");

@@ -32,7 +32,7 @@ Item {
                     id: grip
                     listItem: row
                     listView: view
-                    onMoveRequested: {
+                    onMoveRequested: (oldIndex, newIndex) => {
                         view.moves.push([oldIndex, newIndex])
                         view.model.move(oldIndex, newIndex, 1)
                     }

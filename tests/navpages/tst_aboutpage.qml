@@ -161,7 +161,7 @@ Item {
             compare(lines[0], "Test Application 4.5.6")
             compare(lines[1], "Engine Library: 7.8")
             verify(lines[2].indexOf("Lumorana: 2.") === 0, lines[2])
-            verify(lines[3].indexOf("Qt: 5.") === 0, lines[3])
+            verify(/^Qt: \d+\.\d+\.\d+ \(built against \d+\.\d+\.\d+\)$/.test(lines[3]), lines[3])
             compare(lines[4], Lumo.Settings.information[1])
         }
 

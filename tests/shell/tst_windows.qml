@@ -9,7 +9,8 @@ TestCase {
     id: testCase
     name: "Windows"
     when: windowShown
-    width: 600
+    // Narrower than the wide layout (forty grid units), whatever size the font gives the units.
+    width: Lumo.Units.gridUnit * 35
     height: 400
 
     property int callbacks: 0

@@ -79,6 +79,11 @@ TestCase {
         var tree = createTree()
         var colors = spyOn(tree.child.Lumo.Theme, "colorsChanged")
         var palettes = spyOn(tree.child.Lumo.Theme, "paletteChanged")
+        // What the palette holds whenever the theme says it changed (the signal's own QPalette
+        // argument has no roles to read in QML on Qt 6; the native test checks it).
+        var seen = []
+        var theme = tree.child.Lumo.Theme
+        theme.paletteChanged.connect(function() { seen.push(theme.palette.highlight + " " + theme.palette.link) })
         var ownerColors = spyOn(tree.Lumo.Theme, "colorsChanged")
         tree.Lumo.Theme.textColor = "#010203"
         tree.Lumo.Theme.highlightColor = "#040506"
@@ -90,8 +95,7 @@ TestCase {
         compare(colors.count, 1)
         compare(palettes.count, 1)
         compare(ownerColors.count, 1)
-        compare(palettes.signalArguments[0][0].highlight, "#040506")
-        compare(palettes.signalArguments[0][0].link, "#070809")
+        compare(seen, ["#040506 #070809"])
         wait(10)
         compare(colors.count, 1)
         compare(palettes.count, 1)

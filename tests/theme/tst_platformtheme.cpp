@@ -249,6 +249,22 @@ private Q_SLOTS:
         QCOMPARE(defaults.count(), 1);
     }
 
+    void paletteSignalCarriesTheNewPalette()
+    {
+        PlatformTheme *root = themeOf(m_root.data());
+        PlatformTheme *child = themeOf(m_child);
+        QSignalSpy palettes(child, &PlatformTheme::paletteChanged);
+        root->setCustomHighlightColor(QColor(0x04, 0x05, 0x06));
+        root->setCustomLinkColor(QColor(0x07, 0x08, 0x09));
+        QCOMPARE(palettes.count(), 0);
+        QTRY_COMPARE(palettes.count(), 1);
+        // Both changes in the one signal, and the palette it carries is the one the theme has.
+        const QPalette carried = palettes.at(0).at(0).value<QPalette>();
+        QCOMPARE(carried.color(QPalette::Highlight), QColor(0x04, 0x05, 0x06));
+        QCOMPARE(carried.color(QPalette::Link), QColor(0x07, 0x08, 0x09));
+        QCOMPARE(carried, child->palette());
+    }
+
     void setPaletteDoesNothing()
     {
         PlatformTheme *root = themeOf(m_root.data());

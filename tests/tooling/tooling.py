@@ -68,10 +68,10 @@ def check_qmllint(source, build_qml, qt_qml, qmllint):
     return failures
 
 
-def lint6(qmllint, args, path):
+def lint6(qmllint, args, path, cwd=None):
     """Qt 6's findings for one file as (line, message), read from its JSON report."""
     run = subprocess.run([qmllint, "--ignore-settings", "--json", "-", *args, str(path)],
-                         capture_output=True, text=True)
+                         capture_output=True, text=True, cwd=cwd)
     try:
         report = json.loads(run.stdout)
     except json.JSONDecodeError:
@@ -105,7 +105,9 @@ def check_qmllint6(source, build_qml, qt_qml, qmllint):
         text = path.read_text()
         aliases = set(re.findall(r"^import org\.zeq\.lumorana(?:\.private)?(?: [0-9.]+)? as (\w+)", text, re.M))
         unqualified = re.search(r"^import org\.zeq\.lumorana(?:\.private)?(?: [0-9.]+)?\s*$", text, re.M) is not None
-        _, findings = lint6(qmllint, ["-I", qt_qml, "-I", build_qml], path)
+        # From the module's import directory: Qt 6.4's qmllint fails to import a module it is
+        # pointed at with -I unless it also runs there.
+        _, findings = lint6(qmllint, ["-I", qt_qml, "-I", build_qml], path, cwd=build_qml)
         unresolved = {}
         for line, message in findings:
             missing = re.match(r"(?:Type )?'?(?:(\w+)\.)?(\w+)'? (?:was not found|is used but it is not resolved)", message)
@@ -119,6 +121,11 @@ def check_qmllint6(source, build_qml, qt_qml, qmllint):
             else:
                 notes += 1
         failures.extend(f"{name}:{line}: {type_name} does not resolve" for type_name, line in unresolved.items())
+    incomplete = sorted(p for p in module_problems if p.startswith("Found incomplete composite type"))
+    if incomplete:
+        # One finding per component file, all of one cause: named once, with the first of them.
+        module_problems.difference_update(incomplete)
+        module_problems.add(f"{len(incomplete)} component files described incompletely, e.g. {incomplete[0]}")
     failures.extend(f"type information: {problem}" for problem in sorted(module_problems))
     print(f"qmllint: {len(list(qml_files(source)))} files; other findings (not type information): {notes}")
     return failures

@@ -26,7 +26,7 @@ Item {
         Rectangle {
             objectName: "p0"
             color: "red"
-            ColumnView.onScrollIntention: {
+            ColumnView.onScrollIntention: (event) => {
                 root.intentions++
                 root.lastDelta = event.delta
                 event.accepted = root.claim

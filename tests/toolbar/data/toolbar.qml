@@ -13,7 +13,8 @@ Item {
     property alias actionA: actionA
     property alias actionB: actionB
     property alias actionC: actionC
-    property int hiddenCount: layout.hiddenActions.length
+    // Null-safe: a test destroys the layout while this binding still listens.
+    property int hiddenCount: layout ? layout.hiddenActions.length : 0
 
     Lumo.ToolBarLayout {
         id: layout

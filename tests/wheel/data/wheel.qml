@@ -17,7 +17,7 @@ Item {
     property int keysReachingRoot: 0
 
     // Modifier presses of a key click are not what the test watches.
-    Keys.onPressed: if (event.key !== Qt.Key_Alt) root.keysReachingRoot++
+    Keys.onPressed: (event) => { if (event.key !== Qt.Key_Alt) root.keysReachingRoot++ }
 
     Flickable {
         id: flick
@@ -42,7 +42,7 @@ Item {
         id: handler
         target: flick
         keyNavigationEnabled: true
-        onWheel: {
+        onWheel: (wheel) => {
             root.wheelCount++
             root.lastWheel = {
                 "x": wheel.x, "y": wheel.y,
