@@ -1,7 +1,9 @@
 # Writes the type information of a QML module with qmlplugindump: the plugin's native types and
 # every component file that the module registers and the style bundle holds.
 # Script mode: cmake -DQMLPLUGINDUMP=... -DMODULE=... -DVERSION=... -DIMPORT_DIR=... -DOUTPUT=...
-#   [-DPRELOAD=<sanitizer runtime>] -P LumoranaQmlTypes.cmake
+#   [-DPRELOAD=<sanitizer runtime>] [-DQT_MAJOR=6] -P LumoranaQmlTypes.cmake
+
+cmake_minimum_required(VERSION 3.16)
 
 # Nothing from the calling environment may change which style or import path is in effect.
 set(run_env ${CMAKE_COMMAND} -E env --unset=QML2_IMPORT_PATH --unset=QML_IMPORT_PATH
@@ -37,6 +39,49 @@ foreach(internal IN LISTS internal_names)
     endif()
     string(REPLACE "${internal}" "${public_name}" dump "${dump}")
 endforeach()
+
+# Qt 6's qmlplugindump still counts a type's revisions from 0, while Qt 6's tools take a revision
+# for the version it stands for and drop a type whose revisions and exports disagree: each
+# export's revision is written as its version (major << 8 | minor).
+if(QT_MAJOR EQUAL 6)
+    set(rest "${dump}")
+    set(fixed "")
+    while(TRUE)
+        string(FIND "${rest}" "exports: [" at)
+        if(at EQUAL -1)
+            break()
+        endif()
+        string(SUBSTRING "${rest}" 0 ${at} head)
+        string(APPEND fixed "${head}")
+        string(SUBSTRING "${rest}" ${at} -1 rest)
+        string(FIND "${rest}" "]" close)
+        math(EXPR end "${close} + 1")
+        string(SUBSTRING "${rest}" 0 ${end} exports)
+        string(APPEND fixed "${exports}")
+        string(SUBSTRING "${rest}" ${end} -1 rest)
+        string(REGEX MATCHALL " [0-9]+\\.[0-9]+\"" versions "${exports}")
+        set(revisions "")
+        foreach(version IN LISTS versions)
+            string(REGEX REPLACE " ([0-9]+)\\.([0-9]+)\"" "\\1" major "${version}")
+            string(REGEX REPLACE " ([0-9]+)\\.([0-9]+)\"" "\\2" minor "${version}")
+            math(EXPR revision "(${major} << 8) | ${minor}")
+            list(APPEND revisions ${revision})
+        endforeach()
+        list(JOIN revisions ", " revisions)
+        string(FIND "${rest}" "exportMetaObjectRevisions: [" revisions_at)
+        string(FIND "${rest}" "exports: [" next_at)
+        if(revisions_at GREATER -1 AND (next_at EQUAL -1 OR revisions_at LESS next_at))
+            string(SUBSTRING "${rest}" 0 ${revisions_at} head)
+            string(APPEND fixed "${head}exportMetaObjectRevisions: [${revisions}]")
+            string(SUBSTRING "${rest}" ${revisions_at} -1 rest)
+            string(FIND "${rest}" "]" close)
+            math(EXPR end "${close} + 1")
+            string(SUBSTRING "${rest}" ${end} -1 rest)
+        endif()
+    endwhile()
+    string(APPEND fixed "${rest}")
+    set(dump "${fixed}")
+endif()
 
 set(temporary "${OUTPUT}.new")
 file(WRITE "${temporary}" "${dump}")
