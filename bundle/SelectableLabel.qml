@@ -41,6 +41,45 @@ T.TextArea {
 
     onLinkActivated: Qt.openUrlExternally(link)
 
+    // The mouse is handled here rather than by the text item: once a drag leaves the text, Qt 6's
+    // read-only text selects all of it and stops following the pointer. Touch is left to the text
+    // item and the long press below.
+    MouseArea {
+        property int anchor: 0
+        anchors.fill: parent
+        enabled: root.selectByMouse
+        acceptedButtons: Qt.LeftButton
+        cursorShape: root.hoveredLink ? Qt.PointingHandCursor : Qt.IBeamCursor
+        onPressed: function(mouse) {
+            if (mouse.source !== Qt.MouseEventNotSynthesized) {
+                mouse.accepted = false
+                return
+            }
+            root.forceActiveFocus(Qt.MouseFocusReason)
+            const at = root.positionAt(mouse.x, mouse.y)
+            if (mouse.modifiers & Qt.ShiftModifier) {
+                // Shift extends the selection from its fixed end.
+                anchor = root.cursorPosition === root.selectionEnd ? root.selectionStart : root.selectionEnd
+                root.select(anchor, at)
+            } else {
+                anchor = at
+                root.cursorPosition = at
+            }
+        }
+        onPositionChanged: function(mouse) {
+            root.select(anchor, root.positionAt(mouse.x, mouse.y))
+        }
+        onDoubleClicked: function(mouse) {
+            root.cursorPosition = root.positionAt(mouse.x, mouse.y)
+            root.selectWord()
+        }
+        onClicked: function(mouse) {
+            const link = root.linkAt(mouse.x, mouse.y)
+            if (link.length > 0 && root.selectedText.length === 0) {
+                root.linkActivated(link)
+            }
+        }
+    }
     TapHandler {
         acceptedDevices: PointerDevice.TouchScreen
         onLongPressed: {

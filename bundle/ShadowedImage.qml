@@ -98,7 +98,11 @@ Item {
         // The texture item draws the image; a software scene graph cannot, so it is shown plainly.
         visible: shadow.softwareRendering
         smooth: true
-        mipmap: true
+        // No mipmaps: Qt 6 shares one texture between every Image showing the same file and
+        // cannot switch its mipmaps once the pixels are uploaded, so a plain Image beside this one
+        // would make it warn on every frame. Callers that draw a picture much smaller than it is
+        // decode it smaller with sourceSize, as Avatar does.
+        mipmap: false
     }
 
     Lumo.ShadowedTexture {

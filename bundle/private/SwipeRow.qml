@@ -102,49 +102,83 @@ T.SwipeDelegate {
                 rightMargin: Lumo.Units.largeSpacing
             }
         }
+    }
 
-        // The buttons at the row's end. They sit on the background, which moves with the content
-        // while the row is swiped.
-        RowLayout {
-            id: inlineActions
-            visible: root.__inline
-            opacity: root.alwaysVisibleActions || root.hovered || root.activeFocus || root.__inlineFocus ? 1 : 0
-            spacing: 0
-            anchors.verticalCenter: parent.verticalCenter
-            x: root.mirrored ? Lumo.Units.largeSpacing - root.leftInset : parent.width - Lumo.Units.largeSpacing + root.rightInset - width
-            LayoutMirroring.enabled: root.mirrored
-            Behavior on opacity {
-                NumberAnimation { duration: Lumo.Units.shortDuration }
+    // The buttons and the handle are the row's own children, not the background's or the swipe
+    // item's: Qt 6's swipe delegate keeps presses on those for itself. They follow the
+    // background, which moves with the content while the row is swiped.
+    readonly property real __shift: background ? background.x - leftInset : 0
+    RowLayout {
+        id: inlineActions
+        visible: root.__inline
+        opacity: root.alwaysVisibleActions || root.hovered || root.activeFocus || root.__inlineFocus ? 1 : 0
+        spacing: 0
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
+        LayoutMirroring.enabled: root.mirrored
+        Behavior on opacity {
+            NumberAnimation { duration: Lumo.Units.shortDuration }
+        }
+        Repeater {
+            model: root.__inline ? root.__visibleActions : []
+            delegate: Private.ToolButton {
+                icon.name: modelData.icon.name
+                icon.source: modelData.icon.source
+                icon.color: modelData.icon.color
+                enabled: modelData.enabled
+                display: T.AbstractButton.IconOnly
+                text: modelData.text
+                onActiveFocusChanged: root.__inlineFocus = activeFocus
+                onClicked: root.__trigger(modelData)
             }
+        }
+    }
+
+    // On touch screens: opens and closes the swipe for those who do not know the gesture.
+    Private.ToolButton {
+        id: handle
+        visible: root.__showHandle
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
+        icon.name: "overflow-menu"
+        display: T.AbstractButton.IconOnly
+        text: qsTr("Actions")
+        onClicked: {
+            if (root.swipe.position !== 0) {
+                root.swipe.close()
+            } else {
+                root.swipe.open(root.mirrored ? T.SwipeDelegate.Left : T.SwipeDelegate.Right)
+            }
+        }
+    }
+
+    // The revealed buttons, centred on the swipe item that draws their backdrop. Clipped to the
+    // part the content has uncovered, so the content still seems to slide over them.
+    readonly property Item __revealedItem: mirrored ? swipe.leftItem : swipe.rightItem
+    Item {
+        id: uncovered
+        visible: root.__revealedItem !== null && root.swipe.position !== 0
+        clip: true
+        x: root.mirrored || !root.background ? 0 : root.background.x + root.background.width
+        width: root.mirrored && root.background ? root.background.x : root.width - x
+        height: root.height
+        RowLayout {
+            id: revealedRow
+            objectName: "swipeActions"
+            x: root.__revealedItem ? root.__revealedItem.x - uncovered.x + (root.__revealedItem.width - width) / 2 : 0
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Lumo.Units.smallSpacing
+            LayoutMirroring.enabled: root.mirrored
             Repeater {
-                model: root.__inline ? root.__visibleActions : []
+                model: root.__visibleActions
                 delegate: Private.ToolButton {
                     icon.name: modelData.icon.name
                     icon.source: modelData.icon.source
                     icon.color: modelData.icon.color
                     enabled: modelData.enabled
-                    display: T.AbstractButton.IconOnly
                     text: modelData.text
-                    onActiveFocusChanged: root.__inlineFocus = activeFocus
+                    display: root.__look === 1 ? T.AbstractButton.TextUnderIcon : T.AbstractButton.IconOnly
                     onClicked: root.__trigger(modelData)
-                }
-            }
-        }
-
-        // On touch screens: opens and closes the swipe for those who do not know the gesture.
-        Private.ToolButton {
-            id: handle
-            visible: root.__showHandle
-            anchors.verticalCenter: parent.verticalCenter
-            x: root.mirrored ? Lumo.Units.largeSpacing - root.leftInset : parent.width - Lumo.Units.largeSpacing + root.rightInset - width
-            icon.name: "overflow-menu"
-            display: T.AbstractButton.IconOnly
-            text: qsTr("Actions")
-            onClicked: {
-                if (root.swipe.position !== 0) {
-                    root.swipe.close()
-                } else {
-                    root.swipe.open(root.mirrored ? T.SwipeDelegate.Left : T.SwipeDelegate.Right)
                 }
             }
         }
@@ -160,24 +194,6 @@ T.SwipeDelegate {
             height: parent.height
             color: Lumo.Theme.alternateBackgroundColor
             radius: __pills ? Lumo.Units.smallSpacing : 0
-            RowLayout {
-                id: revealedRow
-                anchors.centerIn: parent
-                spacing: Lumo.Units.smallSpacing
-                LayoutMirroring.enabled: root.mirrored
-                Repeater {
-                    model: root.__visibleActions
-                    delegate: Private.ToolButton {
-                        icon.name: modelData.icon.name
-                        icon.source: modelData.icon.source
-                        icon.color: modelData.icon.color
-                        enabled: modelData.enabled
-                        text: modelData.text
-                        display: root.__look === 1 ? T.AbstractButton.TextUnderIcon : T.AbstractButton.IconOnly
-                        onClicked: root.__trigger(modelData)
-                    }
-                }
-            }
         }
     }
 }

@@ -150,7 +150,11 @@ Item {
         function test_selectableLabelCopies_data() {
             return [
                 { tag: "select all with keys", how: "keys", expected: "Copy these words" },
-                { tag: "mouse drag", how: "mouse", expected: "Copy" }
+                { tag: "mouse drag", how: "mouse", expected: "Copy" },
+                // Past the end of the text and back: the selection follows the pointer.
+                { tag: "mouse drag out and back", how: "out and back", expected: "Copy these" },
+                { tag: "double click", how: "double click", expected: "these" },
+                { tag: "shift click", how: "shift click", expected: "these words" }
             ]
         }
         function test_selectableLabelCopies(data) {
@@ -159,9 +163,21 @@ Item {
                 selectable.forceActiveFocus()
                 activate()
                 keySequence(StandardKey.SelectAll)
-            } else {
+            } else if (data.how === "mouse") {
                 const end = selectable.positionToRectangle(4)
                 mouseDrag(selectable, 1, selectable.height / 2, end.x - 1, 0)
+            } else if (data.how === "out and back") {
+                const y = selectable.height / 2
+                mousePress(selectable, 1, y)
+                mouseMove(selectable, selectable.width + 40, selectable.height + 40)
+                mouseMove(selectable, selectable.positionToRectangle(10).x, y)
+                mouseRelease(selectable, selectable.positionToRectangle(10).x, y)
+            } else if (data.how === "double click") {
+                const word = selectable.positionToRectangle(7)
+                mouseDoubleClickSequence(selectable, word.x, selectable.height / 2)
+            } else {
+                mouseClick(selectable, selectable.positionToRectangle(5).x, selectable.height / 2)
+                mouseClick(selectable, selectable.width - 1, selectable.height / 2, Qt.LeftButton, Qt.ShiftModifier)
             }
             compare(selectable.selectedText, data.expected)
             selectable.forceActiveFocus()

@@ -138,8 +138,10 @@ Item {
             // The revealed actions are the visible ones.
             const revealed = row.swipe.rightItem
             verify(revealed)
-            verify(!buttonFor(revealed, "Hidden"))
-            const share = buttonFor(revealed, "Share")
+            const swipeActions = findChild(row, function(c) { return c.objectName === "swipeActions" })
+            verify(swipeActions)
+            verify(!buttonFor(swipeActions, "Hidden"))
+            const share = buttonFor(swipeActions, "Share")
             verify(share)
             const centre = share.mapToItem(row, share.width / 2, share.height / 2)
             const tap = touchEvent(row)
@@ -189,7 +191,7 @@ Item {
             compare(row.swipe.position, 1)
             const revealed = row.swipe.leftItem
             verify(revealed)
-            const del = buttonFor(revealed, "Delete")
+            const del = buttonFor(findChild(row, function(c) { return c.objectName === "swipeActions" }), "Delete")
             verify(del)
             verify(del.mapToItem(row, 0, 0).x < row.width / 2)
         }
