@@ -81,6 +81,34 @@ if(QT_MAJOR EQUAL 6)
     endwhile()
     string(APPEND fixed "${rest}")
     set(dump "${fixed}")
+
+    # Qt 6's tools drop a dumped component file ("incomplete composite type"): they expect those
+    # from the qmldir, where ours are not, since the plugin registers them out of the style
+    # bundle. Described as an ordinary type instead (the root's C++ type as its prototype, the
+    # members the dump lists), they resolve like the native ones.
+    string(REGEX REPLACE "\n *isComposite: true" "" dump "${dump}")
+
+    # A type that is its own attached type (Theme, FormData...) is dumped without saying so,
+    # which Qt 6's tools need to resolve e.g. "Theme.colorSet:". The sources tell which they are.
+    get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+    file(GLOB_RECURSE headers "${source_dir}/src/*.h")
+    foreach(header IN LISTS headers)
+        file(READ "${header}" code)
+        string(REGEX MATCHALL "\nclass [^;{]*{|static [A-Za-z0-9_]+ \\*qmlAttachedProperties" marks "${code}")
+        set(class "")
+        foreach(mark IN LISTS marks)
+            if(mark MATCHES "^\nclass ([A-Z0-9_]+_EXPORT )?([A-Za-z0-9_]+)")
+                set(class "${CMAKE_MATCH_2}")
+            elseif(mark MATCHES "^static ([A-Za-z0-9_]+) " AND CMAKE_MATCH_1 STREQUAL class)
+                # Named with or without its namespace.
+                if(dump MATCHES "\n *name: \"(([A-Za-z0-9_]+::)?${class})\"")
+                    set(full "${CMAKE_MATCH_1}")
+                    string(REGEX REPLACE "(\n *name: \"${full}\"\n *prototype: \"[^\"]*\")"
+                        "\\1\n        attachedType: \"${full}\"" dump "${dump}")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
 endif()
 
 set(temporary "${OUTPUT}.new")

@@ -3,7 +3,7 @@
 information file against the plugin's registrations.
 
 Usage: tooling.py qmllint <source dir> <build qml dir> <Qt's qml dir> <qmllint>
-       tooling.py qmltypes <source dir> <build qml dir> <Qt's qml dir>
+       tooling.py qmltypes <source dir> <build qml dir> <Qt's qml dir> <Qt major>
 """
 import json
 import pathlib
@@ -142,7 +142,42 @@ def registrations(source):
     return rows
 
 
-def check_qmltypes(source, build_qml, qt_qml):
+def self_attached_classes(source):
+    """Classes that are their own attached type, e.g. the Theme attached to every item."""
+    names = set()
+    for header in (source / "src").rglob("*.h"):
+        owner = None
+        for line in header.read_text().splitlines():
+            declared = re.match(r"class (?:\w+_EXPORT )?(\w+)\b[^;]*$", line)
+            if declared:
+                owner = declared.group(1)
+            attached = re.search(r"static (\w+) \*qmlAttachedProperties", line)
+            if attached and attached.group(1) == owner:
+                names.add(owner)
+    return names
+
+
+def check_qt6_qmltypes(source, contents):
+    """What Qt 6's tools refuse or cannot follow in a dump, whether or not a linted file uses it."""
+    failures = []
+    for which, text in contents.items():
+        if re.search(r"^\s+isComposite: true", text, re.M):
+            failures.append(f"type information of {MODULES[which]} still describes component files as composites")
+    components = {}
+    for block in re.findall(r"^    Component \{\n(.*?)^    \}", contents["uri"], re.M | re.S):
+        name = re.search(r'^\s+name: "([^"]+)"', block, re.M)
+        if name:
+            components[name.group(1).rsplit("::", 1)[-1]] = block
+    for owner in sorted(self_attached_classes(source)):
+        block = components.get(owner)
+        if block is None:
+            failures.append(f"{owner} is its own attached type but is not described")
+        elif not re.search(rf'^\s+attachedType: "(?:\w+::)?{owner}"', block, re.M):
+            failures.append(f"{owner} is its own attached type, but its description does not say so")
+    return failures
+
+
+def check_qmltypes(source, build_qml, qt_qml, qt_major):
     failures = []
     module_dir = build_qml / "org/zeq/lumorana"
     files = {"uri": module_dir / "plugins.qmltypes", "privateUri": module_dir / "private/plugins.qmltypes"}
@@ -182,6 +217,8 @@ def check_qmltypes(source, build_qml, qt_qml):
                 continue
             if ref.startswith("Lumorana::") or "_QMLTYPE_" in ref or ref in classes:
                 failures.append(f"{files[which].name} of {MODULES[which]} names {ref} but does not describe it")
+    if qt_major == 6:
+        failures.extend(check_qt6_qmltypes(source, contents))
     return failures
 
 
@@ -190,7 +227,7 @@ def main():
     if mode == "qmllint":
         failures = check_qmllint(source, str(build_qml), sys.argv[4], sys.argv[5])
     else:
-        failures = check_qmltypes(source, build_qml, sys.argv[4])
+        failures = check_qmltypes(source, build_qml, sys.argv[4], int(sys.argv[5]))
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0
