@@ -278,6 +278,18 @@ class TestShadowedRendering : public QObject
         return m_backend != Backend::Software;
     }
 
+    // The green fill with a red border that the texture-source cases draw where no texture shows.
+    Shape framedFill() const
+    {
+        Shape shape;
+        shape.fill = QColor(0, 255, 0);
+        shape.radius(20);
+        shape.border = 4;
+        shape.borderColor = Qt::red;
+        shape.lowPower = m_textureLowPower;
+        return shape;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -570,12 +582,7 @@ private Q_SLOTS:
         if (!gpu()) {
             QSKIP("The painted fallback draws no texture");
         }
-        Shape shape;
-        shape.fill = QColor(0, 255, 0);
-        shape.radius(20);
-        shape.border = 4;
-        shape.borderColor = Qt::red;
-        shape.lowPower = m_textureLowPower;
+        Shape shape = framedFill();
         const QString properties = QStringLiteral("radius: 20; border { width: 4; color: \"red\" }");
         QString error;
         auto scene = show(change.isEmpty()
@@ -635,12 +642,7 @@ private Q_SLOTS:
                               .arg(source, QUrl::fromLocalFile(m_texturePath).toString()),
                           &error);
         QVERIFY2(scene, qPrintable(error));
-        Shape shape;
-        shape.fill = QColor(0, 255, 0);
-        shape.radius(20);
-        shape.border = 4;
-        shape.borderColor = Qt::red;
-        shape.lowPower = m_textureLowPower;
+        Shape shape = framedFill();
         QString mismatch;
         QTRY_VERIFY2((mismatch = compare(grab().copy(0, 0, 255, 200), shape)).isEmpty(), qPrintable(mismatch));
         // The other item did get its texture: its left half is blue.

@@ -19,6 +19,29 @@ namespace
 enum Hint { NoPreference = 0, IconOnly = 1, KeepVisible = 2, AlwaysHide = 4 };
 
 using Geometry = QVector<QRectF>;
+
+// A layout off screen and without an incubation controller, so that every item is made at once;
+// body adds to a row of 30 px high icons and a 30 px wide more button.
+struct ImmediateLayout
+{
+    QQmlEngine engine;
+    QQuickRenderControl control;
+    QQuickWindow window{&control};
+    QQmlComponent component{&engine};
+    std::unique_ptr<QQuickItem> layout;
+
+    explicit ImmediateLayout(const QByteArray &body)
+    {
+        engine.addImportPath(LumoranaTest::importPath());
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n"
+                          "Lumo.ToolBarLayout { spacing: 2; height: 30\n"
+                          "  iconDelegate: Rectangle { implicitWidth: 20; implicitHeight: 30 }\n"
+                          "  moreButton: Rectangle { implicitWidth: 30; implicitHeight: 30 }\n"
+                          + body + "\n}",
+                          QUrl(QStringLiteral("immediate.qml")));
+        layout.reset(qobject_cast<QQuickItem *>(component.create()));
+    }
+};
 }
 
 class TestToolBarLayout : public QObject
@@ -650,21 +673,12 @@ private Q_SLOTS:
     void manyActionsThatMustStay()
     {
         const int count = 40000;
-        // Off screen and without an incubation controller, every item is made at once.
-        QQmlEngine engine;
-        engine.addImportPath(LumoranaTest::importPath());
-        QQuickRenderControl control;
-        QQuickWindow window(&control);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n"
-                          "Lumo.ToolBarLayout { spacing: 2; height: 30\n"
-                          "  property Component action: QtObject { property int displayHint: Lumo.DisplayHint.KeepVisible }\n"
-                          "  fullDelegate: Rectangle { implicitWidth: 40; implicitHeight: 30 }\n"
-                          "  iconDelegate: Rectangle { implicitWidth: 20; implicitHeight: 30 }\n"
-                          "  moreButton: Rectangle { implicitWidth: 30; implicitHeight: 30 }\n}",
-                          QUrl(QStringLiteral("keepvisible.qml")));
-        std::unique_ptr<QQuickItem> layout(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(layout, qPrintable(component.errorString()));
+        ImmediateLayout made("  property Component action: QtObject { property int displayHint: Lumo.DisplayHint.KeepVisible }\n"
+                             "  fullDelegate: Rectangle { implicitWidth: 40; implicitHeight: 30 }");
+        auto &layout = made.layout;
+        auto &control = made.control;
+        auto &window = made.window;
+        QVERIFY2(layout, qPrintable(made.component.errorString()));
         auto actionComponent = layout->property("action").value<QQmlComponent *>();
         QQmlListReference list(layout.get(), "actions");
         for (int i = 0; i < count; ++i) {
@@ -686,25 +700,18 @@ private Q_SLOTS:
     // others are still to be made: the row ends as the new list says.
     void listReplacedWhileItemsAreMade()
     {
-        QQmlEngine engine;
-        engine.addImportPath(LumoranaTest::importPath());
-        QQuickRenderControl control;
-        QQuickWindow window(&control);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n"
-                          "Lumo.ToolBarLayout { id: layout; spacing: 2; height: 30; width: 400\n"
-                          "  property QtObject a: QtObject { property string text: 'a' }\n"
-                          "  property QtObject b: QtObject { property string text: 'b' }\n"
-                          "  property QtObject c: QtObject { property string text: 'c' }\n"
-                          "  fullDelegate: Rectangle { objectName: 'full-' + Lumo.ToolBarLayout.action.text\n"
-                          "    implicitWidth: 40; implicitHeight: 30\n"
-                          "    Component.onCompleted: if (Lumo.ToolBarLayout.action === layout.a) layout.actions = [layout.c, layout.b] }\n"
-                          "  iconDelegate: Rectangle { implicitWidth: 20; implicitHeight: 30 }\n"
-                          "  moreButton: Rectangle { implicitWidth: 30; implicitHeight: 30 }\n"
-                          "  actions: [a, b, c]\n}",
-                          QUrl(QStringLiteral("replacing.qml")));
-        std::unique_ptr<QQuickItem> layout(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(layout, qPrintable(component.errorString()));
+        ImmediateLayout made("  id: layout; width: 400\n"
+                             "  property QtObject a: QtObject { property string text: 'a' }\n"
+                             "  property QtObject b: QtObject { property string text: 'b' }\n"
+                             "  property QtObject c: QtObject { property string text: 'c' }\n"
+                             "  fullDelegate: Rectangle { objectName: 'full-' + Lumo.ToolBarLayout.action.text\n"
+                             "    implicitWidth: 40; implicitHeight: 30\n"
+                             "    Component.onCompleted: if (Lumo.ToolBarLayout.action === layout.a) layout.actions = [layout.c, layout.b] }\n"
+                             "  actions: [a, b, c]");
+        auto &layout = made.layout;
+        auto &control = made.control;
+        auto &window = made.window;
+        QVERIFY2(layout, qPrintable(made.component.errorString()));
         layout->setParentItem(window.contentItem());
         control.polishItems();
         control.polishItems();
