@@ -2,20 +2,33 @@
 # Builds Lumorana and starts the gallery.
 # With a display it opens the gallery window. Without one (no DISPLAY), or with --screenshots,
 # it runs the gallery under Xvfb, saves every page as a PNG and prints the paths.
-# Usage: scripts/gallery.sh [--screenshots] [build directory]   (default: build)
+# Usage: scripts/gallery.sh [--qt 5|6] [--screenshots] [build directory]
+#   --qt 5 (the default) builds against Qt 5.15 in build/, --qt 6 against Qt 6 in build-qt6/.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 screenshots=0
-if [ "${1:-}" = "--screenshots" ]; then
-  screenshots=1
-  shift
-fi
-build="${1:-$root/build}"
+qt=5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screenshots) screenshots=1; shift ;;
+    --qt) qt="${2:-}"; shift 2 || shift ;;
+    *) break ;;
+  esac
+done
+case "$qt" in
+  5) default_build="$root/build" ;;
+  6) default_build="$root/build-qt6" ;;
+  *)
+    echo "usage: $0 [--qt 5|6] [--screenshots] [build directory]" >&2
+    exit 2
+    ;;
+esac
+build="${1:-$default_build}"
 
 "$root/scripts/deps.sh"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORANA_QT_MAJOR="$qt" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target lumorana-gallery
 
 gallery="$build/examples/gallery/lumorana-gallery"
