@@ -1,3 +1,4 @@
+#include <documentview.h>
 #include <testpackage.h>
 
 #include <QClipboard>
@@ -47,21 +48,13 @@ private:
     QQuickView *show()
     {
         auto view = new QQuickView;
-        view->engine()->addImportPath(LumoranaTest::importPath());
-        QQmlComponent component(view->engine());
-        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.6 as Lumo\n"
-                          "Item { width: 400; height: 300\n"
-                          "    Lumo.UrlButton { objectName: \"button\"; x: 20; y: 20; url: \"https://example.org/page\" } }\n",
-                          QUrl(QStringLiteral("qrc:/urlbuttontest.qml")));
-        QObject *root = component.create();
-        if (!root) {
-            qWarning().noquote() << component.errorString();
-            delete view;
-            return nullptr;
-        }
-        view->setContent(component.url(), &component, root);
-        view->show();
-        if (!QTest::qWaitForWindowExposed(view)) {
+        QString error;
+        if (!LumoranaTest::showDocument(*view,
+                                        "import QtQuick 2.15\nimport org.zeq.lumorana 2.6 as Lumo\n"
+                                        "Item { width: 400; height: 300\n"
+                                        "    Lumo.UrlButton { objectName: \"button\"; x: 20; y: 20; url: \"https://example.org/page\" } }\n",
+                                        QUrl(QStringLiteral("qrc:/urlbuttontest.qml")), &error)) {
+            qWarning().noquote() << error;
             delete view;
             return nullptr;
         }

@@ -317,19 +317,10 @@ private Q_SLOTS:
     QQuickView *showDocument(int minor, const QByteArray &body)
     {
         auto view = new QQuickView;
-        view->engine()->addImportPath(LumoranaTest::importPath());
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        QQmlComponent component(view->engine());
-        component.setData(document(minor, body), QUrl(QStringLiteral("qrc:/bundletest.qml")));
-        QObject *root = component.create();
-        if (!root) {
-            qWarning().noquote() << component.errorString();
-            delete view;
-            return nullptr;
-        }
-        view->setContent(component.url(), &component, root);
-        view->show();
-        if (!QTest::qWaitForWindowExposed(view) || !view->rootObject()) {
+        QString error;
+        if (!LumoranaTest::showDocument(*view, document(minor, body), QUrl(QStringLiteral("qrc:/bundletest.qml")), &error)
+            || !view->rootObject()) {
+            qWarning().noquote() << error;
             delete view;
             return nullptr;
         }

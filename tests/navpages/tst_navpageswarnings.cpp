@@ -1,3 +1,4 @@
+#include <documentview.h>
 #include <messagecatcher.h>
 #include <testpackage.h>
 
@@ -8,6 +9,8 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace
 {
@@ -115,20 +118,13 @@ private Q_SLOTS:
         QFETCH(int, minor);
         QFETCH(QByteArray, body);
 
-        auto view = new QQuickView;
-        view->engine()->addImportPath(LumoranaTest::importPath());
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        auto view = std::make_unique<QQuickView>();
         view->resize(400, 600);
-        QQmlComponent component(view->engine());
-        component.setData(document(minor, body), QUrl(QStringLiteral("qrc:/navpages.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QObject *root = component.create();
-        QVERIFY2(root, qPrintable(component.errorString()));
-        view->setContent(component.url(), &component, root);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
-        resizeThrough(view);
-        delete view;
+        QString error;
+        QVERIFY2(LumoranaTest::showDocument(*view, document(minor, body), QUrl(QStringLiteral("qrc:/navpages.qml")), &error),
+                 qPrintable(error));
+        resizeThrough(view.get());
+        view.reset();
         QTest::qWait(20);
         QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }
