@@ -4,39 +4,114 @@
 #include <QEvent>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QThread>
 #include <QTranslator>
 
+#include <utility>
+
 namespace
 {
-// Loads the catalogues again when a language change comes with a new system locale.
-class LocaleWatcher : public QObject
+const QLatin1String english("en");
+
+// The catalogue of one language, loaded but not yet installed; null when it is missing or
+// unreadable.
+QTranslator *readCatalogue(const QString &language)
+{
+    const QString path = QStringLiteral("assets:/share/locale/") + language + QStringLiteral("/LC_MESSAGES/liblumorana2plugin_qt.qm");
+    if (!QFile::exists(path)) {
+        return nullptr;
+    }
+    auto translator = new QTranslator(QCoreApplication::instance());
+    // Exactly this file: empty delimiters and suffix stop QTranslator from trying similar names.
+    if (!translator->load(path, QString(), QStringLiteral(""), QStringLiteral(""))) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+// The module's installed catalogues and the system locale they were chosen for.
+class LanguageChangeWatcher : public QObject
 {
 public:
-    explicit LocaleWatcher(QObject *parent)
-        : QObject(parent)
-        , m_localeName(QLocale::system().name())
-    {
-    }
+    using QObject::QObject;
+
+    void load();
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::LanguageChange) {
-            const QString name = QLocale::system().name();
-            // Installing a catalogue sends another language change; the name is stored first so
-            // that one finds nothing to do.
-            if (name != m_localeName) {
-                m_localeName = name;
-                TranslationLoader::loadTranslations(false);
-            }
+        if (event->type() == QEvent::LanguageChange && QLocale::system().name() != m_localeName) {
+            load();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // The system locale the installed catalogues were chosen for.
     QString m_localeName;
+    // "en" stays for every locale; below the locale's own catalogue it serves what that lacks.
+    QPointer<QTranslator> m_english;
+    // The locale's own catalogue and its language, replaced whenever the locale moves.
+    QPointer<QTranslator> m_translator;
+    QString m_language;
 };
+
+// The application's watcher, made by the first load.
+QPointer<LanguageChangeWatcher> s_watcher;
+
+void LanguageChangeWatcher::load()
+{
+    // Installing and removing catalogues sends language changes; with the name stored first they
+    // find nothing to do.
+    m_localeName = QLocale::system().name();
+
+    if (!m_english) {
+        m_english = readCatalogue(english);
+        if (m_english) {
+            QCoreApplication::installTranslator(m_english);
+        }
+    }
+
+    const QLocale system = QLocale::system();
+    const QString name = system.name();
+    QStringList candidates;
+    if (name != english) {
+        candidates << name << system.bcp47Name();
+        const int underscore = name.indexOf(QLatin1Char('_'));
+        if (underscore >= 1) {
+            candidates << name.left(underscore);
+        }
+    }
+
+    // The first candidate that is in place already or loads wins.
+    QString chosen;
+    QTranslator *translator = nullptr;
+    for (const QString &language : std::as_const(candidates)) {
+        if ((m_translator && language == m_language) || (m_english && language == english)) {
+            chosen = language;
+            break;
+        }
+        translator = readCatalogue(language);
+        if (translator) {
+            chosen = language;
+            break;
+        }
+    }
+    // Another locale with the same catalogue (de_DE after de_AT) keeps the one in place.
+    if (m_translator && chosen == m_language) {
+        return;
+    }
+
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+    m_translator = translator;
+    m_language = translator ? chosen : QString();
+    if (translator) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
 
 // Reports the application's language changes; never consumes the event.
 class LanguageChangeRelay : public QObject
@@ -62,38 +137,15 @@ private:
 
 namespace TranslationLoader
 {
-bool loadLanguage(const QString &language)
-{
-    const QString path = QStringLiteral("assets:/share/locale/") + language + QStringLiteral("/LC_MESSAGES/liblumorana2plugin_qt.qm");
-    if (!QFile::exists(path)) {
-        return false;
-    }
-    auto translator = new QTranslator(QCoreApplication::instance());
-    // Exactly this file: empty delimiters and suffix stop QTranslator from trying similar names.
-    if (!translator->load(path, QString(), QStringLiteral(""), QStringLiteral(""))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
-}
-
 void loadTranslations(bool firstLoad)
 {
-    loadLanguage(QStringLiteral("en"));
-
-    const QLocale system = QLocale::system();
-    const QString name = system.name();
-    if (name != QLatin1String("en")) {
-        const int underscore = name.indexOf(QLatin1Char('_'));
-        if (!loadLanguage(name) && !loadLanguage(system.bcp47Name()) && underscore >= 1) {
-            loadLanguage(name.left(underscore));
-        }
-    }
-
-    if (firstLoad) {
+    if (firstLoad && !s_watcher) {
         QCoreApplication *app = QCoreApplication::instance();
-        app->installEventFilter(new LocaleWatcher(app));
+        s_watcher = new LanguageChangeWatcher(app);
+        app->installEventFilter(s_watcher);
+    }
+    if (s_watcher) {
+        s_watcher->load();
     }
 }
 

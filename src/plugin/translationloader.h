@@ -1,19 +1,15 @@
 #ifndef TRANSLATIONLOADER_H
 #define TRANSLATIONLOADER_H
 
-#include <QString>
-
 #include <functional>
 
 // The module's own catalogues, "liblumorana2plugin_qt.qm" per language inside the application
 // package. Loading starts by itself when the application object starts, and runs again when a
-// language change comes with a new system locale.
+// language change comes with a new system locale: the catalogue of the old locale then makes way
+// for the new one's, so that no text stays in the old language.
 namespace TranslationLoader
 {
-// Installs the catalogue of one language; false when it is missing or unreadable.
-bool loadLanguage(const QString &language);
-
-// Installs "en" and then the best catalogue for the system locale. The first load also starts
+// Installs "en" and the best catalogue for the system locale. The first load also starts
 // watching for locale changes.
 void loadTranslations(bool firstLoad);
 

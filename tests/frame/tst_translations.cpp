@@ -102,9 +102,9 @@ private Q_SLOTS:
         QTest::newRow("de_AT, language") << "de_AT" << enDe << QStringList{"en", "de"} << "de";
         QTest::newRow("de_AT, bcp47 first") << "de_AT" << QStringList{"en", "de", "de-AT"} << QStringList{"en", "de-AT"} << "de-AT";
         QTest::newRow("pt_BR, exact first") << "pt_BR" << QStringList{"en", "pt_BR", "pt"} << QStringList{"en", "pt_BR"} << "pt_BR";
-        // The locale's bcp47 form is "en", which is installed again on top.
-        QTest::newRow("en_US") << "en_US" << enDe << QStringList{"en", "en"} << "en";
-        QTest::newRow("C") << "C" << enDe << QStringList{"en", "en"} << "en";
+        // The locale's bcp47 form is "en", which is in place already and not installed twice.
+        QTest::newRow("en_US") << "en_US" << enDe << QStringList{"en"} << "en";
+        QTest::newRow("C") << "C" << enDe << QStringList{"en"} << "en";
         QTest::newRow("C without en") << "C" << QStringList{"de", "fr"} << QStringList{} << "top";
         QTest::newRow("no catalogues") << "fr_FR" << QStringList{} << QStringList{} << "top";
         QTest::newRow("no en") << "fr_FR" << QStringList{"fr"} << QStringList{"fr"} << "fr";
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(states.size(), 2);
         QCOMPARE(strings(states.at(0)[QStringLiteral("translators")]), (QStringList{"en", "de"}));
         // Exactly one watcher exists, whichever thread started the loading.
-        QCOMPARE(strings(states.at(1)[QStringLiteral("translators")]), (QStringList{"en", "de", "en", "fr"}));
+        QCOMPARE(strings(states.at(1)[QStringLiteral("translators")]), (QStringList{"en", "fr"}));
         QCOMPARE(states.at(1)[QStringLiteral("qmlTop")].toString(), QStringLiteral("fr"));
         QCOMPARE(strings(out.value(QStringLiteral("messages"))), QStringList());
     }
@@ -168,15 +168,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("tops");
         QTest::addColumn<QList<QStringList>>("installed");
 
+        // The old locale's catalogue makes way for the new one's; "en" stays below.
         QTest::newRow("to French and again") << QStringList{"fr_FR", "fr_FR"} << QStringList{"de", "fr", "fr"}
-                                             << QList<QStringList>{{"en", "de"}, {"en", "de", "en", "fr"}, {"en", "de", "en", "fr"}};
-        // English goes on top again, so a language without a catalogue shows English, not German.
+                                             << QList<QStringList>{{"en", "de"}, {"en", "fr"}, {"en", "fr"}};
+        // A language without a catalogue shows English, not German.
         QTest::newRow("to a language without catalogue") << QStringList{"it_IT"} << QStringList{"de", "en"}
-                                                         << QList<QStringList>{{"en", "de"}, {"en", "de", "en"}};
+                                                         << QList<QStringList>{{"en", "de"}, {"en"}};
         QTest::newRow("back and forth") << QStringList{"fr_FR", "de_DE"} << QStringList{"de", "fr", "de"}
-                                        << QList<QStringList>{{"en", "de"}, {"en", "de", "en", "fr"}, {"en", "de", "en", "fr", "en", "de"}};
-        QTest::newRow("to C") << QStringList{"C"} << QStringList{"de", "en"}
-                              << QList<QStringList>{{"en", "de"}, {"en", "de", "en", "en"}};
+                                        << QList<QStringList>{{"en", "de"}, {"en", "fr"}, {"en", "de"}};
+        QTest::newRow("to C") << QStringList{"C"} << QStringList{"de", "en"} << QList<QStringList>{{"en", "de"}, {"en"}};
     }
 
     void languageChange()

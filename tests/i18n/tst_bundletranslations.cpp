@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 // Only a QSystemLocale's lifetime makes Qt read the system locale again inside a running process.
 #include <private/qlocale_p.h>
@@ -55,6 +57,21 @@ void switchLanguage(const QByteArray &locale)
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
 }
 
+// The module's catalogues in the application, oldest first: the language of each, from its path.
+QList<QTranslator *> catalogues()
+{
+    return QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QStringList languagesOf(const QList<QTranslator *> &translators)
+{
+    QStringList languages;
+    for (const QTranslator *translator : translators) {
+        languages << translator->filePath().section(QLatin1Char('/'), -3, -3);
+    }
+    return languages;
+}
+
 QObject *find(QObject *root, const QString &selector)
 {
     if (selector.isEmpty()) {
@@ -88,7 +105,7 @@ private Q_SLOTS:
     {
         // The catalogues have to be in place before the module loads, which reads them then.
         QVERIFY(m_package.isValid());
-        for (const char *language : {"de", "fr"}) {
+        for (const char *language : {"de", "fr", "nl"}) {
             const QString dir = m_package.assetsPath() + QStringLiteral("/share/locale/") + QLatin1String(language) + QStringLiteral("/LC_MESSAGES");
             QVERIFY(QDir().mkpath(dir));
             QVERIFY(QFile::copy(QStringLiteral(LUMORANA_CATALOGUE_DIR "/") + QLatin1String(language) + QStringLiteral(".qm"),
@@ -120,6 +137,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("catalogue");
         QTest::newRow("de") << QStringLiteral(LUMORANA_TEST_CATALOGUES "/de.ts");
         QTest::newRow("fr") << QStringLiteral(LUMORANA_TEST_CATALOGUES "/fr.ts");
+        QTest::newRow("nl") << QStringLiteral(LUMORANA_TEST_CATALOGUES "/nl.ts");
     }
 
     void cataloguesMatchTemplate()
@@ -221,6 +239,77 @@ private Q_SLOTS:
         QTRY_COMPARE(read.evaluate().toString(), french);
         switchLanguage("de_DE.UTF-8");
         QTRY_COMPARE(read.evaluate().toString(), german);
+    }
+
+    // A new language replaces the old one's catalogue, so that what the new one lacks shows the
+    // source text rather than the old language, and nothing piles up.
+    void languageSwitch_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QStringList>("installed");
+        // Chip's remove button and PasswordField's hint; the Dutch catalogue has only the first.
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QString>("password");
+
+        QTest::newRow("German to French") << QByteArray("de_DE.UTF-8") << QByteArray("fr_FR.UTF-8") << QStringList{"fr"} << "Retirer"
+                                          << "Mot de passe";
+        QTest::newRow("French to German") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE.UTF-8") << QStringList{"de"} << "Entfernen"
+                                          << "Passwort";
+        QTest::newRow("German to an unfinished Dutch") << QByteArray("de_DE.UTF-8") << QByteArray("nl_NL.UTF-8") << QStringList{"nl"}
+                                                       << "Verwijderen" << "Password";
+        QTest::newRow("German to a language without catalogue") << QByteArray("de_DE.UTF-8") << QByteArray("it_IT.UTF-8") << QStringList{}
+                                                                << "Remove" << "Password";
+        QTest::newRow("no catalogue to German") << QByteArray("it_IT.UTF-8") << QByteArray("de_DE.UTF-8") << QStringList{"de"} << "Entfernen"
+                                                << "Passwort";
+        QTest::newRow("German to German") << QByteArray("de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << QStringList{"de"} << "Entfernen"
+                                          << "Passwort";
+        // de_AT has no catalogue of its own and falls back to the German one already in place.
+        QTest::newRow("German to Austrian German") << QByteArray("de_DE.UTF-8") << QByteArray("de_AT.UTF-8") << QStringList{"de"}
+                                                   << "Entfernen" << "Passwort";
+    }
+
+    void languageSwitch()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, remove);
+        QFETCH(QString, password);
+
+        switchLanguage(from);
+        QQuickView view;
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view,
+                                                   "import QtQuick 2.15\nimport org.zeq.lumorana 2.19 as Lumo\nItem {\n"
+                                                   "    width: 480\n    height: 360\n"
+                                                   "    property alias password: password.placeholderText\n"
+                                                   "    Lumo.Chip { id: chip; text: \"Tag\" }\n"
+                                                   "    Lumo.PasswordField { id: password; y: 100 }\n}\n",
+                                                   QUrl(QStringLiteral("qrc:/languageswitch.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
+        QObject *removeButton = find(root, QStringLiteral("chipRemoveButton"));
+        QVERIFY(removeButton);
+        const QStringList languagesBefore = languagesOf(catalogues());
+        QList<QPointer<QTranslator>> before;
+        for (QTranslator *translator : catalogues()) {
+            before << translator;
+        }
+
+        switchLanguage(to);
+        // Bindings already on screen show the new language at once.
+        QCOMPARE(removeButton->property("text").toString(), remove);
+        QCOMPARE(root->property("password").toString(), password);
+        QCOMPARE(QCoreApplication::translate("PasswordField", "Password"), password);
+        QCOMPARE(languagesOf(catalogues()), installed);
+        // A catalogue that stays is the very same one, not loaded again.
+        if (languagesBefore == installed) {
+            const QList<QTranslator *> after = catalogues();
+            QCOMPARE(after.size(), before.size());
+            for (int i = 0; i < after.size(); ++i) {
+                QCOMPARE(after.at(i), before.at(i).data());
+            }
+        }
     }
 
 private:
