@@ -11,6 +11,7 @@
 #include "icon.h"
 #include "imagecolors.h"
 #include "inputmethod.h"
+#include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
 #include "lumorana_qtcompat_p.h"
 #include "mnemonicattached.h"
@@ -28,7 +29,6 @@
 #include "sizegroup.h"
 #include "spellcheckingattached.h"
 #include "toolbarlayout.h"
-#include "translationloader.h"
 #include "wheelhandler.h"
 
 #include <basicthemedefinition.h>
@@ -41,8 +41,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QResource>
 #include <QThread>
@@ -273,38 +271,6 @@ void registerModuleTable(const char *uri)
     qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
     registerComponent(uri, "SelectableLabel.qml", 20, "SelectableLabel");
 }
-
-// Qt 6 popups close on Escape but on Back only on Android, where Qt 5 popups close on both. Back
-// reaching a popup is handed to it as Escape, so that sheets, dialogs and drawers close alike.
-class PopupBackKeyRelay : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Back
-            || !watched->inherits("QQuickPopupItem")) {
-            return false;
-        }
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, static_cast<QKeyEvent *>(event)->modifiers());
-        QCoreApplication::sendEvent(watched, &escape);
-        event->setAccepted(escape.isAccepted());
-        return escape.isAccepted();
-    }
-};
-
-void relayBackKeyToPopups()
-{
-    static bool installed = false;
-    if (installed) {
-        return;
-    }
-    installed = true;
-    QCoreApplication *app = QCoreApplication::instance();
-    auto relay = new PopupBackKeyRelay;
-    relay->moveToThread(app->thread());
-    relay->setParent(app);
-    app->installEventFilter(relay);
-}
 }
 
 LumoranaPlugin::LumoranaPlugin(QObject *parent)
@@ -314,14 +280,12 @@ LumoranaPlugin::LumoranaPlugin(QObject *parent)
     // living on the application thread keeps the relay to every engine's retranslate direct.
     moveToThread(QCoreApplication::instance()->thread());
 
-    // The relay lives as long as the application object, which may outlive the plugin.
-    TranslationLoader::watchLanguageChanges([plugin = QPointer<LumoranaPlugin>(this)]() {
-        if (plugin) {
-            Q_EMIT plugin->languageChangeEvent();
-        }
-    });
+    // One filter serves every module and engine; it lives as long as the process, and the
+    // connection ends with the plugin.
+    LanguageChangeEventFilter *filter = LanguageChangeEventFilter::instance();
+    connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &LumoranaPlugin::languageChangeEvent);
     if (!LumoranaQt::popupsCloseOnBack) {
-        relayBackKeyToPopups();
+        filter->relayBackToPopups();
     }
 }
 
@@ -357,5 +321,7 @@ void LumoranaPlugin::registerTypes(const char *uri)
 void LumoranaPlugin::initializeEngine(QQmlEngine *engine, const char *uri)
 {
     Q_UNUSED(uri);
-    connect(this, &LumoranaPlugin::languageChangeEvent, engine, &QQmlEngine::retranslate);
+    // Qt 6 initialises an engine once for each module it imports from the plugin; one
+    // re-translation per language change is enough.
+    connect(this, &LumoranaPlugin::languageChangeEvent, engine, &QQmlEngine::retranslate, Qt::UniqueConnection);
 }

@@ -1,7 +1,7 @@
 #include "translationloader.h"
+#include "languagechangeeventfilter.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -38,14 +38,7 @@ public:
     using QObject::QObject;
 
     void load();
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange && QLocale::system().name() != m_localeName) {
-            load();
-        }
-        return QObject::eventFilter(watched, event);
-    }
+    void languageChanged();
 
 private:
     QString m_localeName;
@@ -113,26 +106,12 @@ void LanguageChangeWatcher::load()
     }
 }
 
-// Reports the application's language changes; never consumes the event.
-class LanguageChangeRelay : public QObject
+void LanguageChangeWatcher::languageChanged()
 {
-public:
-    explicit LanguageChangeRelay(std::function<void()> callback)
-        : m_callback(std::move(callback))
-    {
+    if (QLocale::system().name() != m_localeName) {
+        load();
     }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
-            m_callback();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_callback;
-};
+}
 }
 
 namespace TranslationLoader
@@ -142,21 +121,18 @@ void loadTranslations(bool firstLoad)
     if (firstLoad && !s_watcher) {
         QCoreApplication *app = QCoreApplication::instance();
         s_watcher = new LanguageChangeWatcher(app);
-        app->installEventFilter(s_watcher);
+        LanguageChangeEventFilter::instance();
     }
     if (s_watcher) {
         s_watcher->load();
     }
 }
 
-void watchLanguageChanges(std::function<void()> callback)
+void languageChanged()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    // On the application thread, so that the callback runs there.
-    auto relay = new LanguageChangeRelay(std::move(callback));
-    relay->moveToThread(app->thread());
-    relay->setParent(app);
-    app->installEventFilter(relay);
+    if (s_watcher) {
+        s_watcher->languageChanged();
+    }
 }
 }
 

@@ -1,8 +1,6 @@
 #ifndef TRANSLATIONLOADER_H
 #define TRANSLATIONLOADER_H
 
-#include <functional>
-
 // The module's own catalogues, "liblumorana2plugin_qt.qm" per language inside the application
 // package. Loading starts by itself when the application object starts, and runs again when a
 // language change comes with a new system locale: the catalogue of the old locale then makes way
@@ -13,9 +11,9 @@ namespace TranslationLoader
 // watching for locale changes.
 void loadTranslations(bool firstLoad);
 
-// Calls back on the application thread for every language change the application object
-// receives, for as long as the application object lives; the event itself passes on.
-void watchLanguageChanges(std::function<void()> callback);
+// A language change reached the application: loads again when the system locale has moved since
+// the last load. Does nothing before the first load.
+void languageChanged();
 }
 
 #endif
