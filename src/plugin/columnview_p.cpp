@@ -705,6 +705,13 @@ void ColumnViewPrivate::watchRepeaterModel(QObject *repeater)
     }
 }
 
+bool ColumnViewPrivate::anyReservedSpaceFollowsView() const
+{
+    return std::any_of(records.cbegin(), records.cend(), [](const ColumnRecord &record) {
+        return record.attached && record.attached->reservedSpaceFollowsView();
+    });
+}
+
 void ColumnViewPrivate::syncItemsOrder()
 {
     const QList<QQuickItem *> children = row->childItems();
@@ -726,11 +733,11 @@ void ColumnViewPrivate::joinColumn(QQuickItem *item, int pos, bool requireComple
     if (!inserting) {
         rowMonotonic = false;
     }
-    QObject::connect(item, &QObject::destroyed, row, [this, item]() {
-        forgetColumn(item);
-    });
     ColumnRecord &record = records[item];
     record = ColumnRecord();
+    record.destroyedConnection = QObject::connect(item, &QObject::destroyed, row, [this, item]() {
+        forgetColumn(item);
+    });
     record.attached = ColumnView::attachedOf(item, true);
     record.previousParent = item->parentItem();
     record.ownItem = !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
@@ -753,24 +760,18 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
         record.attached = ColumnView::attachedOf(column, true);
     }
     ColumnViewAttached *attached = record.attached;
-    // fillWidth needs no such connection: writing it polishes the view, and its automatic
-    // value changes only with the count or an index, which lay out anyway. Listening to it
-    // would make every push reach every column.
-    QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
-        requestLayout();
-    });
-    // A column shown or hidden takes room or gives it up at the next pass, which must then
-    // visit every column. Hiding alone asks for no pass, as before.
-    QObject::connect(column, &QQuickItem::visibleChanged, row, [this]() {
-        needsFullLayout = true;
-    });
+    // No connection to the attached fillWidth and reservedSpace: writing either polishes the
+    // view, and their automatic values change only with the count, an index or the column
+    // width, which lay out anyway. Nor to the column's visibility: the row hears of it through
+    // its visible children. Connections made for every column would make every push reach
+    // every column, and each costs about as much as the rest of a join.
     column->setVisible(true);
     if (!columns.contains(column)) {
-        QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
+        record.widthConnection = QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
             requestLayout();
         });
         columns.append(column);
-        QObject::connect(column, &QObject::destroyed, row, [this, column]() {
+        record.destroyedConnection = QObject::connect(column, &QObject::destroyed, row, [this, column]() {
             forgetColumn(column);
         });
     }
@@ -811,12 +812,11 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
     }
     // A spare left with it must not go along to wherever the column goes.
     unparentSpareSeparators(column);
-    QObject::disconnect(column, nullptr, row, nullptr);
-    QObject::disconnect(column, nullptr, q, nullptr);
+    // Only the view's own connections go: those the application made from the page to the view
+    // (a page's signal calling one of its methods) stay, as the page may come back.
+    QObject::disconnect(record.destroyedConnection);
+    QObject::disconnect(record.widthConnection);
     ColumnViewAttached *attached = record.attached ? record.attached.data() : ColumnView::attachedOf(column, false);
-    if (attached) {
-        QObject::disconnect(attached, nullptr, row, nullptr);
-    }
 
     refreshVisibleColumns();
     animateNextLayout = true;

@@ -88,6 +88,8 @@ public:
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
+    // Whether a column's reservedSpace follows the view's columnWidth, so a change of it lays out.
+    bool anyReservedSpaceFollowsView() const;
 
     // Columns joining and leaving.
     void joinColumn(QQuickItem *item, int pos, bool requireCompleted);

@@ -360,6 +360,71 @@ private Q_SLOTS:
         QCOMPARE(scene.view->property("columnWidth").toReal(), 200.0);
     }
 
+    // The automatic reservedSpace is read from the view unless someone listens to it; a change
+    // of the units still lays out the columns with the new width.
+    void unitsLayOutTheColumns()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QQuickItem *follower = scene.window.rootObject()->property("follower").value<QQuickItem *>();
+        follower->setWidth(1000);
+        QQmlContext *context = qmlContext(scene.window.rootObject());
+        QQmlExpression(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit = 18")).evaluate();
+        QList<QQuickItem *> pages;
+        for (int i = 0; i < 2; ++i) {
+            pages << scene.createPage(QStringLiteral("p%1").arg(i));
+            QMetaObject::invokeMethod(follower, "addItem", Q_ARG(QQuickItem *, pages.last()));
+        }
+        QObject *last = scene.attached(pages.at(1));
+        QCOMPARE(last->property("reservedSpace").toReal(), 360.0);
+        QTRY_COMPARE(pages.at(0)->width(), 360.0);
+        QCOMPARE(pages.at(1)->width(), 640.0);
+        // The polish the pushes asked for is done before the units change.
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        scene.window.update();
+        QVERIFY(frames.wait(2000));
+
+        QQmlExpression(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit = 20")).evaluate();
+        QCOMPARE(last->property("reservedSpace").toReal(), 400.0);
+        QTRY_COMPARE(pages.at(0)->width(), 400.0);
+        QCOMPARE(pages.at(1)->width(), 600.0);
+    }
+
+    // A page that leaves keeps the connections the application made from it to the view; the
+    // view's own bookkeeping of a declared page still follows it when it is destroyed later.
+    void leavingPagesKeepApplicationConnections()
+    {
+        Scene scene("declared.qml");
+        QVERIFY(scene.isValid());
+        QQuickItem *outside = scene.window.rootObject()->property("outside").value<QQuickItem *>();
+        scene.addItem(outside);
+        int heard = 0;
+        QObject::connect(outside, &QObject::objectNameChanged, scene.view, [&heard]() {
+            ++heard;
+        });
+        QQuickItem *second = scene.columns().at(1);
+        QQmlListReference data(scene.view, "contentData");
+        QCOMPARE(data.count(), 4);
+
+        QCOMPARE(scene.removeItem(QVariant::fromValue(outside)), outside);
+        QCOMPARE(scene.removeItem(QVariant::fromValue(second)), second);
+        outside->setObjectName(QStringLiteral("renamed"));
+        QCOMPARE(heard, 1);
+        // Back in the view, it is a column like any other.
+        scene.addItem(outside);
+        QCOMPARE(scene.names(), QStringList({"first", "third", "renamed"}));
+        outside->setObjectName(QStringLiteral("again"));
+        QCOMPARE(heard, 2);
+
+        delete second;
+        QCOMPARE(data.count(), 3);
+        QStringList names;
+        for (int i = 0; i < data.count(); ++i) {
+            names << data.at(i)->objectName();
+        }
+        QCOMPARE(names, QStringList({"first", "plain", "third"}));
+    }
+
     void replaceItem_data()
     {
         QTest::addColumn<int>("pages");
