@@ -48,11 +48,7 @@ ColumnViewPrivate::Batch::~Batch()
         steps.swap(self->m_delivering);
         steps.swap(self->m_pending);
         for (const Pending &step : steps) {
-            if (step.signal) {
-                (self->q->*step.signal)();
-            } else {
-                step.step();
-            }
+            self->deliver(step);
             if (!alive) {
                 return;
             }
@@ -64,55 +60,80 @@ ColumnViewPrivate::Batch::~Batch()
     }
 }
 
+void ColumnViewPrivate::deliver(const Pending &pending)
+{
+    if (pending.signal) {
+        (q->*pending.signal)();
+        return;
+    }
+    QQuickItem *item = pending.item;
+    switch (pending.itemStep) {
+    case ItemStep::None:
+        break;
+    case ItemStep::Inserted:
+        if (item) {
+            Q_EMIT q->itemInserted(pending.position, item);
+        }
+        break;
+    case ItemStep::Removed:
+        if (item) {
+            Q_EMIT q->itemRemoved(item);
+        }
+        break;
+    case ItemStep::Focus:
+        if (item) {
+            item->forceActiveFocus();
+        }
+        break;
+    }
+}
+
+void ColumnViewPrivate::queue(Pending pending)
+{
+    if (m_batchDepth == 0) {
+        deliver(pending);
+        return;
+    }
+    m_pending.push_back(std::move(pending));
+}
+
 void ColumnViewPrivate::notify(void (ColumnView::*signal)())
 {
-    if (m_batchDepth == 0) {
-        (q->*signal)();
-        return;
-    }
-    m_pending.push_back({signal, {}});
+    queue({signal, ItemStep::None, {}, 0});
 }
-
-void ColumnViewPrivate::notifyLater(std::function<void()> step)
-{
-    if (m_batchDepth == 0) {
-        step();
-        return;
-    }
-    m_pending.push_back({nullptr, std::move(step)});
-}
-
-// The steps below hold the item weakly: a handler of an earlier notification may delete it.
 
 void ColumnViewPrivate::notifyInserted(int position, QQuickItem *item)
 {
-    notifyLater([this, position, inserted = QPointer<QQuickItem>(item)]() {
-        if (inserted) {
-            Q_EMIT q->itemInserted(position, inserted);
-        }
-    });
+    queue({nullptr, ItemStep::Inserted, item, position});
 }
 
 void ColumnViewPrivate::notifyRemoved(QQuickItem *item)
 {
-    notifyLater([this, removed = QPointer<QQuickItem>(item)]() {
-        if (removed) {
-            Q_EMIT q->itemRemoved(removed);
-        }
-    });
+    queue({nullptr, ItemStep::Removed, item, 0});
 }
 
 void ColumnViewPrivate::focusLater(QQuickItem *item)
 {
-    notifyLater([focus = QPointer<QQuickItem>(item)]() {
-        if (focus) {
-            focus->forceActiveFocus();
-        }
-    });
+    queue({nullptr, ItemStep::Focus, item, 0});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Layout of the row
+
+bool ColumnViewPrivate::separatorMirrored(const QQuickItem *separator)
+{
+    // Read on every hand-over of a leading separator: by index, as a lookup by name costs as
+    // much as the rest of the hand-over. Every leading separator of the view comes from the
+    // same document; the name is checked in case one did not.
+    const QMetaObject *meta = separator->metaObject();
+    if (mirroredProperty < 0 || qstrcmp(meta->property(mirroredProperty).name(), "mirrored") != 0) {
+        mirroredProperty = meta->indexOfProperty("mirrored");
+        if (mirroredProperty < 0) {
+            return false;
+        }
+    }
+    return meta->property(mirroredProperty).read(separator).toBool();
+}
 
 ColumnViewAttached *ColumnViewPrivate::attachedFor(QQuickItem *column)
 {
@@ -468,7 +489,7 @@ void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
     if (!column || it == records.end() || it->leadingSeparator != separator) {
         return;
     }
-    it->separatorMirrored = separator->property("mirrored").toBool();
+    it->separatorMirrored = separatorMirrored(separator);
     placeLeadingSeparator(column, *it);
     const qreal left = column->x() + row->x();
     showSeparatorByEdges(*it, left, left + column->width(), q->width());
@@ -476,7 +497,9 @@ void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
 
 void ColumnViewPrivate::refreshVisibleColumns()
 {
-    QList<QObject *> list;
+    // Found on the stack and compared with the stored list: a refresh that changes nothing,
+    // as most do, allocates nothing.
+    QVarLengthArray<QObject *, 16> list;
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
     qreal seenFrom = 0;
@@ -488,7 +511,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
     // rest of a push, and a view shows a few columns of many. Those leaving the sight hand
     // theirs to those coming in.
     QVarLengthArray<QQuickItem *, 8> wanting;
-    std::vector<QQuickItem *> inRange;
+    QVarLengthArray<QQuickItem *, 16> inRange;
     const int stamp = ++refreshStamp;
     auto visit = [&](QQuickItem *column) {
         const auto it = records.find(column);
@@ -540,7 +563,10 @@ void ColumnViewPrivate::refreshVisibleColumns()
                 list.append(*column);
             }
         }
-        for (QQuickItem *column : std::exchange(lastInRange, {})) {
+        // Copied: a handler of inViewportChanged may refresh again, which rewrites the list.
+        const QVarLengthArray<QQuickItem *, 16> previous(lastInRange.cbegin(), lastInRange.cend());
+        lastInRange.clear();
+        for (QQuickItem *column : previous) {
             if (records.contains(column)) {
                 visit(column);
             }
@@ -566,14 +592,16 @@ void ColumnViewPrivate::refreshVisibleColumns()
             showSeparatorByEdges(*it, left, left + column->width(), viewWidth);
         }
     }
-    lastInRange = std::move(inRange);
-    if (list == visibleList) {
+    lastInRange.assign(inRange.cbegin(), inRange.cend());
+    if (std::equal(list.cbegin(), list.cend(), visibleList.cbegin(), visibleList.cend())) {
         return;
     }
     Batch batch(this);
     QObject *oldFirst = visibleList.isEmpty() ? nullptr : visibleList.first();
     QObject *oldLast = visibleList.isEmpty() ? nullptr : visibleList.last();
-    visibleList = list;
+    visibleList.clear();
+    visibleList.reserve(list.count());
+    std::copy(list.cbegin(), list.cend(), std::back_inserter(visibleList));
 
     notify(&ColumnView::visibleItemsChanged);
     if (list.isEmpty()) {
@@ -637,7 +665,7 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
         // Hidden until the view has seen where its column stands.
         separator->setVisible(false);
         stored.separatorShown = false;
-        stored.separatorMirrored = separator->property("mirrored").toBool();
+        stored.separatorMirrored = separatorMirrored(separator);
     }
     return separator;
 }
@@ -668,7 +696,7 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
         ColumnRecord &record = records[column];
         record.leadingSeparator = spare.item;
         record.separatorShown = spare.shown;
-        record.separatorMirrored = spare.item->property("mirrored").toBool();
+        record.separatorMirrored = separatorMirrored(spare.item);
         return spare.item;
     }
     return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPointer>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 class ContentItem;
@@ -58,7 +57,6 @@ public:
         ColumnViewPrivate *d;
     };
     void notify(void (ColumnView::*signal)());
-    void notifyLater(std::function<void()> step);
     void notifyInserted(int position, QQuickItem *item);
     void notifyRemoved(QQuickItem *item);
     // Focus moves with the notifications: handlers of focus changes are QML code too.
@@ -85,6 +83,7 @@ public:
     // Along the leading edge of the column it stands in.
     void placeLeadingSeparator(QQuickItem *column, const ColumnRecord &record);
     void separatorMirroringChanged(QQuickItem *separator);
+    bool separatorMirrored(const QQuickItem *separator);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
@@ -186,6 +185,8 @@ public:
     std::vector<QQuickItem *> lastInRange;
     // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
     bool mayHavePinned = false;
+    // Index of the leading separators' "mirrored" property, once known.
+    int mirroredProperty = -1;
 
 private:
     QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
@@ -200,11 +201,17 @@ private:
     ColumnViewAttached *attachedFor(QQuickItem *column);
 
     int m_batchDepth = 0;
-    // A plain signal, or any other step.
+    // A plain signal, or a step about one item, held weakly: a handler of an earlier
+    // notification may delete it.
+    enum class ItemStep { None, Inserted, Removed, Focus };
     struct Pending {
         void (ColumnView::*signal)();
-        std::function<void()> step;
+        ItemStep itemStep;
+        QPointer<QQuickItem> item;
+        int position;
     };
+    void deliver(const Pending &pending);
+    void queue(Pending pending);
     std::vector<Pending> m_pending;
     std::vector<Pending> m_delivering;
 };
