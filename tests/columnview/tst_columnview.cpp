@@ -689,6 +689,51 @@ private Q_SLOTS:
         // Mirrored, a separator shows while its column ends before the view's right edge.
         QTRY_VERIFY(pages.at(0)->childItems().first()->isVisible());
         QVERIFY(!pages.at(1)->childItems().first()->isVisible());
+
+        // Handed on to the columns scrolling into sight, a separator keeps to the right edge
+        // of the column it now stands in, and is drawn there.
+        QList<QQuickItem *> all = pages;
+        for (int i = 0; i < 10; ++i) {
+            all << scene.createPage(QStringLiteral("p%1").arg(i));
+            scene.addItem(all.last());
+            scene.setCurrentIndex(scene.count() - 1);
+        }
+        // Once the frame's own layout pass has run.
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        scene.window.update();
+        QVERIFY(frames.wait(2000));
+        const qreal contentX = scene.view->property("contentX").toReal();
+        QList<int> lines;
+        for (QQuickItem *page : all) {
+            const qreal left = page->x() - contentX;
+            if (left >= 800 || left + page->width() <= 0) {
+                continue;
+            }
+            QList<QQuickItem *> own;
+            for (QQuickItem *child : page->childItems()) {
+                if (isSeparator(child)) {
+                    own << child;
+                }
+            }
+            QCOMPARE(own.count(), 1);
+            QQuickItem *separator = own.first();
+            QCOMPARE(separator->property("column").value<QQuickItem *>(), page);
+            QCOMPARE(separator->x(), page->width() - separator->width());
+            QCOMPARE(separator->height(), page->height());
+            const bool shown = left + page->width() < 800;
+            QCOMPARE(separator->isVisible(), shown);
+            if (shown) {
+                lines << int(left + page->width() - 1);
+            }
+        }
+        QVERIFY(!lines.isEmpty());
+        QImage image;
+        QTRY_VERIFY((image = scene.window.grabWindow()).pixelColor(lines.first(), 300) == QColor(0x88, 0x88, 0x88));
+        for (int x : lines) {
+            QCOMPARE(image.pixelColor(x, 300), QColor(0x88, 0x88, 0x88));
+            QCOMPARE(image.pixelColor(x - 1, 300), QColor(Qt::white));
+        }
+        QCOMPARE(image.pixelColor(799, 300), QColor(Qt::white));
     }
 
     void pagesMadeByJavaScriptOutliveGarbageCollection()
