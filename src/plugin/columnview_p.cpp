@@ -120,21 +120,6 @@ void ColumnViewPrivate::focusLater(QQuickItem *item)
 // ---------------------------------------------------------------------------------------------
 // Layout of the row
 
-bool ColumnViewPrivate::separatorMirrored(const QQuickItem *separator)
-{
-    // Read on every hand-over of a leading separator: by index, as a lookup by name costs as
-    // much as the rest of the hand-over. Every leading separator of the view comes from the
-    // same document; the name is checked in case one did not.
-    const QMetaObject *meta = separator->metaObject();
-    if (mirroredProperty < 0 || qstrcmp(meta->property(mirroredProperty).name(), "mirrored") != 0) {
-        mirroredProperty = meta->indexOfProperty("mirrored");
-        if (mirroredProperty < 0) {
-            return false;
-        }
-    }
-    return meta->property(mirroredProperty).read(separator).toBool();
-}
-
 ColumnViewAttached *ColumnViewPrivate::attachedFor(QQuickItem *column)
 {
     const auto it = records.constFind(column);
@@ -451,7 +436,7 @@ void ColumnViewPrivate::releaseSeparator(ColumnRecord &record)
 {
     // It stays where it is, out of sight with its column, until a column coming into sight
     // takes it: most often that column itself, coming back.
-    spareSeparators.push_back({record.leadingSeparator, record.separatorShown});
+    spareSeparators.push_back({record.leadingSeparator, record.separatorShown, record.separatorMirrored});
     record.leadingSeparator.clear();
 }
 
@@ -484,12 +469,23 @@ void ColumnViewPrivate::placeLeadingSeparator(QQuickItem *column, const ColumnRe
 
 void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
 {
+    // A separator being handed on, or waiting as a spare, keeps what it will be placed by.
+    if (separator == handingOver) {
+        handingOverMirroringChanged = true;
+        return;
+    }
+    for (SpareSeparator &spare : spareSeparators) {
+        if (spare.item == separator) {
+            spare.mirrored = separator->property("mirrored").toBool();
+            return;
+        }
+    }
     QQuickItem *column = separator->parentItem();
     const auto it = records.find(column);
     if (!column || it == records.end() || it->leadingSeparator != separator) {
         return;
     }
-    it->separatorMirrored = separatorMirrored(separator);
+    it->separatorMirrored = separator->property("mirrored").toBool();
     placeLeadingSeparator(column, *it);
     const qreal left = column->x() + row->x();
     showSeparatorByEdges(*it, left, left + column->width(), q->width());
@@ -665,7 +661,7 @@ QQuickItem *ColumnViewPrivate::createSeparator(QQmlComponent *(QmlComponentsPool
         // Hidden until the view has seen where its column stands.
         separator->setVisible(false);
         stored.separatorShown = false;
-        stored.separatorMirrored = separatorMirrored(separator);
+        stored.separatorMirrored = separator->property("mirrored").toBool();
     }
     return separator;
 }
@@ -689,14 +685,22 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
         if (!spare.item) {
             continue;
         }
+        bool mirrored = spare.mirrored;
         if (spare.item->parentItem() != column) {
-            // Its "column" follows.
+            // Its "column" follows. Its mirroring is read only when the new parent changed it:
+            // reading a QML property by name costs a tenth of the hand-over.
+            handingOver = spare.item;
+            handingOverMirroringChanged = false;
             spare.item->setParentItem(column);
+            handingOver = nullptr;
+            if (handingOverMirroringChanged) {
+                mirrored = spare.item->property("mirrored").toBool();
+            }
         }
         ColumnRecord &record = records[column];
         record.leadingSeparator = spare.item;
         record.separatorShown = spare.shown;
-        record.separatorMirrored = separatorMirrored(spare.item);
+        record.separatorMirrored = mirrored;
         return spare.item;
     }
     return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);

@@ -83,7 +83,6 @@ public:
     // Along the leading edge of the column it stands in.
     void placeLeadingSeparator(QQuickItem *column, const ColumnRecord &record);
     void separatorMirroringChanged(QQuickItem *separator);
-    bool separatorMirrored(const QQuickItem *separator);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
@@ -140,6 +139,7 @@ public:
     struct SpareSeparator {
         QPointer<QQuickItem> item;
         bool shown;
+        bool mirrored;
     };
     std::vector<SpareSeparator> spareSeparators;
     QPointer<QQuickItem> anchorColumn;
@@ -185,8 +185,9 @@ public:
     std::vector<QQuickItem *> lastInRange;
     // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
     bool mayHavePinned = false;
-    // Index of the leading separators' "mirrored" property, once known.
-    int mirroredProperty = -1;
+    // The separator being handed on to another column, and whether that changed its mirroring.
+    QQuickItem *handingOver = nullptr;
+    bool handingOverMirroringChanged = false;
 
 private:
     QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,

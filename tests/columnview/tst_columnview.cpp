@@ -736,6 +736,54 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(799, 300), QColor(Qt::white));
     }
 
+    // A separator handed on to a column that mirrors its children, or from one, takes that
+    // column's mirroring: it stands on the edge the column's own layout puts first.
+    void handedOnSeparatorsFollowTheColumnsMirroring()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        QList<QQuickItem *> pages;
+        for (int i = 0; i < 14; ++i) {
+            pages << scene.createPage(QStringLiteral("p%1").arg(i));
+            if (i % 3 == 1) {
+                QQmlProperty(pages.last(), QStringLiteral("LayoutMirroring.enabled"), qmlContext(pages.last())).write(true);
+                QQmlProperty(pages.last(), QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(pages.last())).write(true);
+            }
+            scene.addItem(pages.last());
+            scene.setCurrentIndex(i);
+        }
+        auto check = [&]() {
+            const qreal contentX = scene.view->property("contentX").toReal();
+            int seen = 0;
+            for (int i = 0; i < pages.count(); ++i) {
+                QQuickItem *page = pages.at(i);
+                const qreal left = page->x() - contentX;
+                if (left >= 800 || left + page->width() <= 0) {
+                    continue;
+                }
+                ++seen;
+                QList<QQuickItem *> own;
+                for (QQuickItem *child : page->childItems()) {
+                    if (isSeparator(child)) {
+                        own << child;
+                    }
+                }
+                QCOMPARE(own.count(), 1);
+                const bool mirrored = i % 3 == 1;
+                QCOMPARE(own.first()->x(), mirrored ? page->width() - own.first()->width() : 0.0);
+                QCOMPARE(own.first()->isVisible(), mirrored ? left + page->width() < 800 : left > 0);
+            }
+            QVERIFY(seen >= 2);
+        };
+        check();
+        // Every step back hands a separator on to another column.
+        for (qreal x = scene.view->property("contentX").toReal() - 200; x >= 0 && !QTest::currentTestFailed(); x -= 200) {
+            scene.view->setProperty("contentX", x);
+            check();
+        }
+    }
+
     void pagesMadeByJavaScriptOutliveGarbageCollection()
     {
         Scene scene("view.qml");
