@@ -17,6 +17,10 @@ struct ColumnRecord {
     QPointer<QQuickItem> previousParent;
     // The view deletes the column when it is removed (a page made by JavaScript without a parent).
     bool ownItem = true;
+    // The view's own connections from the column, dropped by handle when it leaves: a
+    // disconnection by receiver would look through every connection the page has.
+    QMetaObject::Connection destroyedConnection;
+    QMetaObject::Connection widthConnection;
     QPointer<QQuickItem> leadingSeparator;
     QPointer<QQuickItem> trailingSeparator;
     // Whether the view last showed the leading separator, so that only changes reach it.

@@ -39,6 +39,13 @@ ColumnView::ColumnView(QQuickItem *parent)
     });
     connect(d->row, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
     connect(d->row, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
+    // A column shown or hidden takes room or gives it up at the next pass, which must then visit
+    // every column; the one joining in an insertion is laid out at once anyway.
+    connect(d->row, &QQuickItem::visibleChildrenChanged, this, [this]() {
+        if (!d->inserting) {
+            d->needsFullLayout = true;
+        }
+    });
     connect(this, &QQuickItem::activeFocusChanged, this, [this]() {
         if (hasActiveFocus() && d->currentItem) {
             d->currentItem->forceActiveFocus();
@@ -533,6 +540,10 @@ void ColumnView::classBegin()
         }
         d->columnWidth = 20 * pool->units()->gridUnit();
         d->needsFullLayout = true;
+        // The columns' reserved space follows the new width, which the row lays out again.
+        if (d->anyReservedSpaceFollowsView()) {
+            polish();
+        }
         Q_EMIT columnWidthChanged();
     });
     connect(pool, &QmlComponentsPool::longDurationChanged, this, [this, pool]() {

@@ -48,11 +48,7 @@ ColumnViewPrivate::Batch::~Batch()
         steps.swap(self->m_delivering);
         steps.swap(self->m_pending);
         for (const Pending &step : steps) {
-            if (step.signal) {
-                (self->q->*step.signal)();
-            } else {
-                step.step();
-            }
+            self->deliver(step);
             if (!alive) {
                 return;
             }
@@ -64,51 +60,61 @@ ColumnViewPrivate::Batch::~Batch()
     }
 }
 
+void ColumnViewPrivate::deliver(const Pending &pending)
+{
+    if (pending.signal) {
+        (q->*pending.signal)();
+        return;
+    }
+    QQuickItem *item = pending.item;
+    switch (pending.itemStep) {
+    case ItemStep::None:
+        break;
+    case ItemStep::Inserted:
+        if (item) {
+            Q_EMIT q->itemInserted(pending.position, item);
+        }
+        break;
+    case ItemStep::Removed:
+        if (item) {
+            Q_EMIT q->itemRemoved(item);
+        }
+        break;
+    case ItemStep::Focus:
+        if (item) {
+            item->forceActiveFocus();
+        }
+        break;
+    }
+}
+
+void ColumnViewPrivate::queue(Pending pending)
+{
+    if (m_batchDepth == 0) {
+        deliver(pending);
+        return;
+    }
+    m_pending.push_back(std::move(pending));
+}
+
 void ColumnViewPrivate::notify(void (ColumnView::*signal)())
 {
-    if (m_batchDepth == 0) {
-        (q->*signal)();
-        return;
-    }
-    m_pending.push_back({signal, {}});
+    queue({signal, ItemStep::None, {}, 0});
 }
-
-void ColumnViewPrivate::notifyLater(std::function<void()> step)
-{
-    if (m_batchDepth == 0) {
-        step();
-        return;
-    }
-    m_pending.push_back({nullptr, std::move(step)});
-}
-
-// The steps below hold the item weakly: a handler of an earlier notification may delete it.
 
 void ColumnViewPrivate::notifyInserted(int position, QQuickItem *item)
 {
-    notifyLater([this, position, inserted = QPointer<QQuickItem>(item)]() {
-        if (inserted) {
-            Q_EMIT q->itemInserted(position, inserted);
-        }
-    });
+    queue({nullptr, ItemStep::Inserted, item, position});
 }
 
 void ColumnViewPrivate::notifyRemoved(QQuickItem *item)
 {
-    notifyLater([this, removed = QPointer<QQuickItem>(item)]() {
-        if (removed) {
-            Q_EMIT q->itemRemoved(removed);
-        }
-    });
+    queue({nullptr, ItemStep::Removed, item, 0});
 }
 
 void ColumnViewPrivate::focusLater(QQuickItem *item)
 {
-    notifyLater([focus = QPointer<QQuickItem>(item)]() {
-        if (focus) {
-            focus->forceActiveFocus();
-        }
-    });
+    queue({nullptr, ItemStep::Focus, item, 0});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -430,7 +436,7 @@ void ColumnViewPrivate::releaseSeparator(ColumnRecord &record)
 {
     // It stays where it is, out of sight with its column, until a column coming into sight
     // takes it: most often that column itself, coming back.
-    spareSeparators.push_back({record.leadingSeparator, record.separatorShown});
+    spareSeparators.push_back({record.leadingSeparator, record.separatorShown, record.separatorMirrored});
     record.leadingSeparator.clear();
 }
 
@@ -463,6 +469,17 @@ void ColumnViewPrivate::placeLeadingSeparator(QQuickItem *column, const ColumnRe
 
 void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
 {
+    // A separator being handed on, or waiting as a spare, keeps what it will be placed by.
+    if (separator == handingOver) {
+        handingOverMirroringChanged = true;
+        return;
+    }
+    for (SpareSeparator &spare : spareSeparators) {
+        if (spare.item == separator) {
+            spare.mirrored = separator->property("mirrored").toBool();
+            return;
+        }
+    }
     QQuickItem *column = separator->parentItem();
     const auto it = records.find(column);
     if (!column || it == records.end() || it->leadingSeparator != separator) {
@@ -476,7 +493,9 @@ void ColumnViewPrivate::separatorMirroringChanged(QQuickItem *separator)
 
 void ColumnViewPrivate::refreshVisibleColumns()
 {
-    QList<QObject *> list;
+    // Found on the stack and compared with the stored list: a refresh that changes nothing,
+    // as most do, allocates nothing.
+    QVarLengthArray<QObject *, 16> list;
     const qreal rowX = row->x();
     const qreal viewWidth = q->width();
     qreal seenFrom = 0;
@@ -488,7 +507,7 @@ void ColumnViewPrivate::refreshVisibleColumns()
     // rest of a push, and a view shows a few columns of many. Those leaving the sight hand
     // theirs to those coming in.
     QVarLengthArray<QQuickItem *, 8> wanting;
-    std::vector<QQuickItem *> inRange;
+    QVarLengthArray<QQuickItem *, 16> inRange;
     const int stamp = ++refreshStamp;
     auto visit = [&](QQuickItem *column) {
         const auto it = records.find(column);
@@ -540,7 +559,10 @@ void ColumnViewPrivate::refreshVisibleColumns()
                 list.append(*column);
             }
         }
-        for (QQuickItem *column : std::exchange(lastInRange, {})) {
+        // Copied: a handler of inViewportChanged may refresh again, which rewrites the list.
+        const QVarLengthArray<QQuickItem *, 16> previous(lastInRange.cbegin(), lastInRange.cend());
+        lastInRange.clear();
+        for (QQuickItem *column : previous) {
             if (records.contains(column)) {
                 visit(column);
             }
@@ -566,14 +588,16 @@ void ColumnViewPrivate::refreshVisibleColumns()
             showSeparatorByEdges(*it, left, left + column->width(), viewWidth);
         }
     }
-    lastInRange = std::move(inRange);
-    if (list == visibleList) {
+    lastInRange.assign(inRange.cbegin(), inRange.cend());
+    if (std::equal(list.cbegin(), list.cend(), visibleList.cbegin(), visibleList.cend())) {
         return;
     }
     Batch batch(this);
     QObject *oldFirst = visibleList.isEmpty() ? nullptr : visibleList.first();
     QObject *oldLast = visibleList.isEmpty() ? nullptr : visibleList.last();
-    visibleList = list;
+    visibleList.clear();
+    visibleList.reserve(list.count());
+    std::copy(list.cbegin(), list.cend(), std::back_inserter(visibleList));
 
     notify(&ColumnView::visibleItemsChanged);
     if (list.isEmpty()) {
@@ -661,14 +685,22 @@ QQuickItem *ColumnViewPrivate::leadingSeparatorFor(QQuickItem *column)
         if (!spare.item) {
             continue;
         }
+        bool mirrored = spare.mirrored;
         if (spare.item->parentItem() != column) {
-            // Its "column" follows.
+            // Its "column" follows. Its mirroring is read only when the new parent changed it:
+            // reading a QML property by name costs a tenth of the hand-over.
+            handingOver = spare.item;
+            handingOverMirroringChanged = false;
             spare.item->setParentItem(column);
+            handingOver = nullptr;
+            if (handingOverMirroringChanged) {
+                mirrored = spare.item->property("mirrored").toBool();
+            }
         }
         ColumnRecord &record = records[column];
         record.leadingSeparator = spare.item;
         record.separatorShown = spare.shown;
-        record.separatorMirrored = spare.item->property("mirrored").toBool();
+        record.separatorMirrored = mirrored;
         return spare.item;
     }
     return createSeparator(&QmlComponentsPool::leadingSeparator, &ColumnRecord::leadingSeparator, column);
@@ -705,6 +737,13 @@ void ColumnViewPrivate::watchRepeaterModel(QObject *repeater)
     }
 }
 
+bool ColumnViewPrivate::anyReservedSpaceFollowsView() const
+{
+    return std::any_of(records.cbegin(), records.cend(), [](const ColumnRecord &record) {
+        return record.attached && record.attached->reservedSpaceFollowsView();
+    });
+}
+
 void ColumnViewPrivate::syncItemsOrder()
 {
     const QList<QQuickItem *> children = row->childItems();
@@ -726,11 +765,11 @@ void ColumnViewPrivate::joinColumn(QQuickItem *item, int pos, bool requireComple
     if (!inserting) {
         rowMonotonic = false;
     }
-    QObject::connect(item, &QObject::destroyed, row, [this, item]() {
-        forgetColumn(item);
-    });
     ColumnRecord &record = records[item];
     record = ColumnRecord();
+    record.destroyedConnection = QObject::connect(item, &QObject::destroyed, row, [this, item]() {
+        forgetColumn(item);
+    });
     record.attached = ColumnView::attachedOf(item, true);
     record.previousParent = item->parentItem();
     record.ownItem = !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership
@@ -753,24 +792,18 @@ void ColumnViewPrivate::columnAdded(QQuickItem *column)
         record.attached = ColumnView::attachedOf(column, true);
     }
     ColumnViewAttached *attached = record.attached;
-    // fillWidth needs no such connection: writing it polishes the view, and its automatic
-    // value changes only with the count or an index, which lay out anyway. Listening to it
-    // would make every push reach every column.
-    QObject::connect(attached, &ColumnViewAttached::reservedSpaceChanged, row, [this]() {
-        requestLayout();
-    });
-    // A column shown or hidden takes room or gives it up at the next pass, which must then
-    // visit every column. Hiding alone asks for no pass, as before.
-    QObject::connect(column, &QQuickItem::visibleChanged, row, [this]() {
-        needsFullLayout = true;
-    });
+    // No connection to the attached fillWidth and reservedSpace: writing either polishes the
+    // view, and their automatic values change only with the count, an index or the column
+    // width, which lay out anyway. Nor to the column's visibility: the row hears of it through
+    // its visible children. Connections made for every column would make every push reach
+    // every column, and each costs about as much as the rest of a join.
     column->setVisible(true);
     if (!columns.contains(column)) {
-        QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
+        record.widthConnection = QObject::connect(column, &QQuickItem::widthChanged, row, [this]() {
             requestLayout();
         });
         columns.append(column);
-        QObject::connect(column, &QObject::destroyed, row, [this, column]() {
+        record.destroyedConnection = QObject::connect(column, &QObject::destroyed, row, [this, column]() {
             forgetColumn(column);
         });
     }
@@ -811,12 +844,11 @@ void ColumnViewPrivate::detachColumn(QQuickItem *column)
     }
     // A spare left with it must not go along to wherever the column goes.
     unparentSpareSeparators(column);
-    QObject::disconnect(column, nullptr, row, nullptr);
-    QObject::disconnect(column, nullptr, q, nullptr);
+    // Only the view's own connections go: those the application made from the page to the view
+    // (a page's signal calling one of its methods) stay, as the page may come back.
+    QObject::disconnect(record.destroyedConnection);
+    QObject::disconnect(record.widthConnection);
     ColumnViewAttached *attached = record.attached ? record.attached.data() : ColumnView::attachedOf(column, false);
-    if (attached) {
-        QObject::disconnect(attached, nullptr, row, nullptr);
-    }
 
     refreshVisibleColumns();
     animateNextLayout = true;

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPointer>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 class ContentItem;
@@ -58,7 +57,6 @@ public:
         ColumnViewPrivate *d;
     };
     void notify(void (ColumnView::*signal)());
-    void notifyLater(std::function<void()> step);
     void notifyInserted(int position, QQuickItem *item);
     void notifyRemoved(QQuickItem *item);
     // Focus moves with the notifications: handlers of focus changes are QML code too.
@@ -88,6 +86,8 @@ public:
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void syncItemsOrder();
     void watchRepeaterModel(QObject *repeater);
+    // Whether a column's reservedSpace follows the view's columnWidth, so a change of it lays out.
+    bool anyReservedSpaceFollowsView() const;
 
     // Columns joining and leaving.
     void joinColumn(QQuickItem *item, int pos, bool requireCompleted);
@@ -139,6 +139,7 @@ public:
     struct SpareSeparator {
         QPointer<QQuickItem> item;
         bool shown;
+        bool mirrored;
     };
     std::vector<SpareSeparator> spareSeparators;
     QPointer<QQuickItem> anchorColumn;
@@ -184,6 +185,9 @@ public:
     std::vector<QQuickItem *> lastInRange;
     // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
     bool mayHavePinned = false;
+    // The separator being handed on to another column, and whether that changed its mirroring.
+    QQuickItem *handingOver = nullptr;
+    bool handingOverMirroringChanged = false;
 
 private:
     QQuickItem *createSeparator(QQmlComponent *(QmlComponentsPool::*which)() const, QPointer<QQuickItem> ColumnRecord::*slot,
@@ -198,11 +202,17 @@ private:
     ColumnViewAttached *attachedFor(QQuickItem *column);
 
     int m_batchDepth = 0;
-    // A plain signal, or any other step.
+    // A plain signal, or a step about one item, held weakly: a handler of an earlier
+    // notification may delete it.
+    enum class ItemStep { None, Inserted, Removed, Focus };
     struct Pending {
         void (ColumnView::*signal)();
-        std::function<void()> step;
+        ItemStep itemStep;
+        QPointer<QQuickItem> item;
+        int position;
     };
+    void deliver(const Pending &pending);
+    void queue(Pending pending);
     std::vector<Pending> m_pending;
     std::vector<Pending> m_delivering;
 };

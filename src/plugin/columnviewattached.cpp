@@ -60,12 +60,14 @@ void ColumnViewAttached::followCount()
     });
 }
 
-// Every column would otherwise hear of every push: only those with someone listening to
-// fillWidthChanged follow the view's count.
+// Every column would otherwise hear of every push and every change of the column width: only
+// those with someone listening to fillWidthChanged or reservedSpaceChanged follow the view.
 void ColumnViewAttached::connectNotify(const QMetaMethod &signal)
 {
     if (signal == QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged)) {
         followCount();
+    } else if (signal == QMetaMethod::fromSignal(&ColumnViewAttached::reservedSpaceChanged)) {
+        followColumnWidth();
     }
     QObject::connectNotify(signal);
 }
@@ -77,6 +79,11 @@ void ColumnViewAttached::disconnectNotify(const QMetaMethod &signal)
         && !isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged))) {
         disconnect(m_countConnection);
         m_countConnection = {};
+    }
+    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&ColumnViewAttached::reservedSpaceChanged)) && m_columnWidthConnection
+        && !isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::reservedSpaceChanged))) {
+        disconnect(m_columnWidthConnection);
+        m_columnWidthConnection = {};
     }
     QObject::disconnectNotify(signal);
 }
@@ -99,12 +106,35 @@ void ColumnViewAttached::setFillWidth(bool fill)
 
 qreal ColumnViewAttached::reservedSpace() const
 {
+    // Like fillWidth: without listeners the automatic value is read from the view.
+    if (reservedSpaceFollowsView() && !m_columnWidthConnection) {
+        return m_view->columnWidth();
+    }
     return m_reservedSpace;
+}
+
+bool ColumnViewAttached::reservedSpaceFollowsView() const
+{
+    return !m_reservedSpaceExplicit && m_view;
+}
+
+void ColumnViewAttached::followColumnWidth()
+{
+    if (!reservedSpaceFollowsView() || m_columnWidthConnection) {
+        return;
+    }
+    m_reservedSpace = m_view->columnWidth();
+    m_columnWidthConnection = connect(m_view, &ColumnView::columnWidthChanged, this, [this]() {
+        m_reservedSpace = m_view->columnWidth();
+        Q_EMIT reservedSpaceChanged();
+    });
 }
 
 void ColumnViewAttached::setReservedSpace(qreal space)
 {
+    m_reservedSpace = reservedSpace();
     disconnect(m_columnWidthConnection);
+    m_columnWidthConnection = {};
     m_reservedSpaceExplicit = true;
     if (qFuzzyCompare(space, m_reservedSpace)) {
         return;
@@ -166,6 +196,7 @@ void ColumnViewAttached::setView(ColumnView *view)
             // out of the view's list by now.
             m_fillWidth = m_index == m_view->count();
         }
+        m_reservedSpace = reservedSpace();
         // Its own two connections, by handle: a wildcard disconnection would look through every
         // connection of the view, one per column, for every column that leaves.
         disconnect(m_countConnection);
@@ -183,10 +214,9 @@ void ColumnViewAttached::setView(ColumnView *view)
     }
     if (view && !m_reservedSpaceExplicit) {
         m_reservedSpace = view->columnWidth();
-        m_columnWidthConnection = connect(view, &ColumnView::columnWidthChanged, this, [this]() {
-            m_reservedSpace = m_view->columnWidth();
-            Q_EMIT reservedSpaceChanged();
-        });
+        if (isSignalConnected(QMetaMethod::fromSignal(&ColumnViewAttached::reservedSpaceChanged))) {
+            followColumnWidth();
+        }
     }
     Q_EMIT viewChanged();
 }

@@ -59,6 +59,8 @@ public:
 
     qreal reservedSpace() const;
     void setReservedSpace(qreal space);
+    // Whether reservedSpace still follows the view's columnWidth.
+    bool reservedSpaceFollowsView() const;
 
     bool preventStealing() const;
     void setPreventStealing(bool prevent);
@@ -91,6 +93,8 @@ protected:
 private:
     // Keeps the automatic fillWidth up to date on every change of the view's count.
     void followCount();
+    // Keeps the automatic reservedSpace up to date on every change of the view's column width.
+    void followColumnWidth();
 
     int m_index = -1;
     bool m_fillWidth = false;

@@ -360,6 +360,71 @@ private Q_SLOTS:
         QCOMPARE(scene.view->property("columnWidth").toReal(), 200.0);
     }
 
+    // The automatic reservedSpace is read from the view unless someone listens to it; a change
+    // of the units still lays out the columns with the new width.
+    void unitsLayOutTheColumns()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QQuickItem *follower = scene.window.rootObject()->property("follower").value<QQuickItem *>();
+        follower->setWidth(1000);
+        QQmlContext *context = qmlContext(scene.window.rootObject());
+        QQmlExpression(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit = 18")).evaluate();
+        QList<QQuickItem *> pages;
+        for (int i = 0; i < 2; ++i) {
+            pages << scene.createPage(QStringLiteral("p%1").arg(i));
+            QMetaObject::invokeMethod(follower, "addItem", Q_ARG(QQuickItem *, pages.last()));
+        }
+        QObject *last = scene.attached(pages.at(1));
+        QCOMPARE(last->property("reservedSpace").toReal(), 360.0);
+        QTRY_COMPARE(pages.at(0)->width(), 360.0);
+        QCOMPARE(pages.at(1)->width(), 640.0);
+        // The polish the pushes asked for is done before the units change.
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        scene.window.update();
+        QVERIFY(frames.wait(2000));
+
+        QQmlExpression(context, scene.window.rootObject(), QStringLiteral("Units.gridUnit = 20")).evaluate();
+        QCOMPARE(last->property("reservedSpace").toReal(), 400.0);
+        QTRY_COMPARE(pages.at(0)->width(), 400.0);
+        QCOMPARE(pages.at(1)->width(), 600.0);
+    }
+
+    // A page that leaves keeps the connections the application made from it to the view; the
+    // view's own bookkeeping of a declared page still follows it when it is destroyed later.
+    void leavingPagesKeepApplicationConnections()
+    {
+        Scene scene("declared.qml");
+        QVERIFY(scene.isValid());
+        QQuickItem *outside = scene.window.rootObject()->property("outside").value<QQuickItem *>();
+        scene.addItem(outside);
+        int heard = 0;
+        QObject::connect(outside, &QObject::objectNameChanged, scene.view, [&heard]() {
+            ++heard;
+        });
+        QQuickItem *second = scene.columns().at(1);
+        QQmlListReference data(scene.view, "contentData");
+        QCOMPARE(data.count(), 4);
+
+        QCOMPARE(scene.removeItem(QVariant::fromValue(outside)), outside);
+        QCOMPARE(scene.removeItem(QVariant::fromValue(second)), second);
+        outside->setObjectName(QStringLiteral("renamed"));
+        QCOMPARE(heard, 1);
+        // Back in the view, it is a column like any other.
+        scene.addItem(outside);
+        QCOMPARE(scene.names(), QStringList({"first", "third", "renamed"}));
+        outside->setObjectName(QStringLiteral("again"));
+        QCOMPARE(heard, 2);
+
+        delete second;
+        QCOMPARE(data.count(), 3);
+        QStringList names;
+        for (int i = 0; i < data.count(); ++i) {
+            names << data.at(i)->objectName();
+        }
+        QCOMPARE(names, QStringList({"first", "plain", "third"}));
+    }
+
     void replaceItem_data()
     {
         QTest::addColumn<int>("pages");
@@ -624,6 +689,99 @@ private Q_SLOTS:
         // Mirrored, a separator shows while its column ends before the view's right edge.
         QTRY_VERIFY(pages.at(0)->childItems().first()->isVisible());
         QVERIFY(!pages.at(1)->childItems().first()->isVisible());
+
+        // Handed on to the columns scrolling into sight, a separator keeps to the right edge
+        // of the column it now stands in, and is drawn there.
+        QList<QQuickItem *> all = pages;
+        for (int i = 0; i < 10; ++i) {
+            all << scene.createPage(QStringLiteral("p%1").arg(i));
+            scene.addItem(all.last());
+            scene.setCurrentIndex(scene.count() - 1);
+        }
+        // Once the frame's own layout pass has run.
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        scene.window.update();
+        QVERIFY(frames.wait(2000));
+        const qreal contentX = scene.view->property("contentX").toReal();
+        QList<int> lines;
+        for (QQuickItem *page : all) {
+            const qreal left = page->x() - contentX;
+            if (left >= 800 || left + page->width() <= 0) {
+                continue;
+            }
+            QList<QQuickItem *> own;
+            for (QQuickItem *child : page->childItems()) {
+                if (isSeparator(child)) {
+                    own << child;
+                }
+            }
+            QCOMPARE(own.count(), 1);
+            QQuickItem *separator = own.first();
+            QCOMPARE(separator->property("column").value<QQuickItem *>(), page);
+            QCOMPARE(separator->x(), page->width() - separator->width());
+            QCOMPARE(separator->height(), page->height());
+            const bool shown = left + page->width() < 800;
+            QCOMPARE(separator->isVisible(), shown);
+            if (shown) {
+                lines << int(left + page->width() - 1);
+            }
+        }
+        QVERIFY(!lines.isEmpty());
+        QImage image;
+        QTRY_VERIFY((image = scene.window.grabWindow()).pixelColor(lines.first(), 300) == QColor(0x88, 0x88, 0x88));
+        for (int x : lines) {
+            QCOMPARE(image.pixelColor(x, 300), QColor(0x88, 0x88, 0x88));
+            QCOMPARE(image.pixelColor(x - 1, 300), QColor(Qt::white));
+        }
+        QCOMPARE(image.pixelColor(799, 300), QColor(Qt::white));
+    }
+
+    // A separator handed on to a column that mirrors its children, or from one, takes that
+    // column's mirroring: it stands on the edge the column's own layout puts first.
+    void handedOnSeparatorsFollowTheColumnsMirroring()
+    {
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        scene.view->setProperty("separatorVisible", true);
+        QList<QQuickItem *> pages;
+        for (int i = 0; i < 14; ++i) {
+            pages << scene.createPage(QStringLiteral("p%1").arg(i));
+            if (i % 3 == 1) {
+                QQmlProperty(pages.last(), QStringLiteral("LayoutMirroring.enabled"), qmlContext(pages.last())).write(true);
+                QQmlProperty(pages.last(), QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(pages.last())).write(true);
+            }
+            scene.addItem(pages.last());
+            scene.setCurrentIndex(i);
+        }
+        auto check = [&]() {
+            const qreal contentX = scene.view->property("contentX").toReal();
+            int seen = 0;
+            for (int i = 0; i < pages.count(); ++i) {
+                QQuickItem *page = pages.at(i);
+                const qreal left = page->x() - contentX;
+                if (left >= 800 || left + page->width() <= 0) {
+                    continue;
+                }
+                ++seen;
+                QList<QQuickItem *> own;
+                for (QQuickItem *child : page->childItems()) {
+                    if (isSeparator(child)) {
+                        own << child;
+                    }
+                }
+                QCOMPARE(own.count(), 1);
+                const bool mirrored = i % 3 == 1;
+                QCOMPARE(own.first()->x(), mirrored ? page->width() - own.first()->width() : 0.0);
+                QCOMPARE(own.first()->isVisible(), mirrored ? left + page->width() < 800 : left > 0);
+            }
+            QVERIFY(seen >= 2);
+        };
+        check();
+        // Every step back hands a separator on to another column.
+        for (qreal x = scene.view->property("contentX").toReal() - 200; x >= 0 && !QTest::currentTestFailed(); x -= 200) {
+            scene.view->setProperty("contentX", x);
+            check();
+        }
     }
 
     void pagesMadeByJavaScriptOutliveGarbageCollection()
