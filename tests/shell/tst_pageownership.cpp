@@ -4,6 +4,7 @@
 #include <testpackage.h>
 
 #include <QFile>
+#include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
@@ -62,6 +63,15 @@ class TestPageOwnership : public QObject
         }
         return QTest::qWaitFor([&marker]() { return !marker; }, 5000);
     }
+    void load(const QByteArray &document, const QUrl &url)
+    {
+        m_view = std::make_unique<QQuickView>();
+        QString error;
+        m_root = LumoranaTest::showDocument(*m_view, document, url, &error);
+        QVERIFY2(m_root, qPrintable(error));
+        m_row = m_root->property("row").value<QQuickItem *>();
+        QVERIFY(m_row);
+    }
     QString warnings() const
     {
         return LumoranaTest::componentWarnings().join(QLatin1Char('\n'));
@@ -76,15 +86,10 @@ private Q_SLOTS:
     void init()
     {
         LumoranaTest::componentWarnings().clear();
-        m_view = std::make_unique<QQuickView>();
         const QString file = LumoranaTest::testSourceDir() + QStringLiteral("/shell/data/pageownership.qml");
         QFile source(file);
         QVERIFY(source.open(QIODevice::ReadOnly));
-        QString error;
-        m_root = LumoranaTest::showDocument(*m_view, source.readAll(), QUrl::fromLocalFile(file), &error);
-        QVERIFY2(m_root, qPrintable(error));
-        m_row = m_root->property("row").value<QQuickItem *>();
-        QVERIFY(m_row);
+        load(source.readAll(), QUrl::fromLocalFile(file));
     }
 
     void cleanup()
@@ -244,6 +249,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!fromFile && !fromComponent && !left);
         QVERIFY(own);
         QVERIFY(pooled);
+    }
+
+    // A router keeps the pages of its cached routes when they leave the row and shows the same
+    // page when the route comes back.
+    void routerPagesStayWithTheRouter()
+    {
+        m_view.reset();
+        load("import QtQuick 2.15\nimport org.zeq.lumorana 2.20 as Lumo\n"
+             "Item { width: 800; height: 400\n"
+             "  property alias row: row\n  property alias router: router\n"
+             "  Component { id: page; Lumo.Page {} }\n"
+             "  function pushPage(kind) { return row.push(page) }\n"
+             "  Lumo.PageRow { id: row; anchors.fill: parent; defaultColumnWidth: 300 }\n"
+             "  Lumo.PageRouter { id: router; pageStack: row.columnView; initialRoute: 'home'\n"
+             "    Lumo.PageRoute { name: 'home'; Component { Lumo.Page { title: 'Home' } } }\n"
+             "    Lumo.PageRoute { name: 'kept'; cache: true; Component { Lumo.Page { title: 'Kept' } } } } }\n",
+             QUrl(QStringLiteral("qrc:/routed.qml")));
+        QObject *router = m_root->property("router").value<QObject *>();
+        QTRY_COMPARE(depth(), 1);
+        QMetaObject::invokeMethod(router, "pushRoute", Q_ARG(QJSValue, QJSValue(QStringLiteral("kept"))));
+        QTRY_COMPARE(depth(), 2);
+        QPointer<QQuickItem> kept = m_row->property("lastItem").value<QQuickItem *>();
+        QVERIFY(kept);
+        QMetaObject::invokeMethod(router, "popRoute");
+        QCOMPARE(depth(), 1);
+        QVERIFY(disposalDone());
+        QVERIFY(kept);
+        QMetaObject::invokeMethod(router, "pushRoute", Q_ARG(QJSValue, QJSValue(QStringLiteral("kept"))));
+        QTRY_COMPARE(depth(), 2);
+        QCOMPARE(m_row->property("lastItem").value<QQuickItem *>(), kept.data());
     }
 };
 
