@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -103,7 +104,11 @@ struct SteppedLayout
     void release()
     {
         QObject *holder = root->findChild<QObject *>(QStringLiteral("holder"));
-        holder->setProperty(holder->property("active").isValid() ? "active" : "model", holder->property("active").isValid() ? QVariant(false) : QVariant(0));
+        if (holder->property("active").isValid()) {
+            holder->setProperty("active", false);
+        } else {
+            holder->setProperty("model", 0);
+        }
     }
 
     QObject *action(char name) const
