@@ -18,6 +18,16 @@ import "private" as Private
     buttons when there is somewhere to go. The Back key, Alt+Left, the mouse's back button and,
     on touch screens, a swipe to the right go back as well.
 
+    Pages the row makes itself, from a component or a file URL, belong to it: once such a page
+    leaves the row (pop(), replace(), clear(), removePage(), goBack() in a narrow row, or a
+    removal from \c columnView) it is destroyed, after the row has stopped sliding, unless it was
+    pushed again or given a parent item meanwhile; the pages still in the row go with the row.
+    A page handed in as an item stays its owner's: when it leaves it goes back to the parent
+    item it had before, or is left without one, as ColumnView does with its columns (and, as
+    there, an item created in JavaScript without a parent, which nothing else owns, is
+    deleted). Pages shown by a PageRouter or taken from a PagePool are items of that kind and
+    stay with the router or the pool.
+
     \snippet PageRow.qml 0
 */
 Item {
@@ -165,7 +175,52 @@ Item {
             console.warn("PageRow: cannot create page:", component ? component.errorString() : page)
             return null
         }
-        return component.createObject(view, properties || {})
+        // Made as a child of the view, which adds it as its last column at once.
+        const made = component.createObject(view, properties || {})
+        if (made) {
+            ownership.records.push(ownRecord.createObject(ownership, { page: made }))
+        }
+        return made
+    }
+
+    // A page the row made has left it: disposed of once nothing can still show it.
+    function __pageLeft(page) {
+        for (let i = 0; i < ownership.records.length; ++i) {
+            if (ownership.records[i].page === page) {
+                ownership.records[i].leaving = true
+                ownership.pending = true
+                Qt.callLater(root.__disposeLeftPages)
+                return
+            }
+        }
+    }
+
+    function __disposeLeftPages() {
+        // A page is not destroyed under a running slide, only once the row has come to rest.
+        if (!ownership.pending || view.moving) {
+            return
+        }
+        ownership.pending = false
+        const kept = []
+        for (let i = 0; i < ownership.records.length; ++i) {
+            const record = ownership.records[i]
+            const page = record.page
+            if (!page) {
+                // Destroyed by someone else already.
+                record.destroy()
+            } else if (!record.leaving || view.containsItem(page)) {
+                // Still in the row, or pushed again since it left.
+                record.leaving = false
+                kept.push(record)
+            } else if (page.parent) {
+                // Taken into another item, which shows it now: no longer the row's to destroy.
+                record.destroy()
+            } else {
+                page.destroy()
+                record.destroy()
+            }
+        }
+        ownership.records = kept
     }
 
     /*!
@@ -195,8 +250,18 @@ Item {
     */
     function insertPage(position, page, properties) {
         const item = __createPage(page, properties)
-        if (item) {
+        if (!item) {
+            return null
+        }
+        const index = __indexOf(item)
+        if (index < 0) {
             view.insertItem(position, item)
+        } else {
+            // A page made here is already the last column: it moves to its place.
+            const target = Math.max(0, Math.min(position, view.count - 1))
+            if (target !== index) {
+                view.moveItem(index, target)
+            }
         }
         return item
     }
@@ -229,6 +294,14 @@ Item {
     */
     function clear() {
         view.clear()
+    }
+
+    /*!
+        Removes \a page, given as a page of the row or as its index, and leaves the pages
+        after it in place; returns the removed page, or null when the row has no such page.
+    */
+    function removePage(page) {
+        return view.removeItem(page)
     }
 
     /*!
@@ -363,8 +436,29 @@ Item {
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
         // After the push or pop that changed the count has made its page current and slid.
         onCountChanged: Qt.callLater(root.__reserveSpace)
+        onItemRemoved: item => root.__pageLeft(item)
+        onMovingChanged: {
+            if (!moving) {
+                root.__disposeLeftPages()
+            }
+        }
         onWidthChanged: Qt.callLater(root.__reserveSpace)
         onColumnWidthChanged: Qt.callLater(root.__reserveSpace)
+    }
+
+    // What the row knows of the pages it made; a record's page reads null once it is destroyed.
+    QtObject {
+        id: ownership
+        property var records: []
+        // Some page has left since the last look.
+        property bool pending: false
+    }
+    Component {
+        id: ownRecord
+        QtObject {
+            property Item page
+            property bool leaving: false
+        }
     }
 
     Component.onCompleted: {

@@ -378,6 +378,27 @@ void ToolBarLayout::Private::performLayout()
     }
     if (actions.isEmpty()) {
         q->setImplicitSize(0, 0);
+        // Nothing listed is nothing in the overflow: a button left over from the last list would
+        // open a menu of actions the application has taken away.
+        QPointer<ToolBarLayout> guard(q);
+        shouldShowMoreButton = false;
+        if (moreButtonInstance) {
+            moreButtonInstance->setVisible(false);
+        }
+        if (!hiddenActions.isEmpty()) {
+            hiddenActions.clear();
+            Q_EMIT q->hiddenActionsChanged();
+            if (!guard) {
+                return;
+            }
+        }
+        if (!qFuzzyIsNull(visibleWidth)) {
+            visibleWidth = 0.0;
+            Q_EMIT q->visibleWidthChanged();
+            if (!guard) {
+                return;
+            }
+        }
         // A list emptied by QML must still be announced, or bindings on it would keep the old count.
         if (actionsDirty) {
             actionsDirty = false;

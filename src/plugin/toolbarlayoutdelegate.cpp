@@ -13,6 +13,7 @@ ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQm
     : QQmlIncubator(QQmlIncubator::Asynchronous)
     , m_component(component)
     , m_context(context)
+    , m_hadContext(context != nullptr)
 {
 }
 
@@ -49,6 +50,15 @@ bool ToolBarDelegateIncubator::isFinished()
     return m_finished;
 }
 
+bool ToolBarDelegateIncubator::contextGone() const
+{
+    if (m_hadContext) {
+        return !m_context || !m_context->isValid();
+    }
+    QQmlContext *context = m_component ? m_component->creationContext() : nullptr;
+    return context && !context->isValid();
+}
+
 void ToolBarDelegateIncubator::fail(const QList<QQmlError> &errors)
 {
     qCWarning(LumoranaLog) << "Could not create delegate for ToolBarLayout";
@@ -66,7 +76,14 @@ void ToolBarDelegateIncubator::statusChanged(Status status)
         }
         m_finished = true;
     } else if (status == QQmlIncubator::Error) {
-        fail(errors());
+        // A Loader or a Repeater that lets the layout go invalidates its context at once and
+        // deletes the layout only later: the engine then ends the creation with an error, which
+        // is no fault of the component.
+        if (contextGone()) {
+            m_finished = true;
+        } else {
+            fail(errors());
+        }
         // An object that failed after it was made (an unset required property, say) is not
         // deleted by the engine and would stay in the layout as a stray child.
         if (m_object) {

@@ -34,9 +34,12 @@ protected:
 
 private:
     void fail(const QList<QQmlError> &errors);
+    // Whether the context to make the object in has been destroyed or invalidated since.
+    bool contextGone() const;
 
     QPointer<QQmlComponent> m_component;
     QPointer<QQmlContext> m_context;
+    const bool m_hadContext;
     QPointer<QObject> m_object;
     std::function<void(QQuickItem *)> m_stateCallback;
     std::function<void(ToolBarDelegateIncubator *)> m_completedCallback;

@@ -135,6 +135,39 @@ TestCase {
         compare(row.lastItem, null)
     }
 
+    // A page inserted into the row takes the position asked for, whether the row makes it or
+    // the application hands it in; positions past the end append.
+    Component {
+        id: handedComponent
+        Lumo.Page {
+            title: "Handed in"
+        }
+    }
+    function test_insertPage_data() {
+        return [
+            { tag: "made, at the start", made: true, position: 0, index: 0 },
+            { tag: "made, in the middle", made: true, position: 1, index: 1 },
+            { tag: "made, past the end", made: true, position: 9, index: 2 },
+            { tag: "handed in, at the start", made: false, position: 0, index: 0 },
+            { tag: "handed in, in the middle", made: false, position: 1, index: 1 }
+        ]
+    }
+    function test_insertPage(data) {
+        const window = createWindow(1000)
+        const row = window.pageStack
+        row.push([pageComponent, pageComponent])
+        const current = row.currentItem
+        const page = data.made ? row.insertPage(data.position, pageComponent, { number: 7 })
+                               : row.insertPage(data.position, createTemporaryObject(handedComponent, testCase))
+        verify(page)
+        compare(row.depth, 3)
+        verify(row.get(data.index) === page, "inserted at " + data.index)
+        verify(row.currentItem === current, "the current page stays current")
+        if (data.made) {
+            compare(page.title, "Page 7")
+        }
+    }
+
     // In a narrow window the header's back button and the Back key leave the current page.
     function test_narrowBack_data() {
         return [

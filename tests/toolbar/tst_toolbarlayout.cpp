@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickRenderControl>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -40,6 +42,138 @@ struct ImmediateLayout
                           + body + "\n}",
                           QUrl(QStringLiteral("immediate.qml")));
         layout.reset(qobject_cast<QQuickItem *>(component.create()));
+    }
+};
+
+// Drives incubation by hand: every step creates as little as the engine can, so that a test can
+// act between any two steps of making the delegates.
+class SteppedIncubation : public QQmlIncubationController
+{
+public:
+    void step()
+    {
+        incubateFor(0);
+    }
+};
+
+// A layout of the given width whose items are made step by step; five actions a to e, a, b and
+// c listed, every full item 40 px, every icon 20 px and the more button 30 px wide. The layout is
+// the document itself, or made by a Loader or a Repeater, which take its context away at once
+// when they let it go and delete it only later.
+struct SteppedLayout
+{
+    enum Holder { Document, Loader, Repeater };
+
+    QQmlEngine engine;
+    SteppedIncubation incubation;
+    QQuickRenderControl control;
+    QQuickWindow window{&control};
+    QQmlComponent component{&engine};
+    std::unique_ptr<QQuickItem> root;
+    QPointer<QQuickItem> layout;
+
+    explicit SteppedLayout(int width, Holder holder = Document)
+    {
+        engine.addImportPath(LumoranaTest::importPath());
+        engine.setIncubationController(&incubation);
+        const QByteArray body = "Lumo.ToolBarLayout { id: layout; width: " + QByteArray::number(width) + "; height: 30; spacing: 2\n"
+            "  property list<QtObject> pool: [QtObject { property string text: 'a' }, QtObject { property string text: 'b' },\n"
+            "    QtObject { property string text: 'c' }, QtObject { property string text: 'd' }, QtObject { property string text: 'e' }]\n"
+            "  fullDelegate: Rectangle { objectName: 'full-' + Lumo.ToolBarLayout.action.text\n"
+            "    implicitWidth: 40; implicitHeight: 30\n"
+            "    Rectangle { width: 10; height: 10 } Rectangle { width: 10; height: 10 } Text { text: parent.objectName } }\n"
+            "  iconDelegate: Rectangle { objectName: 'icon-' + Lumo.ToolBarLayout.action.text\n"
+            "    implicitWidth: 20; implicitHeight: 30\n"
+            "    Rectangle { width: 10; height: 10 } Text { text: parent.objectName } }\n"
+            "  moreButton: Rectangle { objectName: 'more'; implicitWidth: 30; implicitHeight: 30 }\n"
+            "  actions: [pool[0], pool[1], pool[2]]\n}";
+        const QByteArray document = holder == Loader ? "Item { property Item layout: loader.item\n"
+                                                       "  Loader { id: loader; objectName: 'holder'; sourceComponent: Component {\n" + body + " } } }"
+            : holder == Repeater ? "Item { property Item layout: repeater.count > 0 ? repeater.itemAt(0) : null\n"
+                                   "  Repeater { id: repeater; objectName: 'holder'; model: 1; delegate:\n" + body + " } }"
+                                 : body;
+        component.setData("import QtQuick 2.15\nimport org.zeq.lumorana 2.14 as Lumo\n" + document, QUrl(QStringLiteral("stepped.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (root) {
+            root->setParentItem(window.contentItem());
+            layout = holder == Document ? root.get() : root->property("layout").value<QQuickItem *>();
+        }
+    }
+
+    // The Loader or the Repeater lets the layout go.
+    void release()
+    {
+        QObject *holder = root->findChild<QObject *>(QStringLiteral("holder"));
+        if (holder->property("active").isValid()) {
+            holder->setProperty("active", false);
+        } else {
+            holder->setProperty("model", 0);
+        }
+    }
+
+    QObject *action(char name) const
+    {
+        return QQmlListReference(layout, "pool").at(name - 'a');
+    }
+    void setActions(const QByteArray &names)
+    {
+        QQmlListReference list(layout, "actions");
+        list.clear();
+        for (char name : names) {
+            list.append(action(name));
+        }
+    }
+    // One step of incubation and what it set off: a layout pass, queued calls, deletions.
+    void step()
+    {
+        control.polishItems();
+        incubation.step();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    bool settled() const
+    {
+        return incubation.incubatingObjectCount() == 0;
+    }
+    // Steps until nothing is left to make, then once more for the pass the last item asked for.
+    bool finish()
+    {
+        step();
+        for (int steps = 0; !settled(); ++steps) {
+            if (steps > 1000) {
+                return false;
+            }
+            step();
+        }
+        step();
+        return true;
+    }
+    QString hiddenNames() const
+    {
+        QString names;
+        for (QObject *action : layout->property("hiddenActions").value<QList<QObject *>>()) {
+            names += action->property("text").toString();
+        }
+        return names;
+    }
+    // The names of the shown items, left to right, "*" for the overflow button.
+    QString shown() const
+    {
+        QList<QQuickItem *> items;
+        for (QQuickItem *item : layout->childItems()) {
+            if (item->isVisible()) {
+                items << item;
+            }
+        }
+        std::sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->x() < b->x();
+        });
+        QString names;
+        for (QQuickItem *item : qAsConst(items)) {
+            const QString name = item->objectName();
+            names += name == QLatin1String("more") ? QStringLiteral("*") : name.startsWith(QLatin1String("full-")) ? name.mid(5) : QLatin1Char('(') + name.mid(5) + QLatin1Char(')');
+        }
+        return names;
     }
 };
 }
@@ -604,7 +738,8 @@ private Q_SLOTS:
         QCOMPARE(hiddenNames(), QString());
         QCOMPARE(forms("ac"), QStringList({"full", "full"}));
 
-        // An empty list keeps the old hidden list, but never with a destroyed action in it.
+        // Until the next pass an emptied list keeps the old hidden list, but never with a destroyed
+        // action in it.
         startPass();
         m_layout->setWidth(100);
         QVERIFY(waitForPass());
@@ -802,6 +937,134 @@ private Q_SLOTS:
         }
         QTest::qWait(100);
         QCOMPARE(late->property("text").toString(), QStringLiteral("late"));
+    }
+
+    // The action list changes at every step of making the delegates asynchronously, the
+    // first change before anything exists and the last after the row is complete: each time
+    // the row ends showing exactly the actions then listed, in their order, the overflow
+    // button listing exactly those that did not fit, and nothing warns.
+    void changesDuringIncubation_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+
+        // Room for all five, and room for two full items or one beside the more button.
+        for (int width : {400, 90}) {
+            const bool wide = width == 400;
+            auto row = [width](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %d px", name, width) << width;
+            };
+            row("add") << QByteArray("abcd") << QString(wide ? "abcd" : "a*") << QString(wide ? "" : "bcd");
+            row("insert in the middle") << QByteArray("adbc") << QString(wide ? "adbc" : "a*") << QString(wide ? "" : "dbc");
+            row("remove") << QByteArray("ac") << QString("ac") << QString();
+            row("reorder") << QByteArray("cba") << QString(wide ? "cba" : "c*") << QString(wide ? "" : "ba");
+            row("replace the list") << QByteArray("edb") << QString(wide ? "edb" : "e*") << QString(wide ? "" : "db");
+            row("clear") << QByteArray("") << QString() << QString();
+            row("clear, then others") << QByteArray("-ca") << QString("ca") << QString();
+            row("destroy an action") << QByteArray("~b") << QString("ac") << QString();
+        }
+    }
+
+    void changesDuringIncubation()
+    {
+        QFETCH(int, width);
+        QFETCH(QByteArray, change);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+
+        // How many steps the unchanged row takes, to change it at each of them.
+        int steps = 0;
+        {
+            SteppedLayout plain(width);
+            QVERIFY2(plain.root, qPrintable(plain.component.errorString()));
+            while (!plain.settled() || steps == 0) {
+                plain.step();
+                QVERIFY(++steps < 1000);
+            }
+            QVERIFY(plain.finish());
+            QCOMPARE(plain.shown(), QString(width == 400 ? "abc" : "a*"));
+        }
+        QVERIFY(steps > 3);
+
+        for (int at = 0; at <= steps + 2; ++at) {
+            const QByteArray where = "change at step " + QByteArray::number(at) + " of " + QByteArray::number(steps);
+            LumoranaTest::MessageCatcher catcher("");
+            SteppedLayout stepped(width);
+            QVERIFY2(stepped.root, qPrintable(stepped.component.errorString()));
+            for (int step = 0; step < at; ++step) {
+                stepped.step();
+            }
+            if (change.startsWith('~')) {
+                delete stepped.action(change.at(1));
+            } else if (change.startsWith('-')) {
+                stepped.setActions(QByteArray());
+                stepped.step();
+                stepped.setActions(change.mid(1));
+            } else {
+                stepped.setActions(change);
+            }
+            QVERIFY2(stepped.finish(), where.constData());
+            QVERIFY2(stepped.shown() == shown, qPrintable(where + ": shows " + stepped.shown()));
+            QVERIFY2(stepped.hiddenNames() == hidden, qPrintable(where + ": hides " + stepped.hiddenNames()));
+            QVERIFY2(catcher.warnings().isEmpty(), qPrintable(where + ": " + catcher.warnings().join('\n')));
+        }
+    }
+
+    // A Loader or a Repeater lets the layout go at every step of making its delegates: the
+    // delegates' context goes at once, the layout only later, and what was still being made
+    // stops without a word; everything the layout made goes with it.
+    void releasedDuringIncubation_data()
+    {
+        QTest::addColumn<int>("holder");
+        QTest::addColumn<bool>("withChange");
+        QTest::newRow("Loader") << int(SteppedLayout::Loader) << false;
+        QTest::newRow("Repeater") << int(SteppedLayout::Repeater) << false;
+        QTest::newRow("Loader, the list replaced as it goes") << int(SteppedLayout::Loader) << true;
+        QTest::newRow("Repeater, the list replaced as it goes") << int(SteppedLayout::Repeater) << true;
+    }
+
+    void releasedDuringIncubation()
+    {
+        QFETCH(int, holder);
+        QFETCH(bool, withChange);
+
+        int steps = 0;
+        {
+            SteppedLayout plain(400, SteppedLayout::Holder(holder));
+            QVERIFY2(plain.layout, qPrintable(plain.component.errorString()));
+            while (!plain.settled() || steps == 0) {
+                plain.step();
+                QVERIFY(++steps < 1000);
+            }
+            QVERIFY(plain.finish());
+            QCOMPARE(plain.shown(), QString("abc"));
+        }
+
+        for (int at = 0; at <= steps + 2; ++at) {
+            const QByteArray where = "released at step " + QByteArray::number(at) + " of " + QByteArray::number(steps);
+            LumoranaTest::MessageCatcher catcher("");
+            SteppedLayout stepped(400, SteppedLayout::Holder(holder));
+            QVERIFY2(stepped.layout, qPrintable(stepped.component.errorString()));
+            for (int step = 0; step < at; ++step) {
+                stepped.step();
+            }
+            QVector<QPointer<QQuickItem>> made;
+            for (QQuickItem *item : stepped.layout->childItems()) {
+                made << item;
+            }
+            stepped.release();
+            if (withChange && stepped.layout) {
+                stepped.setActions("edb");
+            }
+            QVERIFY2(stepped.finish(), where.constData());
+            QVERIFY2(!stepped.layout, where.constData());
+            for (const QPointer<QQuickItem> &item : qAsConst(made)) {
+                QVERIFY2(!item, where.constData());
+            }
+            QVERIFY2(catcher.warnings().isEmpty(), qPrintable(where + ": " + catcher.warnings().join('\n')));
+        }
     }
 
     void missingComponent()

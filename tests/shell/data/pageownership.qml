@@ -1,0 +1,53 @@
+import QtQuick 2.15
+import org.zeq.lumorana 2.20 as Lumo
+
+// A page row and every kind of page it can be given: from a file, from a component, an item of
+// the application's own (kept on a shelf) and a page kept by a pool.
+Item {
+    id: root
+    width: 800
+    height: 400
+
+    property alias row: row
+    property alias pool: pool
+    property alias shelf: shelf
+    property alias ownItem: ownItem
+    property alias component: pageComponent
+
+    Lumo.PagePool {
+        id: pool
+    }
+    Component {
+        id: pageComponent
+        Lumo.Page {
+            title: "From a component"
+        }
+    }
+    Item {
+        id: shelf
+        visible: false
+        Lumo.Page {
+            id: ownItem
+            title: "The application's own"
+        }
+    }
+    Lumo.PageRow {
+        id: row
+        anchors.fill: parent
+        defaultColumnWidth: 300
+    }
+
+    // Pushes a page of the given kind and returns it.
+    function pushPage(kind) {
+        if (kind === "url") {
+            return row.push(Qt.resolvedUrl("OwnedPage.qml"))
+        }
+        if (kind === "component") {
+            return row.push(pageComponent)
+        }
+        if (kind === "item") {
+            return row.push(ownItem)
+        }
+        return row.push(pool.loadPage("OwnedPage.qml"))
+    }
+}
