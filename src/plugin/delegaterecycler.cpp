@@ -52,6 +52,8 @@ const RecyclerSlots &recyclerSlots()
 // An instance waiting for reuse, with how it sizes itself, which does not change with its recycler.
 struct PooledItem {
     QPointer<QQuickItem> item;
+    // The context the instance's recycler made for it (a DelegateRecyclerContext).
+    QPointer<QQmlContext> context;
     bool widthFromItem = false;
     bool heightFromItem = false;
 };
@@ -122,7 +124,7 @@ public:
         auto it = m_waiting.find(component);
         while (it != m_waiting.end() && !it->isEmpty()) {
             PooledItem pooled = it->takeFirst();
-            if (hasLiveContext(pooled.item)) {
+            if (pooled.item && pooled.context && pooled.context->isValid()) {
                 return pooled;
             }
             // Its context went with the item that owned it: the instance can no longer be updated.
@@ -132,12 +134,6 @@ public:
     }
 
 private:
-    static bool hasLiveContext(QQuickItem *item)
-    {
-        QQmlContext *own = item ? qmlContext(item) : nullptr;
-        return own && own->isValid() && own->parentContext() && own->parentContext()->isValid();
-    }
-
     int waitingCount(QQmlComponent *component)
     {
         auto it = m_waiting.find(component);
@@ -265,11 +261,15 @@ private:
     bool m_isObject = false;
 };
 
-// The row values every instance reads, as properties of its context's object: QML finds those
-// through the object's property cache, while it looks a context property up afresh on every
-// evaluation of every binding that reads it. The index is an int, as the view's own is, so that
-// reading it costs a binding no conversion from a variant.
-class DelegateRecyclerRow : public QObject
+// The context a recycler makes for an instance. It remembers what it holds, so that a name is
+// written only when its value changes: every write re-runs the instance's bindings that read it.
+//
+// Unless the translation domain takes the context object, the context is its own context object
+// and holds the row values as properties: QML finds those through the object's property cache,
+// while it looks a context property up afresh on every evaluation of every binding that reads it.
+// The index is an int, as the view's own is, so that reading it costs a binding no conversion from
+// a variant.
+class DelegateRecyclerContext : public QQmlContext
 {
     Q_OBJECT
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
@@ -278,7 +278,13 @@ class DelegateRecyclerRow : public QObject
     Q_PROPERTY(QObject *delegateRecycler READ delegateRecycler NOTIFY delegateRecyclerChanged)
 
 public:
-    using QObject::QObject;
+    using QQmlContext::QQmlContext;
+
+    void holdRowInObject()
+    {
+        m_holdsRow = true;
+        setContextObject(this);
+    }
 
     int index() const
     {
@@ -286,11 +292,12 @@ public:
     }
     void setIndex(int index)
     {
-        if (m_index == index) {
-            return;
+        if (!m_holdsRow) {
+            update(QStringLiteral("index"), index);
+        } else if (m_index != index) {
+            m_index = index;
+            Q_EMIT indexChanged();
         }
-        m_index = index;
-        Q_EMIT indexChanged();
     }
 
     QVariant model() const
@@ -299,7 +306,9 @@ public:
     }
     void setModel(const QVariant &model)
     {
-        if (m_model.set(model)) {
+        if (!m_holdsRow) {
+            update(QStringLiteral("model"), model);
+        } else if (m_model.set(model)) {
             Q_EMIT modelChanged();
         }
     }
@@ -310,7 +319,9 @@ public:
     }
     void setModelData(const QVariant &modelData)
     {
-        if (m_modelData.set(modelData)) {
+        if (!m_holdsRow) {
+            update(QStringLiteral("modelData"), modelData);
+        } else if (m_modelData.set(modelData)) {
             Q_EMIT modelDataChanged();
         }
     }
@@ -319,79 +330,17 @@ public:
     {
         return m_recycler;
     }
-    void setDelegateRecycler(QObject *recycler)
-    {
-        if (m_recycler == recycler) {
-            return;
-        }
-        m_recycler = recycler;
-        Q_EMIT delegateRecyclerChanged();
-    }
-
-Q_SIGNALS:
-    void indexChanged();
-    void modelChanged();
-    void modelDataChanged();
-    void delegateRecyclerChanged();
-
-private:
-    int m_index = -1;
-    DelegateRecyclerValue m_model;
-    DelegateRecyclerValue m_modelData;
-    QPointer<QObject> m_recycler;
-};
-
-// The context a recycler makes for an instance. It remembers what it holds, so that a name is
-// written only when its value changes: every write re-runs the instance's bindings that read it.
-class DelegateRecyclerContext : public QQmlContext
-{
-public:
-    using QQmlContext::QQmlContext;
-
-    // Unless the context object is taken (by the translation domain), the row values live there.
-    void holdRowInObject()
-    {
-        m_row = new DelegateRecyclerRow(this);
-        setContextObject(m_row);
-    }
-
-    void setIndex(int index)
-    {
-        if (m_row) {
-            m_row->setIndex(index);
-        } else {
-            update(QStringLiteral("index"), index);
-        }
-    }
-
-    void setModel(const QVariant &model)
-    {
-        if (m_row) {
-            m_row->setModel(model);
-        } else {
-            update(QStringLiteral("model"), model);
-        }
-    }
-
-    void setModelData(const QVariant &modelData)
-    {
-        if (m_row) {
-            m_row->setModelData(modelData);
-        } else {
-            update(QStringLiteral("modelData"), modelData);
-        }
-    }
-
     void setRecycler(QObject *recycler)
     {
-        if (m_row) {
-            m_row->setDelegateRecycler(recycler);
-        } else {
+        if (!m_holdsRow) {
             update(QStringLiteral("delegateRecycler"), QVariant::fromValue(recycler));
+        } else if (m_recycler != recycler) {
+            m_recycler = recycler;
+            Q_EMIT delegateRecyclerChanged();
         }
     }
 
-    // A context property: a model property, or a row value when the row object is not there.
+    // A context property: a model property, or a row value when the context object is taken.
     void update(const QString &name, const QVariant &value)
     {
         auto it = m_values.find(name);
@@ -413,8 +362,18 @@ public:
         m_shownBy = recycler;
     }
 
+Q_SIGNALS:
+    void indexChanged();
+    void modelChanged();
+    void modelDataChanged();
+    void delegateRecyclerChanged();
+
 private:
-    DelegateRecyclerRow *m_row = nullptr;
+    bool m_holdsRow = false;
+    int m_index = -1;
+    DelegateRecyclerValue m_model;
+    DelegateRecyclerValue m_modelData;
+    QPointer<QObject> m_recycler;
     QHash<QString, DelegateRecyclerValue> m_values;
     QPointer<DelegateRecycler> m_shownBy;
 };
@@ -484,7 +443,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         const PooledItem pooled = delegatePool->take(component);
         if (pooled.item) {
             m_item = pooled.item;
-            m_itemContext = contextOf(m_item);
+            m_itemContext = static_cast<DelegateRecyclerContext *>(pooled.context.data());
             m_widthFromItem = pooled.widthFromItem;
             m_heightFromItem = pooled.heightFromItem;
             syncModel();
@@ -503,7 +462,8 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
                 }
             }
         } else {
-            QPointer<QQuickItem> item = createItem(component);
+            DelegateRecyclerContext *context = nullptr;
+            QPointer<QQuickItem> item = createItem(component, &context);
             // Creating the instance runs its QML, which may destroy the recycler or give it
             // another component; either way the new instance is nobody's and goes.
             if (!guard || m_sourceComponent != component) {
@@ -514,7 +474,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
                 return;
             }
             m_item = item;
-            m_itemContext = contextOf(m_item);
+            m_itemContext = context;
         }
     }
 
@@ -820,7 +780,7 @@ void DelegateRecycler::giveBackItem()
     if (!m_item) {
         return;
     }
-    PooledItem pooled{m_item, m_widthFromItem, m_heightFromItem};
+    PooledItem pooled{m_item, m_itemContext.data(), m_widthFromItem, m_heightFromItem};
     if (m_itemContext) {
         m_itemContext->setShownBy(nullptr);
     }
@@ -829,7 +789,7 @@ void DelegateRecycler::giveBackItem()
     delegatePool->giveBack(m_sourceComponent, pooled);
 }
 
-QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
+QQuickItem *DelegateRecycler::createItem(QQmlComponent *component, DelegateRecyclerContext **created)
 {
     QQmlContext *parentContext = component->creationContext();
     QObject *contextOwner = nullptr;
@@ -894,6 +854,7 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
     if (m_widthFromItem && m_heightFromItem) {
         connect(item, &QQuickItem::heightChanged, context, resized);
     }
+    *created = context;
     return item;
 }
 

@@ -80,7 +80,7 @@ private:
     QVariant trackedModel() const;
     QVariant trackedModelData() const;
     void giveBackItem();
-    QQuickItem *createItem(QQmlComponent *component);
+    QQuickItem *createItem(QQmlComponent *component, DelegateRecyclerContext **created);
     // The context made for the current instance, which it carries through the pool.
     DelegateRecyclerContext *itemContext() const;
     static DelegateRecyclerContext *contextOf(QQuickItem *item);
