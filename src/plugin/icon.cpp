@@ -17,6 +17,7 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSet>
 
 #include <cmath>
 
@@ -33,7 +34,13 @@ bool hasSymbolicSuffix(const QString &name)
 QImage sharedImage(const QImage &image)
 {
     static QMultiHash<uint, QImage> images;
+    // The images held, by data: icons that were handed the same data (from the decoded-file and
+    // tint caches, say) find it without reading its pixels.
+    static QSet<qint64> held;
     if (image.isNull() || image.width() > 128 || image.height() > 128) {
+        return image;
+    }
+    if (held.contains(image.cacheKey())) {
         return image;
     }
     const uint key = qHash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())))
@@ -45,8 +52,10 @@ QImage sharedImage(const QImage &image)
     }
     if (images.size() >= 512) {
         images.clear();
+        held.clear();
     }
     images.insert(key, image);
+    held.insert(image.cacheKey());
     return image;
 }
 
