@@ -95,6 +95,47 @@ QImage tinted(const QImage &image, const QColor &tint)
     return result;
 }
 
+// Every icon repaints when the application's palette changes: one connection for all of them,
+// instead of one per icon that each icon's construction and destruction pays for.
+class PaletteFollowers : public QObject
+{
+public:
+    PaletteFollowers()
+    {
+        connect(qGuiApp, LumoranaQt::paletteChangedSignal(), this, [this]() {
+            // A copy: a polish may well make or destroy icons.
+            const QSet<QQuickItem *> icons = m_icons;
+            for (QQuickItem *icon : icons) {
+                if (m_icons.contains(icon)) {
+                    icon->polish();
+                }
+            }
+        });
+    }
+    void add(QQuickItem *icon)
+    {
+        m_icons.insert(icon);
+    }
+    void remove(QQuickItem *icon)
+    {
+        m_icons.remove(icon);
+    }
+
+private:
+    QSet<QQuickItem *> m_icons;
+};
+
+PaletteFollowers *paletteFollowers()
+{
+    // Made with the application, which it listens to, and gone with it.
+    static QPointer<PaletteFollowers> followers;
+    if (!followers && qGuiApp) {
+        followers = new PaletteFollowers;
+        followers->setParent(qGuiApp);
+    }
+    return followers;
+}
+
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_Alpha8);
@@ -108,13 +149,17 @@ Icon::Icon(QQuickItem *parent)
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(32, 32);
-    connect(qGuiApp, LumoranaQt::paletteChangedSignal(), this, &QQuickItem::polish);
-    connect(this, &QQuickItem::enabledChanged, this, &QQuickItem::polish);
+    if (PaletteFollowers *followers = paletteFollowers()) {
+        followers->add(this);
+    }
     connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::polish);
 }
 
 Icon::~Icon()
 {
+    if (PaletteFollowers *followers = paletteFollowers()) {
+        followers->remove(this);
+    }
     // A pending load must not call back into a destroyed item, nor be left running.
     abandonLoad();
 }
@@ -853,7 +898,8 @@ void Icon::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &old
 
 void Icon::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemDevicePixelRatioHasChanged) {
+    // The enabled state decides the icon mode.
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemEnabledHasChanged) {
         polish();
     }
     QQuickItem::itemChange(change, value);
