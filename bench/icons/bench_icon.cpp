@@ -2,6 +2,12 @@
 // of 100 items showing the same picture in one window, and the cost of judging whether an image is
 // monochrome. The engine and the window are made once, outside the figures; rounds alternate
 // between the two kinds and each line prints project / peer with the median of the rounds.
+//
+// The first frames are measured twice: with the Icon class alone, registered here, which finds no
+// theme type and so makes no theme object (what the Icon's own code costs), and with the module's
+// Icon, as an application gets it, where each icon makes its theme object on its first source.
+// The rows with the module come last: once the module is loaded its theme type is registered, and
+// every Icon makes a theme.
 #include "icon.h"
 #include "imagetexturescache.h"
 #include "lumoranabench.h"
@@ -34,12 +40,11 @@ class BenchIcon : public QObject
     QString m_file;
 
     // Milliseconds from creating 100 items to their first frame read back.
-    static double firstFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &item)
+    static double firstFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &item, bool module)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nimport bench 1.0\n"
-                          "Grid { columns: 10\n Repeater { model: 100\n  "
-                              + item + " }\n}\n",
+        component.setData("import QtQuick 2.15\n" + QByteArray(module ? "import org.zeq.lumorana 2.20\n" : "import bench 1.0\n")
+                              + "Grid { columns: 10\n Repeater { model: 100\n  " + item + " }\n}\n",
                           QUrl(QStringLiteral("bench.qml")));
         QElapsedTimer timer;
         timer.start();
@@ -83,13 +88,18 @@ private Q_SLOTS:
     void hundredIconsAgainstImages_data()
     {
         QTest::addColumn<bool>("themeName");
-        QTest::newRow("file") << false;
-        QTest::newRow("theme icon against its file") << true;
+        QTest::addColumn<bool>("module");
+        QTest::newRow("file") << false << false;
+        QTest::newRow("theme icon against its file") << true << false;
+        QTest::newRow("file, module") << false << true;
+        QTest::newRow("theme icon against its file, module") << true << true;
     }
     void hundredIconsAgainstImages()
     {
         QFETCH(bool, themeName);
+        QFETCH(bool, module);
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
         QQuickWindow window;
         window.resize(400, 400);
         window.show();
@@ -103,17 +113,18 @@ private Q_SLOTS:
         QVector<double> icons;
         QVector<double> images;
         // A first round of each warms the caches both sides have.
-        firstFrame(engine, window, icon);
-        firstFrame(engine, window, image);
+        firstFrame(engine, window, icon, module);
+        firstFrame(engine, window, image, module);
         for (int round = 0; round < 15; ++round) {
-            icons << firstFrame(engine, window, icon);
-            images << firstFrame(engine, window, image);
+            icons << firstFrame(engine, window, icon, module);
+            images << firstFrame(engine, window, image, module);
         }
         const double project = median(icons);
         const double peer = median(images);
-        LumoranaBench::reportPair(themeName ? QStringLiteral("first frame of 100 theme Icons vs Images of the file")
-                                            : QStringLiteral("first frame of 100 file Icons vs Images"),
-                                  project, peer, QStringLiteral("ms"));
+        QString name = themeName ? QStringLiteral("first frame of 100 theme Icons vs Images of the file")
+                                 : QStringLiteral("first frame of 100 file Icons vs Images");
+        name += module ? QStringLiteral(", module's Icon with its theme") : QStringLiteral(", Icon alone");
+        LumoranaBench::reportPair(name, project, peer, QStringLiteral("ms"));
     }
 
     void hundredIconsShareOneTexture()

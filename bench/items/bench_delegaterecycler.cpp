@@ -1,8 +1,9 @@
 // Scrolls a 10,000-row list from top to bottom with DelegateRecycler rows beside the same list
 // with the view's own reuse (reuseItems) and with plain delegates, interleaved over rounds, both
 // without rendering and rendered frame by frame. The recyclers sit in a plain view, which makes a
-// recycler per row, and in a view that reuses its delegates too, which keeps them. Also counts
-// what each side makes: the rows plus, for the recycler, the wrapper items around them.
+// recycler per row, and in a view that reuses its delegates too, which keeps them. Also counts,
+// in a separate run of each side that is not timed, what each side makes: the rows plus, for the
+// recycler, the wrapper items around them, and every QObject.
 #include "lumoranabench.h"
 
 #include <QGuiApplication>
@@ -50,14 +51,20 @@ private:
     quintptr m_previous;
 };
 
+// What a run counts besides the rows. Counting costs the side that makes more objects more, and
+// counting wrappers adds a handler to each: such runs are not timed, and each counts one thing,
+// so that the wrappers' counting makes no QObject that is counted.
+enum class Count { Nothing, QObjects, Wrappers };
+
 // One scroll from top to bottom in a fresh engine, so that no side inherits the other's pool.
 // Rendered, every step is one frame on this thread.
-Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows)
+Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows, Count count = Count::Nothing)
 {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(BENCH_DATA_DIR "/scrolllist.qml")));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("mode"), mode}, {QStringLiteral("heavy"), heavy}}));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{QStringLiteral("mode"), mode}, {QStringLiteral("heavy"), heavy}, {QStringLiteral("counting"), count == Count::Wrappers}}));
     auto view = qobject_cast<QQuickItem *>(object.get());
     if (!view) {
         qFatal("%s", qPrintable(component.errorString()));
@@ -79,8 +86,7 @@ Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows)
     QCoreApplication::processEvents();
 
     const qreal end = view->property("contentHeight").toReal() - view->height();
-    // The hook costs the same per object on both sides; counting happens only when not timing rendering.
-    std::unique_ptr<ObjectCounter> counter(rendered ? nullptr : new ObjectCounter);
+    std::unique_ptr<ObjectCounter> counter(count == Count::QObjects ? new ObjectCounter : nullptr);
     QElapsedTimer timer;
     timer.start();
     for (qreal y = 0; y <= end; y += 48) {
@@ -95,10 +101,10 @@ Scroll scroll(const QString &mode, bool heavy, bool rendered, int rows)
     }
     Scroll result;
     result.milliseconds = timer.nsecsElapsed() / 1e6;
+    result.qobjects = counter ? constructed : 0;
     counter.reset();
-    result.qobjects = constructed;
     result.objects = view->property("created").toInt() + view->property("wrappers").toInt();
-    if (result.objects <= 0 || view->property("contentY").toReal() < end - 48) {
+    if (view->property("created").toInt() <= 0 || view->property("contentY").toReal() < end - 48) {
         qFatal("%s did not scroll", qPrintable(mode));
     }
     return result;
@@ -141,22 +147,12 @@ private Q_SLOTS:
         QFETCH(bool, heavy);
         QFETCH(bool, rendered);
         QFETCH(int, rows);
-        int projectObjects = 0;
-        int peerObjects = 0;
-        int projectQObjects = 0;
-        int peerQObjects = 0;
         const auto [ours, other] = LumoranaBench::interleaved(
             [&] {
-                const Scroll s = ::scroll(project, heavy, rendered, rows);
-                projectObjects = s.objects;
-                projectQObjects = s.qobjects;
-                return s.milliseconds;
+                return ::scroll(project, heavy, rendered, rows).milliseconds;
             },
             [&] {
-                const Scroll s = ::scroll(peer, heavy, rendered, rows);
-                peerObjects = s.objects;
-                peerQObjects = s.qobjects;
-                return s.milliseconds;
+                return ::scroll(peer, heavy, rendered, rows).milliseconds;
             });
         const QString side = project == QLatin1String("recycler") ? QStringLiteral("recycler") : QStringLiteral("recycler in reuseItems view");
         const QString what = QStringLiteral("%1 %2 rows%3%4 vs %5")
@@ -167,10 +163,14 @@ private Q_SLOTS:
                                  .arg(peer);
         LumoranaBench::reportPair(what, ours, other, QStringLiteral("ms"));
         if (!rendered && !heavy) {
-            LumoranaBench::reportPair(QStringLiteral("%1 %2 rows vs %3: rows+wrappers made").arg(side).arg(rows).arg(peer), projectObjects,
-                                      peerObjects, QStringLiteral("items"));
-            LumoranaBench::reportPair(QStringLiteral("%1 %2 rows vs %3: QObjects made").arg(side).arg(rows).arg(peer), projectQObjects,
-                                      peerQObjects, QStringLiteral("objects"));
+            const Scroll projectCount = ::scroll(project, heavy, rendered, rows, Count::Wrappers);
+            const Scroll peerCount = ::scroll(peer, heavy, rendered, rows, Count::Wrappers);
+            const Scroll projectObjects = ::scroll(project, heavy, rendered, rows, Count::QObjects);
+            const Scroll peerObjects = ::scroll(peer, heavy, rendered, rows, Count::QObjects);
+            LumoranaBench::reportPair(QStringLiteral("%1 %2 rows vs %3: rows+wrappers made").arg(side).arg(rows).arg(peer), projectCount.objects,
+                                      peerCount.objects, QStringLiteral("items"));
+            LumoranaBench::reportPair(QStringLiteral("%1 %2 rows vs %3: QObjects made").arg(side).arg(rows).arg(peer), projectObjects.qobjects,
+                                      peerObjects.qobjects, QStringLiteral("objects"));
         }
         QVERIFY(ours > 0 && other > 0);
     }

@@ -11,7 +11,12 @@ namespace
 {
 DelegateRecyclerAttached *instanceAttached(QQuickItem *item)
 {
-    return qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(item, false));
+    // Found in the type registry once: asked on every trip of an instance through the pool.
+    static QQmlAttachedPropertiesFunc attached = nullptr;
+    if (!attached) {
+        attached = qmlAttachedPropertiesFunction(item, &DelegateRecycler::staticMetaObject);
+    }
+    return attached ? qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject(item, attached, false)) : nullptr;
 }
 
 // The row's own values, which win over model properties of the same name (a model's modelData,
@@ -37,8 +42,6 @@ struct RecyclerSlots {
     QMetaMethod syncModel = recyclerSlot("syncModel()");
     QMetaMethod syncModelData = recyclerSlot("syncModelData()");
     QMetaMethod syncModelProperties = recyclerSlot("syncModelProperties()");
-    QMetaMethod viewPooled = recyclerSlot("viewPooled()");
-    QMetaMethod viewReused = recyclerSlot("viewReused()");
 };
 const RecyclerSlots &recyclerSlots()
 {
@@ -49,6 +52,8 @@ const RecyclerSlots &recyclerSlots()
 // An instance waiting for reuse, with how it sizes itself, which does not change with its recycler.
 struct PooledItem {
     QPointer<QQuickItem> item;
+    // The context the instance's recycler made for it (a DelegateRecyclerContext).
+    QPointer<QQmlContext> context;
     bool widthFromItem = false;
     bool heightFromItem = false;
 };
@@ -119,7 +124,7 @@ public:
         auto it = m_waiting.find(component);
         while (it != m_waiting.end() && !it->isEmpty()) {
             PooledItem pooled = it->takeFirst();
-            if (hasLiveContext(pooled.item)) {
+            if (pooled.item && pooled.context && pooled.context->isValid()) {
                 return pooled;
             }
             // Its context went with the item that owned it: the instance can no longer be updated.
@@ -129,12 +134,6 @@ public:
     }
 
 private:
-    static bool hasLiveContext(QQuickItem *item)
-    {
-        QQmlContext *own = item ? qmlContext(item) : nullptr;
-        return own && own->isValid() && own->parentContext() && own->parentContext()->isValid();
-    }
-
     int waitingCount(QQmlComponent *component)
     {
         auto it = m_waiting.find(component);
@@ -193,6 +192,22 @@ QQmlComponent *trackerComponent(QQmlEngine *engine)
     return component;
 }
 
+// Whether a variant of this type holds an object pointer; asked for every row value written, so
+// the built-in types, which hold none but QObject *, are answered without the meta-type.
+bool holdsObject(int type)
+{
+    if (type == QMetaType::QObjectStar) {
+        return true;
+    }
+    return type >= QMetaType::User && (QMetaType(type).flags() & QMetaType::PointerToQObject);
+}
+
+// A signal as the string-based connect takes it.
+QByteArray signalSignature(const QMetaMethod &signal)
+{
+    return QByteArray::number(QSIGNAL_CODE) + signal.methodSignature();
+}
+
 // Whether two lengths differ, with the tolerance of Qt's fuzzy comparison.
 bool lengthsDiffer(qreal a, qreal b)
 {
@@ -200,87 +215,151 @@ bool lengthsDiffer(qreal a, qreal b)
 }
 }
 
-// The row values every instance reads, as properties of its context's object: QML finds those
-// through the object's property cache, while it looks a context property up afresh on every
-// evaluation of every binding that reads it.
-class DelegateRecyclerRow : public QObject
+// A row value that may be any variant. An object is held weakly: it reads as null once gone, as
+// a context property would.
+class DelegateRecyclerValue
 {
-    Q_OBJECT
-    Q_PROPERTY(QVariant index READ index NOTIFY indexChanged)
-    Q_PROPERTY(QVariant model READ model NOTIFY modelChanged)
-    Q_PROPERTY(QVariant modelData READ modelData NOTIFY modelDataChanged)
-    Q_PROPERTY(QVariant delegateRecycler READ delegateRecycler NOTIFY delegateRecyclerChanged)
-
 public:
-    enum Name { Index, Model, ModelData, Recycler, NameCount };
-
-    using QObject::QObject;
-
-    static int nameOf(const QString &name)
+    QVariant value() const
     {
-        static const QString names[NameCount] = {
-            QStringLiteral("index"),
-            QStringLiteral("model"),
-            QStringLiteral("modelData"),
-            QStringLiteral("delegateRecycler"),
-        };
-        for (int i = 0; i < NameCount; ++i) {
-            if (name == names[i]) {
-                return i;
+        return m_isObject ? QVariant::fromValue<QObject *>(m_object.data()) : m_value;
+    }
+
+    // Whether the value changed. Equal values of different types differ for the instance ("42"
+    // and 42, say).
+    bool set(const QVariant &value)
+    {
+        const int type = value.userType();
+        if (holdsObject(type)) {
+            QObject *object = value.value<QObject *>();
+            if (m_isObject && m_object == object && m_objectType == type) {
+                return false;
+            }
+            m_isObject = true;
+            m_objectType = type;
+            m_object = object;
+            m_value = QVariant();
+            return true;
+        }
+        if (!m_isObject && m_value.userType() == type) {
+            // Most rows hold ints (a count as the model, say): compared without the variant's dispatch.
+            if (type == QMetaType::Int ? *static_cast<const int *>(m_value.constData()) == *static_cast<const int *>(value.constData())
+                                       : m_value == value) {
+                return false;
             }
         }
-        return -1;
+        m_isObject = false;
+        m_object = nullptr;
+        m_value = value;
+        return true;
     }
 
-    QVariant value(int name) const
+private:
+    QVariant m_value;
+    QPointer<QObject> m_object;
+    int m_objectType = 0;
+    bool m_isObject = false;
+};
+
+// The context a recycler makes for an instance. It remembers what it holds, so that a name is
+// written only when its value changes: every write re-runs the instance's bindings that read it.
+//
+// Unless the translation domain takes the context object, the context is its own context object
+// and holds the row values as properties: QML finds those through the object's property cache,
+// while it looks a context property up afresh on every evaluation of every binding that reads it.
+// The index is an int, as the view's own is, so that reading it costs a binding no conversion from
+// a variant.
+class DelegateRecyclerContext : public QQmlContext
+{
+    Q_OBJECT
+    Q_PROPERTY(int index READ index NOTIFY indexChanged)
+    Q_PROPERTY(QVariant model READ model NOTIFY modelChanged)
+    Q_PROPERTY(QVariant modelData READ modelData NOTIFY modelDataChanged)
+    Q_PROPERTY(QObject *delegateRecycler READ delegateRecycler NOTIFY delegateRecyclerChanged)
+
+public:
+    using QQmlContext::QQmlContext;
+
+    void holdRowInObject()
     {
-        const Value &held = m_values[name];
-        // Reads as null once its object is gone, as a context property would.
-        return held.isObject ? QVariant::fromValue<QObject *>(held.object.data()) : held.value;
+        m_holdsRow = true;
+        setContextObject(this);
     }
 
-    void set(int name, const QVariant &value)
+    int index() const
     {
-        const QVariant current = this->value(name);
-        // Equal values of different types differ for the instance ("42" and 42, say).
-        if (current.userType() == value.userType() && current == value) {
-            return;
-        }
-        Value &held = m_values[name];
-        held.isObject = QMetaType(value.userType()).flags() & QMetaType::PointerToQObject;
-        held.object = held.isObject ? value.value<QObject *>() : nullptr;
-        held.value = held.isObject ? QVariant() : value;
-        switch (name) {
-        case Index:
+        return m_index;
+    }
+    void setIndex(int index)
+    {
+        if (!m_holdsRow) {
+            update(QStringLiteral("index"), index);
+        } else if (m_index != index) {
+            m_index = index;
             Q_EMIT indexChanged();
-            break;
-        case Model:
-            Q_EMIT modelChanged();
-            break;
-        case ModelData:
-            Q_EMIT modelDataChanged();
-            break;
-        default:
-            Q_EMIT delegateRecyclerChanged();
-            break;
         }
     }
 
-    QVariant index() const
-    {
-        return value(Index);
-    }
     QVariant model() const
     {
-        return value(Model);
+        return m_model.value();
     }
+    void setModel(const QVariant &model)
+    {
+        if (!m_holdsRow) {
+            update(QStringLiteral("model"), model);
+        } else if (m_model.set(model)) {
+            Q_EMIT modelChanged();
+        }
+    }
+
     QVariant modelData() const
     {
-        return value(ModelData);
+        return m_modelData.value();
     }
-    QVariant delegateRecycler() const
+    void setModelData(const QVariant &modelData)
     {
-        return value(Recycler);
+        if (!m_holdsRow) {
+            update(QStringLiteral("modelData"), modelData);
+        } else if (m_modelData.set(modelData)) {
+            Q_EMIT modelDataChanged();
+        }
+    }
+
+    QObject *delegateRecycler() const
+    {
+        return m_recycler;
+    }
+    void setRecycler(QObject *recycler)
+    {
+        if (!m_holdsRow) {
+            update(QStringLiteral("delegateRecycler"), QVariant::fromValue(recycler));
+        } else if (m_recycler != recycler) {
+            m_recycler = recycler;
+            Q_EMIT delegateRecyclerChanged();
+        }
+    }
+
+    // A context property: a model property, or a row value when the context object is taken.
+    void update(const QString &name, const QVariant &value)
+    {
+        auto it = m_values.find(name);
+        if (it == m_values.end()) {
+            m_values[name].set(value);
+        } else if (!it->set(value)) {
+            return;
+        }
+        setContextProperty(name, value);
+    }
+
+    // The recycler showing the instance, none while it waits in the pool.
+    DelegateRecycler *shownBy() const
+    {
+        return m_shownBy;
+    }
+    void setShownBy(DelegateRecycler *recycler)
+    {
+        m_shownBy = recycler;
     }
 
 Q_SIGNALS:
@@ -290,54 +369,13 @@ Q_SIGNALS:
     void delegateRecyclerChanged();
 
 private:
-    struct Value {
-        QVariant value;
-        QPointer<QObject> object;
-        bool isObject = false;
-    };
-    Value m_values[NameCount];
-};
-
-// The context a recycler makes for an instance. It remembers what it holds, so that a name is
-// written only when its value changes: every write re-runs the instance's bindings that read it.
-class DelegateRecyclerContext : public QQmlContext
-{
-public:
-    using QQmlContext::QQmlContext;
-
-    // Unless the context object is taken (by the translation domain), the row values live there.
-    void holdRowInObject()
-    {
-        m_row = new DelegateRecyclerRow(this);
-        setContextObject(m_row);
-    }
-
-    void update(const QString &name, const QVariant &value)
-    {
-        if (m_row) {
-            const int row = DelegateRecyclerRow::nameOf(name);
-            if (row >= 0) {
-                m_row->set(row, value);
-                return;
-            }
-        }
-        auto it = m_values.find(name);
-        if (it != m_values.end()) {
-            // An object held here may have died, and the context cleared it, while a new one took its address.
-            const bool object = QMetaType(value.userType()).flags() & QMetaType::PointerToQObject;
-            const QVariant &current = object ? contextProperty(name) : *it;
-            // Equal values of different types differ for the instance ("42" and 42, say).
-            if (current.userType() == value.userType() && current == value) {
-                return;
-            }
-        }
-        m_values.insert(name, value);
-        setContextProperty(name, value);
-    }
-
-private:
-    DelegateRecyclerRow *m_row = nullptr;
-    QHash<QString, QVariant> m_values;
+    bool m_holdsRow = false;
+    int m_index = -1;
+    DelegateRecyclerValue m_model;
+    DelegateRecyclerValue m_modelData;
+    QPointer<QObject> m_recycler;
+    QHash<QString, DelegateRecyclerValue> m_values;
+    QPointer<DelegateRecycler> m_shownBy;
 };
 
 DelegateRecyclerAttached::DelegateRecyclerAttached(QObject *parent)
@@ -396,6 +434,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         m_item->setParentItem(nullptr);
         m_item->deleteLater();
         m_item = nullptr;
+        m_itemContext = nullptr;
     }
 
     m_sourceComponent = component;
@@ -404,15 +443,15 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         const PooledItem pooled = delegatePool->take(component);
         if (pooled.item) {
             m_item = pooled.item;
+            m_itemContext = static_cast<DelegateRecyclerContext *>(pooled.context.data());
             m_widthFromItem = pooled.widthFromItem;
             m_heightFromItem = pooled.heightFromItem;
             syncModel();
             // One name at a time and only what changed: a batch would re-run every binding of the instance.
             if (DelegateRecyclerContext *context = itemContext()) {
-                const QVariant index = trackedIndex();
-                context->update(QStringLiteral("modelData"), trackedModelData());
-                context->update(QStringLiteral("index"), index.isValid() ? index : QVariant(-1));
-                context->update(QStringLiteral("delegateRecycler"), QVariant::fromValue<QObject *>(this));
+                context->setModelData(trackedModelData());
+                context->setIndex(trackedIndex());
+                context->setRecycler(this);
             }
             if (auto attached = instanceAttached(m_item)) {
                 Q_EMIT attached->reused();
@@ -423,7 +462,8 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
                 }
             }
         } else {
-            QPointer<QQuickItem> item = createItem(component);
+            DelegateRecyclerContext *context = nullptr;
+            QPointer<QQuickItem> item = createItem(component, &context);
             // Creating the instance runs its QML, which may destroy the recycler or give it
             // another component; either way the new instance is nobody's and goes.
             if (!guard || m_sourceComponent != component) {
@@ -434,22 +474,16 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
                 return;
             }
             m_item = item;
+            m_itemContext = context;
         }
     }
 
     if (m_item) {
         m_item->setParentItem(this);
-        connect(m_item, &QQuickItem::implicitWidthChanged, this, [this]() {
-            updateSize(false);
-        });
-        connect(m_item, &QQuickItem::implicitHeightChanged, this, [this]() {
-            updateSize(false);
-        });
-        if (m_widthFromItem && m_heightFromItem) {
-            connect(m_item, &QQuickItem::heightChanged, this, [this]() {
-                updateSize(false);
-            });
+        if (m_itemContext) {
+            m_itemContext->setShownBy(this);
         }
+        followViewPooling();
         updateSize(true);
     }
 
@@ -467,7 +501,15 @@ void DelegateRecycler::resetSourceComponent()
 
 DelegateRecyclerAttached *DelegateRecycler::qmlAttachedProperties(QObject *object)
 {
-    return new DelegateRecyclerAttached(object);
+    auto attached = new DelegateRecyclerAttached(object);
+    // An instance shown now that starts to listen only now: its recycler follows the view for it.
+    auto item = qobject_cast<QQuickItem *>(object);
+    DelegateRecyclerContext *context = item ? contextOf(item) : nullptr;
+    DelegateRecycler *recycler = context ? context->shownBy() : nullptr;
+    if (recycler && recycler->m_item == item) {
+        recycler->followViewPooling();
+    }
+    return attached;
 }
 
 void DelegateRecycler::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -499,10 +541,8 @@ void DelegateRecycler::focusInEvent(QFocusEvent *event)
 
 void DelegateRecycler::syncIndex()
 {
-    DelegateRecyclerContext *context = itemContext();
-    const QVariant index = trackedIndex();
-    if (context && index.isValid()) {
-        context->update(QStringLiteral("index"), index);
+    if (DelegateRecyclerContext *context = itemContext()) {
+        context->setIndex(trackedIndex());
     }
 }
 
@@ -515,7 +555,7 @@ void DelegateRecycler::syncModel()
     QObject *modelObject = model.value<QObject *>();
     watchModel(modelObject);
     if (DelegateRecyclerContext *context = itemContext()) {
-        context->update(QStringLiteral("model"), model);
+        context->setModel(model);
         if (modelObject) {
             setModelProperties(context, modelObject);
         }
@@ -536,7 +576,7 @@ void DelegateRecycler::syncModelData()
     DelegateRecyclerContext *context = itemContext();
     const QVariant modelData = trackedModelData();
     if (context && modelData.isValid()) {
-        context->update(QStringLiteral("modelData"), modelData);
+        context->setModelData(modelData);
     }
 }
 
@@ -558,7 +598,7 @@ void DelegateRecycler::viewReused()
     }
     // The view announced the new row's values through their notify signals, which its own
     // delegates rely on too; a model object exchanged without one is caught here.
-    if (trackedModelObject() != m_watchedModel) {
+    if (m_model.checkOnReuse && trackedModelObject() != m_watchedModel) {
         QPointer<DelegateRecycler> guard(this);
         syncModel();
         if (!guard || !m_item) {
@@ -584,11 +624,12 @@ void DelegateRecycler::followRow()
         const char *name;
         RowValue *value;
         const QMetaMethod &slot;
+        const char *slotSignature;
     };
     const Name names[] = {
-        {"index", &m_index, recyclerSlots().syncIndex},
-        {"model", &m_model, recyclerSlots().syncModel},
-        {"modelData", &m_modelData, recyclerSlots().syncModelData},
+        {"index", &m_index, recyclerSlots().syncIndex, SLOT(syncIndex())},
+        {"model", &m_model, recyclerSlots().syncModel, SLOT(syncModel())},
+        {"modelData", &m_modelData, recyclerSlots().syncModelData, SLOT(syncModelData())},
     };
     for (const Name &name : names) {
         // The nearest context wins, as when QML looks the name up.
@@ -601,7 +642,8 @@ void DelegateRecycler::followRow()
             const int property = object ? object->metaObject()->indexOfProperty(name.name) : -1;
             if (property >= 0) {
                 name.value->object = object;
-                name.value->property = property;
+                name.value->property = object->metaObject()->property(property);
+                name.value->type = name.value->property.userType();
             }
         }
         if (!name.value->object && context->contextProperty(QString::fromLatin1(name.name)).isValid()) {
@@ -612,12 +654,25 @@ void DelegateRecycler::followRow()
     }
     for (const Name &name : names) {
         if (name.value->object) {
-            const QMetaProperty property = name.value->object->metaObject()->property(name.value->property);
-            if (property.hasNotifySignal()) {
+            const QMetaProperty &property = name.value->property;
+            if (!property.hasNotifySignal()) {
+                continue;
+            }
+            if (m_followingView) {
+                // This recycler follows row after row. Connected by name, a slot is called
+                // straight from the signal; connected by meta-method, through every meta-object
+                // of the recycler's class, which on a view that reuses costs more than the
+                // connection's lookup.
+                connect(name.value->object, signalSignature(property.notifySignal()).constData(), this, name.slotSignature);
+            } else {
                 connect(name.value->object, property.notifySignal(), this, name.slot);
             }
         }
     }
+    // A view's model object stays with its delegate (it is constant); one that may change
+    // without telling is compared whenever the view reuses this recycler.
+    m_model.checkOnReuse = m_model.object && !m_model.property.hasNotifySignal() && !m_model.property.isConstant();
+    followViewPooling();
 }
 
 namespace
@@ -683,9 +738,22 @@ void DelegateRecycler::followView()
         view->reused = type->method(type->indexOfSignal("reused()"));
     }
     if (view->pooled.isValid() && view->reused.isValid()) {
-        connect(attached, view->pooled, this, recyclerSlots().viewPooled);
-        connect(attached, view->reused, this, recyclerSlots().viewReused);
+        m_viewAttached = attached;
+        followViewPooling();
     }
+}
+
+void DelegateRecycler::followViewPooling()
+{
+    // Every row the view pools and reuses would call here, while only an instance that listens
+    // (or a model object that may change unannounced) needs to know: connected once one does.
+    if (m_followingViewPooling || !m_viewAttached || !(m_model.checkOnReuse || (m_item && instanceAttached(m_item)))) {
+        return;
+    }
+    m_followingViewPooling = true;
+    // By name, as for the row's values: a slot connected so is called straight from the signal.
+    connect(m_viewAttached, SIGNAL(pooled()), this, SLOT(viewPooled()));
+    connect(m_viewAttached, SIGNAL(reused()), this, SLOT(viewReused()));
 }
 
 void DelegateRecycler::createTracker()
@@ -712,13 +780,16 @@ void DelegateRecycler::giveBackItem()
     if (!m_item) {
         return;
     }
-    PooledItem pooled{m_item, m_widthFromItem, m_heightFromItem};
-    disconnect(m_item, nullptr, this, nullptr);
+    PooledItem pooled{m_item, m_itemContext.data(), m_widthFromItem, m_heightFromItem};
+    if (m_itemContext) {
+        m_itemContext->setShownBy(nullptr);
+    }
     m_item = nullptr;
+    m_itemContext = nullptr;
     delegatePool->giveBack(m_sourceComponent, pooled);
 }
 
-QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
+QQuickItem *DelegateRecycler::createItem(QQmlComponent *component, DelegateRecyclerContext **created)
 {
     QQmlContext *parentContext = component->creationContext();
     QObject *contextOwner = nullptr;
@@ -751,11 +822,10 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
         setModelProperties(context, modelObject);
         watchModel(modelObject);
     }
-    const QVariant index = trackedIndex();
-    context->update(QStringLiteral("model"), model);
-    context->update(QStringLiteral("modelData"), trackedModelData());
-    context->update(QStringLiteral("index"), index.isValid() ? index : QVariant(-1));
-    context->update(QStringLiteral("delegateRecycler"), QVariant::fromValue<QObject *>(this));
+    context->setModel(model);
+    context->setModelData(trackedModelData());
+    context->setIndex(trackedIndex());
+    context->setRecycler(this);
 
     QObject *object = component->create(context);
     auto item = qobject_cast<QQuickItem *>(object);
@@ -772,37 +842,84 @@ QQuickItem *DelegateRecycler::createItem(QQmlComponent *component)
     connect(item, &QObject::destroyed, context, &QObject::deleteLater);
     m_widthFromItem = item->width() > 0 && item->width() != item->implicitWidth();
     m_heightFromItem = item->height() > 0 && item->height() != item->implicitHeight();
+    // Made once for the instance's life rather than by every recycler that shows it: whichever
+    // recycler shows it at the time follows its size.
+    const auto resized = [context]() {
+        if (DelegateRecycler *recycler = context->shownBy()) {
+            recycler->updateSize(false);
+        }
+    };
+    connect(item, &QQuickItem::implicitWidthChanged, context, resized);
+    connect(item, &QQuickItem::implicitHeightChanged, context, resized);
+    if (m_widthFromItem && m_heightFromItem) {
+        connect(item, &QQuickItem::heightChanged, context, resized);
+    }
+    *created = context;
     return item;
+}
+
+DelegateRecyclerContext *DelegateRecycler::contextOf(QQuickItem *item)
+{
+    QQmlContext *own = item ? qmlContext(item) : nullptr;
+    return own ? dynamic_cast<DelegateRecyclerContext *>(own->parentContext()) : nullptr;
 }
 
 DelegateRecyclerContext *DelegateRecycler::itemContext() const
 {
-    if (!m_item) {
-        return nullptr;
-    }
-    QQmlContext *own = qmlContext(m_item);
-    auto context = own ? dynamic_cast<DelegateRecyclerContext *>(own->parentContext()) : nullptr;
+    DelegateRecyclerContext *context = m_item ? m_itemContext.data() : nullptr;
     return context && context->isValid() ? context : nullptr;
 }
 
 namespace
 {
-QVariant readRowValue(QObject *object, int property)
+// Reads a property as QMetaProperty::read does, straight into a value of the property's own
+// type where that is an int or a variant (the types a view gives its row values): read for every
+// row, and the general path looks the type up and makes a variant for it each time.
+template<typename T>
+void readDirectly(QObject *object, const QMetaProperty &property, T *value)
 {
-    return object->metaObject()->property(property).read(object);
+    // Set by an implementation that stored the value in the variant (argv[1]) instead.
+    int status = -1;
+    QVariant stored;
+    void *argv[] = {value, &stored, &status};
+    QMetaObject::metacall(object, QMetaObject::ReadProperty, property.propertyIndex(), argv);
+    if (status != -1) {
+        *value = stored.value<T>();
+    }
 }
 }
 
+QVariant DelegateRecycler::RowValue::read() const
+{
+    if (type == QMetaType::QVariant) {
+        QVariant value;
+        readDirectly(object.data(), property, &value);
+        return value;
+    }
+    return property.read(object);
+}
+
+int DelegateRecycler::RowValue::readIndex() const
+{
+    int index = -1;
+    if (type == QMetaType::Int) {
+        readDirectly(object.data(), property, &index);
+        return index;
+    }
+    const QVariant value = property.read(object);
+    return value.isValid() ? value.toInt() : -1;
+}
+
 // What the view has for the row, or what QML would see of a name it does not define.
-QVariant DelegateRecycler::trackedIndex() const
+int DelegateRecycler::trackedIndex() const
 {
     if (m_tracker) {
-        return m_tracker->property("trackedIndex");
+        return m_tracker->property("trackedIndex").toInt();
     }
     if (m_index.object) {
-        return readRowValue(m_index.object, m_index.property);
+        return m_index.readIndex();
     }
-    return m_followingRow ? QVariant(-1) : QVariant();
+    return -1;
 }
 
 QVariant DelegateRecycler::trackedModel() const
@@ -811,7 +928,7 @@ QVariant DelegateRecycler::trackedModel() const
         return m_tracker->property("trackedModel");
     }
     if (m_model.object) {
-        return readRowValue(m_model.object, m_model.property);
+        return m_model.read();
     }
     return m_followingRow ? QVariant::fromValue(nullptr) : QVariant();
 }
@@ -822,7 +939,7 @@ QVariant DelegateRecycler::trackedModelData() const
         return m_tracker->property("trackedModelData");
     }
     if (m_modelData.object) {
-        return readRowValue(m_modelData.object, m_modelData.property);
+        return m_modelData.read();
     }
     return m_followingRow ? QVariant::fromValue(nullptr) : QVariant();
 }

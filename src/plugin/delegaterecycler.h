@@ -62,20 +62,28 @@ private Q_SLOTS:
 private:
     // A row value read from a property of one of the context objects the view gave this recycler.
     struct RowValue {
+        QVariant read() const;
+        int readIndex() const;
+
         QPointer<QObject> object;
-        int property = -1;
+        QMetaProperty property;
+        int type = 0;
+        // Only for a value that may change without a notify signal.
+        bool checkOnReuse = false;
     };
 
     void followRow();
     void followView();
+    void followViewPooling();
     void createTracker();
-    QVariant trackedIndex() const;
+    int trackedIndex() const;
     QVariant trackedModel() const;
     QVariant trackedModelData() const;
     void giveBackItem();
-    QQuickItem *createItem(QQmlComponent *component);
+    QQuickItem *createItem(QQmlComponent *component, DelegateRecyclerContext **created);
     // The context made for the current instance, which it carries through the pool.
     DelegateRecyclerContext *itemContext() const;
+    static DelegateRecyclerContext *contextOf(QQuickItem *item);
     QObject *trackedModelObject() const;
     void setModelProperties(DelegateRecyclerContext *context, QObject *model);
     void watchModel(QObject *model);
@@ -83,6 +91,7 @@ private:
 
     QPointer<QQmlComponent> m_sourceComponent;
     QPointer<QQuickItem> m_item;
+    QPointer<DelegateRecyclerContext> m_itemContext;
     // Only where a row value is a plain context property, which has no notify signal to follow.
     QPointer<QObject> m_tracker;
     RowValue m_index;
@@ -90,6 +99,9 @@ private:
     RowValue m_modelData;
     bool m_followingRow = false;
     bool m_followingView = false;
+    bool m_followingViewPooling = false;
+    // The view's attached object for this recycler, when the view reuses it.
+    QPointer<QObject> m_viewAttached;
     QPointer<QObject> m_watchedModel;
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_updatingSize = false;

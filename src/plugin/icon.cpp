@@ -17,6 +17,7 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSet>
 
 #include <cmath>
 
@@ -33,7 +34,13 @@ bool hasSymbolicSuffix(const QString &name)
 QImage sharedImage(const QImage &image)
 {
     static QMultiHash<uint, QImage> images;
+    // The images held, by data: icons that were handed the same data (from the decoded-file and
+    // tint caches, say) find it without reading its pixels.
+    static QSet<qint64> held;
     if (image.isNull() || image.width() > 128 || image.height() > 128) {
+        return image;
+    }
+    if (held.contains(image.cacheKey())) {
         return image;
     }
     const uint key = qHash(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())))
@@ -45,8 +52,10 @@ QImage sharedImage(const QImage &image)
     }
     if (images.size() >= 512) {
         images.clear();
+        held.clear();
     }
     images.insert(key, image);
+    held.insert(image.cacheKey());
     return image;
 }
 
@@ -86,6 +95,47 @@ QImage tinted(const QImage &image, const QColor &tint)
     return result;
 }
 
+// Every icon repaints when the application's palette changes: one connection for all of them,
+// instead of one per icon that each icon's construction and destruction pays for.
+class PaletteFollowers : public QObject
+{
+public:
+    PaletteFollowers()
+    {
+        connect(qGuiApp, LumoranaQt::paletteChangedSignal(), this, [this]() {
+            // A copy: a polish may well make or destroy icons.
+            const QSet<QQuickItem *> icons = m_icons;
+            for (QQuickItem *icon : icons) {
+                if (m_icons.contains(icon)) {
+                    icon->polish();
+                }
+            }
+        });
+    }
+    void add(QQuickItem *icon)
+    {
+        m_icons.insert(icon);
+    }
+    void remove(QQuickItem *icon)
+    {
+        m_icons.remove(icon);
+    }
+
+private:
+    QSet<QQuickItem *> m_icons;
+};
+
+PaletteFollowers *paletteFollowers()
+{
+    // Made with the application, which it listens to, and gone with it.
+    static QPointer<PaletteFollowers> followers;
+    if (!followers && qGuiApp) {
+        followers = new PaletteFollowers;
+        followers->setParent(qGuiApp);
+    }
+    return followers;
+}
+
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_Alpha8);
@@ -99,13 +149,17 @@ Icon::Icon(QQuickItem *parent)
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(32, 32);
-    connect(qGuiApp, LumoranaQt::paletteChangedSignal(), this, &QQuickItem::polish);
-    connect(this, &QQuickItem::enabledChanged, this, &QQuickItem::polish);
+    if (PaletteFollowers *followers = paletteFollowers()) {
+        followers->add(this);
+    }
     connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::polish);
 }
 
 Icon::~Icon()
 {
+    if (PaletteFollowers *followers = paletteFollowers()) {
+        followers->remove(this);
+    }
     // A pending load must not call back into a destroyed item, nor be left running.
     abandonLoad();
 }
@@ -844,7 +898,8 @@ void Icon::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRectF &old
 
 void Icon::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemDevicePixelRatioHasChanged) {
+    // The enabled state decides the icon mode.
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemEnabledHasChanged) {
         polish();
     }
     QQuickItem::itemChange(change, value);

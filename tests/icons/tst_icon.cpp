@@ -4,7 +4,9 @@
 
 #include <QBuffer>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickAsyncImageProvider>
@@ -368,6 +370,58 @@ private Q_SLOTS:
         QVERIFY2(scene->root, qPrintable(scene->errors));
         scene->icon->setProperty("source", source);
         QTRY_COMPARE(status(scene.get()), settledStatus);
+    }
+
+    void repaintsForItsStateAndThePalette()
+    {
+        // The left half in the palette's window colour, the right half a gradient of many greys,
+        // so that the icon is never taken for a monochrome one and tinted; disabled, all grey.
+        struct PaletteEngine : QIconEngine {
+            void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+            {
+                painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+            }
+            QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+            {
+                QImage image(size, QImage::Format_ARGB32);
+                for (int x = 0; x < size.width(); ++x) {
+                    const QColor colour = mode == QIcon::Disabled ? QColor(128, 128, 128)
+                        : x < size.width() / 2                    ? QGuiApplication::palette().color(QPalette::Window)
+                                                                  : QColor(x * 8, 255 - x * 8, 128);
+                    for (int y = 0; y < size.height(); ++y) {
+                        image.setPixelColor(x, y, colour);
+                    }
+                }
+                return QPixmap::fromImage(image);
+            }
+            QIconEngine *clone() const override
+            {
+                return new PaletteEngine;
+            }
+        };
+        const QPalette original = QGuiApplication::palette();
+        auto scene = makeScene({32, 32});
+        QVERIFY2(scene->root, qPrintable(scene->errors));
+        scene->icon->setProperty("source", QIcon(new PaletteEngine));
+        const QPoint probe(8, 16);
+        const QColor window = original.color(QPalette::Window);
+        QTRY_COMPARE(grabIcon(scene.get()).pixelColor(probe), window);
+
+        // Disabled through its parent, it is drawn in the disabled mode.
+        auto root = qobject_cast<QQuickItem *>(scene->root.get());
+        root->setEnabled(false);
+        QTRY_COMPARE(grabIcon(scene.get()).pixelColor(probe), QColor(128, 128, 128));
+        root->setEnabled(true);
+        QTRY_COMPARE(grabIcon(scene.get()).pixelColor(probe), window);
+
+        // A new palette draws it anew.
+        QPalette other = original;
+        const QColor changed = window.lightness() > 128 ? QColor(40, 60, 80) : QColor(200, 220, 240);
+        other.setColor(QPalette::Window, changed);
+        QGuiApplication::setPalette(other);
+        QTRY_COMPARE(grabIcon(scene.get()).pixelColor(probe), changed);
+        QGuiApplication::setPalette(original);
+        QTRY_COMPARE(grabIcon(scene.get()).pixelColor(probe), window);
     }
 
     void squareImageInWideItemIsCentred()

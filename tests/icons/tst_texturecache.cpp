@@ -1,11 +1,35 @@
+#include "icon.h"
 #include "imagetexturescache.h"
 #include "managedtexturenode.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 #include <QSGTexture>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+
+namespace
+{
+// Records the texture its last frame showed.
+class RecordingIcon : public Icon
+{
+public:
+    using Icon::Icon;
+    QSGTexture *texture = nullptr;
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override
+    {
+        QSGNode *result = Icon::updatePaintNode(node, data);
+        auto textureNode = dynamic_cast<QSGSimpleTextureNode *>(result);
+        texture = textureNode ? textureNode->texture() : nullptr;
+        return result;
+    }
+};
+}
 
 class TestTextureCache : public QObject
 {
@@ -85,6 +109,60 @@ private Q_SLOTS:
         QCOMPARE(cache.cachedTextureCount(), 1);
         onRenderThread(&second, [&]() { other.reset(); });
         QCOMPARE(cache.cachedTextureCount(), 0);
+    }
+
+    void iconsDrawingTheSamePixelsShareATexture()
+    {
+        // A black ring, saved twice under two names: the same pixels from different files.
+        QTemporaryDir dir;
+        QImage ring(32, 32, QImage::Format_ARGB32_Premultiplied);
+        ring.fill(Qt::transparent);
+        {
+            QPainter painter(&ring);
+            painter.setPen(QPen(Qt::black, 4));
+            painter.drawEllipse(QRectF(4, 4, 24, 24));
+        }
+        const QString file = dir.filePath(QStringLiteral("ring.png"));
+        const QString copy = dir.filePath(QStringLiteral("copy.png"));
+        QVERIFY(ring.save(file) && ring.save(copy));
+
+        QQuickWindow window;
+        window.resize(200, 40);
+        window.setColor(Qt::white);
+        struct Shown {
+            QString source;
+            QColor color;
+        };
+        const Shown shown[] = {{file, QColor()}, {file, QColor()}, {copy, QColor()}, {file, QColor(Qt::red)}};
+        std::vector<std::unique_ptr<RecordingIcon>> icons;
+        for (const Shown &s : shown) {
+            auto icon = std::make_unique<RecordingIcon>(window.contentItem());
+            icon->setPosition(QPointF(icons.size() * 40, 0));
+            icon->setSize(QSizeF(32, 32));
+            if (s.color.isValid()) {
+                icon->setColor(s.color);
+            }
+            icon->setSource(s.source);
+            icons.push_back(std::move(icon));
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage frame = window.grabWindow();
+
+        // One texture for the ring however it was reached, another for the red one.
+        QVERIFY(icons[0]->texture);
+        QCOMPARE(icons[1]->texture, icons[0]->texture);
+        QCOMPARE(icons[2]->texture, icons[0]->texture);
+        QVERIFY(icons[3]->texture && icons[3]->texture != icons[0]->texture);
+        QCOMPARE(ImageTexturesCache::instance()->cachedTextureCount(), 2);
+        // The ring's top passes through (16, 5) of each icon.
+        const qreal ratio = window.effectiveDevicePixelRatio();
+        for (int i = 0; i < 4; ++i) {
+            const QColor pixel = frame.pixelColor(QPoint(qRound((i * 40 + 16) * ratio), qRound(5 * ratio)));
+            const QColor expected = i == 3 ? QColor(Qt::red) : QColor(Qt::black);
+            QVERIFY2(qAbs(pixel.red() - expected.red()) < 40 && qAbs(pixel.green() - expected.green()) < 40 && qAbs(pixel.blue() - expected.blue()) < 40,
+                     qPrintable(QStringLiteral("icon %1: %2").arg(i).arg(pixel.name())));
+        }
     }
 
     void atlasRefused()

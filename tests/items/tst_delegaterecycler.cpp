@@ -97,6 +97,7 @@ private Q_SLOTS:
             const char *view = reuse ? "reusing view" : "plain view";
             QTest::addRow("list model, %s", view) << QStringLiteral("listModel") << reuse << false;
             QTest::addRow("array, %s", view) << QStringLiteral("array") << reuse << false;
+            QTest::addRow("count, %s", view) << QStringLiteral("count") << reuse << false;
         }
         QTest::addRow("list model, plain view, translation domain") << QStringLiteral("listModel") << false << true;
         QTest::addRow("array, reusing view, translation domain") << QStringLiteral("array") << true << true;
@@ -153,6 +154,8 @@ private Q_SLOTS:
             QCOMPARE(instance->property("recycler").value<QObject *>(), recycler);
             if (kind == QLatin1String("array")) {
                 QCOMPARE(instance->property("shownModelData").toString(), QStringLiteral("name %1").arg(row));
+            } else if (kind == QLatin1String("count")) {
+                QCOMPARE(instance->property("shownModelData").toInt(), row);
             } else {
                 QCOMPARE(instance->property("shownTitle").toString(), QStringLiteral("row %1").arg(row));
                 QCOMPARE(instance->property("shownModelTitle").toString(), QStringLiteral("row %1").arg(row));
@@ -411,6 +414,27 @@ private Q_SLOTS:
         fixed->setHeight(44);
         QCOMPARE(instanceOf(fixed)->height(), 44.0);
         QCOMPARE(instanceOf(fixed)->position(), QPointF(0, 0));
+    }
+
+    void sizeFollowsTheRecyclerShowingTheInstance()
+    {
+        QQuickItem *keepAlive = makeRecycler();
+        QQuickItem *first = makeRecycler();
+        QPointer<QQuickItem> instance = instanceOf(first);
+        // Switched to B, the first recycler follows its B instance; its A instance waits.
+        first->setProperty("sourceComponent", m_root->property("rowB"));
+        QCOMPARE(first->implicitWidth(), 50.0);
+        instance->setImplicitWidth(130);
+        QCOMPARE(first->implicitWidth(), 50.0);
+
+        // Whichever recycler shows the instance next follows it, and only that one.
+        QQuickItem *second = makeRecycler();
+        QCOMPARE(instanceOf(second), instance.data());
+        QCOMPARE(second->implicitWidth(), 130.0);
+        instance->setImplicitHeight(44);
+        QCOMPARE(second->implicitHeight(), 44.0);
+        QCOMPARE(first->implicitHeight(), 20.0);
+        Q_UNUSED(keepAlive);
     }
 
     void focusReachesTheInstance_data()

@@ -4,7 +4,8 @@ import org.zeq.lumorana 2.4
 // 10,000 rows delegated four ways: "recycler", "reusingRecycler" (recyclers in a view that reuses
 // its delegates too), "plain" or "reuseItems" (the view's own reuse); a "heavy" row carries a dozen
 // extra labelled chips, as rows with controls do. "created" counts the rows made, "wrappers" the
-// recycler items made around them.
+// recycler items made around them, the latter only when "counting": the count is the benchmark's,
+// not work a recycler does, so timed runs leave it out.
 ListView {
     id: view
     width: 360
@@ -15,6 +16,7 @@ ListView {
 
     property string mode: "recycler"
     property bool heavy: false
+    property bool counting: false
     property int created: 0
     property int wrappers: 0
 
@@ -50,9 +52,16 @@ ListView {
         DelegateRecycler {
             width: 360
             sourceComponent: row
+        }
+    }
+    Component {
+        id: countedRecycled
+        DelegateRecycler {
+            width: 360
+            sourceComponent: row
             Component.onCompleted: view.wrappers++
         }
     }
 
-    delegate: mode === "recycler" || mode === "reusingRecycler" ? recycled : row
+    delegate: mode === "recycler" || mode === "reusingRecycler" ? (counting ? countedRecycled : recycled) : row
 }

@@ -22,7 +22,8 @@ ListView {
     property int created: 0
     property int pooledCount: 0
     property int reusedCount: 0
-    // "listModel" (roles as model properties) or "array" (strings as modelData)
+    // "listModel" (roles as model properties), "array" (strings as modelData) or "count" (the
+    // model a number, each row's modelData its index)
     property string kind: "listModel"
     property var names: {
         var list = []
@@ -49,7 +50,7 @@ ListView {
         listModel.setProperty(row, "title", title)
     }
 
-    model: kind === "array" ? names : listModel
+    model: kind === "array" ? names : kind === "count" ? 300 : listModel
 
     Component {
         id: rowComponent
