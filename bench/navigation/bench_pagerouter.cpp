@@ -139,6 +139,15 @@ private Q_SLOTS:
         }
     }
 
+    // The peer of freshPushPop, so that both sides can be profiled alone.
+    void stackPushPop()
+    {
+        QBENCHMARK {
+            run("cycleStack(1000)");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
     void navigateOverTenRoutes()
     {
         run("router.navigateToRoute(tenRoutes(0))");

@@ -54,10 +54,22 @@ void PageRouterAttached::assignRouter(PageRouter *router)
 void PageRouterAttached::followRouter()
 {
     // Bindings on watchedRouteActive follow the navigation of the router in use.
-    disconnect(m_navigationRelay);
-    if (m_router) {
-        m_navigationRelay = connect(m_router, &PageRouter::navigationChanged, this, &PageRouterAttached::navigationChanged);
+    PageRouter *wanted = m_released ? nullptr : m_router.data();
+    if (wanted == m_followed && (wanted != nullptr) == bool(m_navigationRelay)) {
+        return;
     }
+    disconnect(m_navigationRelay);
+    m_navigationRelay = {};
+    m_followed = wanted;
+    if (wanted) {
+        m_navigationRelay = connect(wanted, &PageRouter::navigationChanged, this, &PageRouterAttached::navigationChanged);
+    }
+}
+
+void PageRouterAttached::releasePage()
+{
+    m_released = true;
+    followRouter();
 }
 
 void PageRouterAttached::findParent()

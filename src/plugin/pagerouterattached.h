@@ -29,6 +29,9 @@ public:
     void setRouter(PageRouter *router);
     // The router marks the pages it creates, without announcing it: the page is still being made.
     void assignRouter(PageRouter *router);
+    // The router let the page go and it waits for deletion: it stops following the navigation, so
+    // that pages piling up until the event loop runs do not each hear every later push and pop.
+    void releasePage();
 
     QVariant data() const;
     void setData(const QVariant &data);
@@ -69,6 +72,9 @@ private:
     QVariant m_data;
     QJSValue m_watchedRoute;
     QMetaObject::Connection m_navigationRelay;
+    // The router the relay listens to, so that finding the same router again keeps the relay.
+    QPointer<PageRouter> m_followed;
+    bool m_released = false;
 };
 
 #endif

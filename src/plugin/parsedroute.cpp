@@ -1,4 +1,5 @@
 #include "parsedroute.h"
+#include "pagerouterattached.h"
 
 #include <QGlobalStatic>
 #include <QHash>
@@ -32,6 +33,15 @@ void dropEntry(const RouteDataEntry *entry)
         routeDataTable->byBucket.remove(entry->bucket, entry->id);
     }
     delete entry;
+}
+
+// A page no route refers to any more is deleted with the next turn of the event loop.
+void releasePage(QQuickItem *page)
+{
+    if (auto attached = qobject_cast<PageRouterAttached *>(qmlAttachedPropertiesObject<PageRouter>(page, false))) {
+        attached->releasePage();
+    }
+    page->deleteLater();
 }
 }
 
@@ -70,7 +80,7 @@ ParsedRoute::ParsedRoute(const QString &name, const QVariant &data, const QVaria
 ParsedRoute::~ParsedRoute()
 {
     if (m_item) {
-        m_item->deleteLater();
+        releasePage(m_item);
     }
 }
 
@@ -86,7 +96,7 @@ void ParsedRoute::setItem(QQuickItem *item)
     }
     if (m_item) {
         disconnect(m_item, &QObject::destroyed, this, &ParsedRoute::itemDestroyed);
-        m_item->deleteLater();
+        releasePage(m_item);
     }
     m_item = item;
     if (m_item) {

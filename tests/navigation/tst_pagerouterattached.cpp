@@ -62,6 +62,36 @@ private Q_SLOTS:
         QCOMPARE(m_app->run("page(0).bActive").toBool(), false);
     }
 
+    // A page the router let go waits for deletion; later navigation passes it by, while a cached
+    // page keeps following, so that it is right when it comes back.
+    void pagesLetGoStopFollowingNavigation_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("popped") << "router.pushRoute('a'); kept = page(1); router.popRoute()" << false;
+        QTest::newRow("popped, cached") << "router.pushRoute('c'); kept = page(1); router.popRoute()" << true;
+        QTest::newRow("navigated away") << "router.pushRoute('x'); kept = page(1); router.navigateToRoute(['home'])" << false;
+        QTest::newRow("old page of a route navigateToRoute keeps") << "router.pushRoute('a'); kept = page(1); router.navigateToRoute(['home', 'a'])"
+                                                                   << false;
+        QTest::newRow("evicted from the cache")
+            << "router.cacheCapacity = 1; router.pushRoute({route: 'b', data: 1}); kept = page(1); router.popRoute();"
+               " router.pushRoute({route: 'b', data: 2}); router.popRoute()"
+            << false;
+    }
+    void pagesLetGoStopFollowingNavigation()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, follows);
+        m_app->run(leave);
+        QPointer<QObject> page = m_app->object("kept");
+        QVERIFY(page);
+        QCOMPARE(m_app->run("kept.bActive").toBool(), false);
+        // "b" outermost makes the page's watched route active.
+        m_app->run("router.navigateToRoute(['b', 'a'])");
+        QVERIFY2(page, "deleted before the event loop ran");
+        QCOMPARE(m_app->run("kept.bActive").toBool(), follows);
+    }
+
     void withoutRouterEverythingComplains_data()
     {
         QTest::addColumn<QString>("call");
