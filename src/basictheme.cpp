@@ -13,15 +13,15 @@ namespace Lumorana
 namespace
 {
 using Member = BasicThemeDefinition::ColorMember;
-using Setter = void (PlatformTheme::*)(const QColor &);
+using ColorRole = PlatformThemeData::ColorRole;
 
 // The five colours that depend on the colour set, in the order they are applied.
-const Setter colorSetSetters[] = {
-    &PlatformTheme::setTextColor,
-    &PlatformTheme::setBackgroundColor,
-    &PlatformTheme::setAlternateBackgroundColor,
-    &PlatformTheme::setHoverColor,
-    &PlatformTheme::setFocusColor,
+const ColorRole colorSetRoles[] = {
+    PlatformThemeData::TextColor,
+    PlatformThemeData::BackgroundColor,
+    PlatformThemeData::AlternateBackgroundColor,
+    PlatformThemeData::HoverColor,
+    PlatformThemeData::FocusColor,
 };
 
 // The definition's five colours of each colour set, indexed by PlatformTheme::ColorSet.
@@ -51,24 +51,24 @@ const Member colorSetColors[PlatformTheme::ColorSetCount][5] = {
 
 // The colours that are the same in every colour set, in the order they are applied.
 const struct {
-    Setter setter;
+    ColorRole role;
     Member color;
 } fixedColors[] = {
-    {&PlatformTheme::setDisabledTextColor, &BasicThemeDefinition::disabledTextColor},
-    {&PlatformTheme::setHighlightColor, &BasicThemeDefinition::highlightColor},
-    {&PlatformTheme::setHighlightedTextColor, &BasicThemeDefinition::highlightedTextColor},
-    {&PlatformTheme::setActiveTextColor, &BasicThemeDefinition::activeTextColor},
-    {&PlatformTheme::setActiveBackgroundColor, &BasicThemeDefinition::activeBackgroundColor},
-    {&PlatformTheme::setLinkColor, &BasicThemeDefinition::linkColor},
-    {&PlatformTheme::setLinkBackgroundColor, &BasicThemeDefinition::linkBackgroundColor},
-    {&PlatformTheme::setVisitedLinkColor, &BasicThemeDefinition::visitedLinkColor},
-    {&PlatformTheme::setVisitedLinkBackgroundColor, &BasicThemeDefinition::visitedLinkBackgroundColor},
-    {&PlatformTheme::setNegativeTextColor, &BasicThemeDefinition::negativeTextColor},
-    {&PlatformTheme::setNegativeBackgroundColor, &BasicThemeDefinition::negativeBackgroundColor},
-    {&PlatformTheme::setNeutralTextColor, &BasicThemeDefinition::neutralTextColor},
-    {&PlatformTheme::setNeutralBackgroundColor, &BasicThemeDefinition::neutralBackgroundColor},
-    {&PlatformTheme::setPositiveTextColor, &BasicThemeDefinition::positiveTextColor},
-    {&PlatformTheme::setPositiveBackgroundColor, &BasicThemeDefinition::positiveBackgroundColor},
+    {PlatformThemeData::DisabledTextColor, &BasicThemeDefinition::disabledTextColor},
+    {PlatformThemeData::HighlightColor, &BasicThemeDefinition::highlightColor},
+    {PlatformThemeData::HighlightedTextColor, &BasicThemeDefinition::highlightedTextColor},
+    {PlatformThemeData::ActiveTextColor, &BasicThemeDefinition::activeTextColor},
+    {PlatformThemeData::ActiveBackgroundColor, &BasicThemeDefinition::activeBackgroundColor},
+    {PlatformThemeData::LinkColor, &BasicThemeDefinition::linkColor},
+    {PlatformThemeData::LinkBackgroundColor, &BasicThemeDefinition::linkBackgroundColor},
+    {PlatformThemeData::VisitedLinkColor, &BasicThemeDefinition::visitedLinkColor},
+    {PlatformThemeData::VisitedLinkBackgroundColor, &BasicThemeDefinition::visitedLinkBackgroundColor},
+    {PlatformThemeData::NegativeTextColor, &BasicThemeDefinition::negativeTextColor},
+    {PlatformThemeData::NegativeBackgroundColor, &BasicThemeDefinition::negativeBackgroundColor},
+    {PlatformThemeData::NeutralTextColor, &BasicThemeDefinition::neutralTextColor},
+    {PlatformThemeData::NeutralBackgroundColor, &BasicThemeDefinition::neutralBackgroundColor},
+    {PlatformThemeData::PositiveTextColor, &BasicThemeDefinition::positiveTextColor},
+    {PlatformThemeData::PositiveBackgroundColor, &BasicThemeDefinition::positiveBackgroundColor},
 };
 
 BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
@@ -105,6 +105,27 @@ void BasicTheme::applyDefinition()
     }
     const int set = colorSet();
     const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
+    PlatformThemePrivate *d = PlatformThemePrivate::get(this);
+
+    // A record filled from the definition before, as a theme is resolved again without a change
+    // (a tree taken down moves each item out of it): every setter below would find its value in
+    // place. Checking that first costs a fraction of going through them.
+    auto inPlace = [&](ColorRole role, Member member) {
+        return d->hasCustomColor(role) || record->colors[role] == tintedColor(definition->*member);
+    };
+    bool unchanged = record->defaultFont == definition->defaultFont && record->smallFont == definition->smallFont;
+    for (int i = 0; i < 5 && unchanged; ++i) {
+        unchanged = inPlace(colorSetRoles[i], setColors[i]);
+    }
+    for (const auto &fixed : fixedColors) {
+        if (!unchanged) {
+            break;
+        }
+        unchanged = inPlace(fixed.role, fixed.color);
+    }
+    if (unchanged) {
+        return;
+    }
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
     ThemeGuard guard(this);
@@ -120,14 +141,15 @@ void BasicTheme::applyDefinition()
         }
         PlatformThemeData *const data;
     } run(record.get());
+    // The style setters' own work, called directly: this runs for every theme whose record changes.
     for (int i = 0; i < 5 && guard; ++i) {
-        (this->*colorSetSetters[i])(tintedColor(definition->*setColors[i]));
+        d->setStyleColor(colorSetRoles[i], tintedColor(definition->*setColors[i]));
     }
     for (const auto &fixed : fixedColors) {
         if (!guard) {
             return;
         }
-        (this->*fixed.setter)(tintedColor(definition->*fixed.color));
+        d->setStyleColor(fixed.role, tintedColor(definition->*fixed.color));
     }
     if (guard) {
         setDefaultFont(definition->defaultFont);

@@ -7,18 +7,17 @@
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <QVarLengthArray>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 // Only Qt 6 has the palette object of Qt Quick items, and only as private API.
 #include <QtQuick/private/qquickpalette_p.h>
 #endif
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace Lumorana
@@ -66,6 +65,8 @@ public:
 
     void add(PlatformTheme *theme, Deferred work)
     {
+        // Each theme notes where its entry is, so that destroying it finds the entry at once.
+        PlatformThemePrivate::get(theme)->deferredSlots[int(work)] = quint32(m_pending.entries.size());
         m_pending.entries.push_back({theme, work});
         if (!m_posted) {
             m_posted = true;
@@ -73,36 +74,38 @@ public:
         }
     }
 
-    // Drops the work of a theme being destroyed; a new theme at the same address keeps its own.
-    void forget(const PlatformTheme *theme)
+    // Drops the work of a theme being destroyed: the entry of each kind it still waits for, in the
+    // batch to come or in one that runs while its handlers spin the event loop.
+    void forget(const PlatformTheme *theme, Deferred work)
     {
-        m_pending.forget(theme);
+        const size_t slot = PlatformThemePrivate::get(const_cast<PlatformTheme *>(theme))->deferredSlots[int(work)];
+        if (m_pending.take(slot, theme, work)) {
+            return;
+        }
         for (Batch *batch : m_running) {
-            batch->forget(theme);
+            if (slot >= batch->next && batch->take(slot, theme, work)) {
+                return;
+            }
         }
     }
 
 private:
     struct Entry {
-        PlatformTheme *theme;
+        PlatformTheme *theme; // null once the theme is destroyed
         Deferred work;
     };
     struct Batch {
         std::vector<Entry> entries;
-        // Destroyed themes, each with the number of entries queued before its destruction.
-        QHash<const PlatformTheme *, size_t> destroyed;
+        // The first entry not yet run.
+        size_t next = 0;
 
-        void forget(const PlatformTheme *theme)
+        bool take(size_t slot, const PlatformTheme *theme, Deferred work)
         {
-            destroyed.insert(theme, entries.size());
-        }
-        bool isLive(size_t index) const
-        {
-            if (destroyed.isEmpty()) {
-                return true;
+            if (slot >= entries.size() || entries[slot].theme != theme || entries[slot].work != work) {
+                return false;
             }
-            const auto it = destroyed.constFind(entries[index].theme);
-            return it == destroyed.constEnd() || index >= it.value();
+            entries[slot].theme = nullptr;
+            return true;
         }
     };
 
@@ -120,12 +123,14 @@ private:
         // Handlers may spin the event loop, which runs the next batch before this one is done.
         m_running.push_back(&batch);
         constexpr size_t ahead = 8;
-        for (size_t i = 0; i < batch.entries.size(); ++i) {
-            if (i + ahead < batch.entries.size() && batch.isLive(i + ahead)) {
+        const size_t count = batch.entries.size();
+        for (; batch.next < count; ++batch.next) {
+            const size_t i = batch.next;
+            if (i + ahead < count && batch.entries[i + ahead].theme) {
                 PlatformThemePrivate::prefetch(batch.entries[i + ahead].theme);
             }
-            if (batch.isLive(i)) {
-                PlatformThemePrivate::get(batch.entries[i].theme)->runDeferred(batch.entries[i].work);
+            if (PlatformTheme *theme = batch.entries[i].theme) {
+                PlatformThemePrivate::get(theme)->runDeferred(batch.entries[i].work);
             }
         }
         m_running.erase(std::find(m_running.begin(), m_running.end(), &batch));
@@ -149,17 +154,6 @@ QColor PlatformThemePrivate::color(ColorRole role) const
         }
     }
     return data->colors[role];
-}
-
-void PlatformThemePrivate::setStyleColor(ColorRole role, const QColor &color)
-{
-    // What QML set wins over what the style says.
-    if (customColors && customColors->count(role)) {
-        return;
-    }
-    if (data) {
-        data->setColor(q, role, color);
-    }
 }
 
 void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
@@ -208,7 +202,12 @@ void PlatformThemePrivate::emitColorSignals()
     // Cleared first, so that a colour changed by a handler below gets its own signals.
     setFlag(ColorsChangedPendingFlag, false);
     if (data) {
+        // A handler of the first signal may destroy the theme.
+        ThemeGuard guard(q);
         Q_EMIT q->paletteChanged(q->palette());
+        if (!guard) {
+            return;
+        }
     }
     Q_EMIT q->colorsChanged();
 }
@@ -296,21 +295,31 @@ void PlatformThemePrivate::resolveData()
 
 void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
 {
-    for (const QMetaObject::Connection &connection : ancestorWatches) {
-        QObject::disconnect(connection);
-    }
-    ancestorWatches.clear();
-    if (!attachee) {
-        return;
-    }
     // A themed ancestor watches its own parent and refreshes its descendants when it moves.
-    for (QObject *candidate = themeParent(attachee); candidate && !PlatformTheme::findAttached(candidate);
+    QVarLengthArray<QQuickItem *, 4> chain;
+    for (QObject *candidate = attachee ? themeParent(attachee) : nullptr; candidate && !PlatformTheme::findAttached(candidate);
          candidate = themeParent(candidate)) {
         if (auto item = qobject_cast<QQuickItem *>(candidate)) {
-            ancestorWatches.push_back(QObject::connect(item, &QQuickItem::parentChanged, q, [this]() {
-                resolveData();
-            }));
+            chain.append(item);
         }
+    }
+    // The same chain, as when a container leaves the tree or the tree is taken down: the watches
+    // stay. A destroyed container never lingers here, as it takes its child off first, and that
+    // child's parent change resolves this theme again.
+    if (size_t(chain.size()) == ancestorWatches.size()
+        && std::equal(chain.cbegin(), chain.cend(), ancestorWatches.cbegin(), [](QQuickItem *item, const AncestorWatch &watch) {
+               return item == watch.item;
+           })) {
+        return;
+    }
+    for (const AncestorWatch &watch : ancestorWatches) {
+        QObject::disconnect(watch.connection);
+    }
+    ancestorWatches.clear();
+    for (QQuickItem *item : chain) {
+        ancestorWatches.push_back({item, QObject::connect(item, &QQuickItem::parentChanged, q, [this]() {
+                                       resolveData();
+                                   })});
     }
 }
 
@@ -323,31 +332,43 @@ void PlatformThemePrivate::adoptData(const std::shared_ptr<PlatformThemeData> &o
 void PlatformThemePrivate::refreshDescendants()
 {
     setFlag(RefreshPendingFlag, false);
-    QObject *attachee = q->parent();
-    if (!attachee) {
-        return;
+    if (QObject *attachee = q->parent()) {
+        refreshBelow(attachee);
     }
-    // Guarded copies: resolving a theme runs handlers that may delete objects of this tree.
-    std::function<void(QObject *)> visit = [&visit](QObject *object) {
-        QVector<QPointer<QObject>> children;
-        children.reserve(object->children().size());
-        for (QObject *child : object->children()) {
-            if (!qobject_cast<PlatformTheme *>(child)) {
-                children.append(child);
-            }
+}
+
+void PlatformThemePrivate::refreshBelow(QObject *object)
+{
+    QVarLengthArray<QObject *, 8> children;
+    for (QObject *child : object->children()) {
+        if (!qobject_cast<PlatformTheme *>(child)) {
+            children.append(child);
         }
-        for (const QPointer<QObject> &child : qAsConst(children)) {
-            if (!child) {
-                continue;
-            }
-            if (PlatformTheme *theme = PlatformTheme::findAttached(child)) {
-                theme->d->resolveData();
-            } else {
-                visit(child);
-            }
+    }
+    // Resolving a theme runs handlers that may delete objects of this tree, so the children after
+    // the first one with work to do are visited through guards. Before that nothing can have gone,
+    // and most themed items have no children but their theme and attached objects.
+    std::vector<QPointer<QObject>> guarded;
+    int firstGuarded = children.size();
+    for (int i = 0; i < children.size(); ++i) {
+        QObject *child = i < firstGuarded ? children[i] : guarded[i - firstGuarded].data();
+        if (!child) {
+            continue;
         }
-    };
-    visit(attachee);
+        PlatformTheme *theme = PlatformTheme::findAttached(child);
+        if (!theme && child->children().isEmpty()) {
+            continue;
+        }
+        if (firstGuarded == children.size()) {
+            firstGuarded = i + 1;
+            guarded.assign(children.cbegin() + firstGuarded, children.cend());
+        }
+        if (theme) {
+            theme->d->resolveData();
+        } else {
+            refreshBelow(child);
+        }
+    }
 }
 
 PlatformTheme::PlatformTheme(QObject *parent)
@@ -369,9 +390,16 @@ PlatformTheme::PlatformTheme(QObject *parent)
 PlatformTheme::~PlatformTheme()
 {
     noteThemeDestroyed(this);
-    if (d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag) || d->testFlag(PlatformThemePrivate::RefreshPendingFlag)) {
+    const bool colorsPending = d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag);
+    const bool refreshPending = d->testFlag(PlatformThemePrivate::RefreshPendingFlag);
+    if (colorsPending || refreshPending) {
         if (DeferredThemeWork *queue = DeferredThemeWork::forThread(false)) {
-            queue->forget(this);
+            if (colorsPending) {
+                queue->forget(this, PlatformThemePrivate::Deferred::ColorSignals);
+            }
+            if (refreshPending) {
+                queue->forget(this, PlatformThemePrivate::Deferred::RefreshDescendants);
+            }
         }
     }
     if (d->data) {

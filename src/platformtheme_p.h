@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QQuickItem;
+
 namespace Lumorana
 {
 class PlatformThemePrivate
@@ -79,12 +81,26 @@ public:
     }
 
     QColor color(ColorRole role) const;
-    void setStyleColor(ColorRole role, const QColor &color);
+    bool hasCustomColor(ColorRole role) const
+    {
+        return customColors && customColors->count(role);
+    }
+    void setStyleColor(ColorRole role, const QColor &color)
+    {
+        // What QML set wins over what the style says.
+        if (hasCustomColor(role)) {
+            return;
+        }
+        if (data) {
+            data->setColor(q, role, color);
+        }
+    }
     void setCustomColor(ColorRole role, const QColor &color);
 
     void resolveData();
     void watchUnthemedAncestors(QObject *attachee);
     void refreshDescendants();
+    static void refreshBelow(QObject *object);
     void scheduleColorsChanged();
     void emitColorSignals();
     void defer(Deferred work);
@@ -97,7 +113,11 @@ public:
     std::unique_ptr<std::unordered_map<int, QColor>> customColors;
     // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
     // moving such a container changes where this theme inherits from, and nothing else tells it.
-    std::vector<QMetaObject::Connection> ancestorWatches;
+    struct AncestorWatch {
+        QQuickItem *item;
+        QMetaObject::Connection connection;
+    };
+    std::vector<AncestorWatch> ancestorWatches;
     // Inherit, requested colour set Window, requested colour group Normal.
     quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
     // Where this theme sits in the watcher list of its record (a hint, checked before use), so
@@ -105,6 +125,9 @@ public:
     int watcherSlot = -1;
     // The same for the list of live basic themes.
     int basicThemeSlot = -1;
+    // Where the theme's deferred work of each kind waits in the queue of its thread, while its
+    // pending flag is set.
+    quint32 deferredSlots[2] = {0, 0};
 };
 
 /**
