@@ -7,6 +7,7 @@
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,6 +36,19 @@ QObject *themeParent(QObject *object)
     }
     return object->parent();
 }
+
+// The item signals that re-resolve a theme, as method indices for connecting by index.
+struct ItemSignals {
+    int windowChanged;
+    int parentChanged;
+
+    static const ItemSignals &get()
+    {
+        static const ItemSignals indices{QMetaMethod::fromSignal(&QQuickItem::windowChanged).methodIndex(),
+                                         QMetaMethod::fromSignal(&QQuickItem::parentChanged).methodIndex()};
+        return indices;
+    }
+};
 
 /**
  * The deferred work of every theme of the GUI thread, in the order it was asked for, run from a
@@ -306,7 +320,7 @@ void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
     // The same chain, as when a container leaves the tree or the tree is taken down: the watches
     // stay. A destroyed container never lingers here, as it takes its child off first, and that
     // child's parent change resolves this theme again.
-    if (size_t(chain.size()) == ancestorWatches.size()
+    if (chain.size() == ancestorWatches.size()
         && std::equal(chain.cbegin(), chain.cend(), ancestorWatches.cbegin(), [](QQuickItem *item, const AncestorWatch &watch) {
                return item == watch.item;
            })) {
@@ -317,10 +331,16 @@ void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
     }
     ancestorWatches.clear();
     for (QQuickItem *item : chain) {
-        ancestorWatches.push_back({item, QObject::connect(item, &QQuickItem::parentChanged, q, [this]() {
-                                       resolveData();
-                                   })});
+        ancestorWatches.append({item, connectToResolve(item, ItemSignals::get().parentChanged)});
     }
+}
+
+QMetaObject::Connection PlatformThemePrivate::connectToResolve(QQuickItem *item, int signalIndex)
+{
+    // By index to a slot: a connection to a lambda costs a slot object of its own, and every
+    // themed item makes two or three.
+    static const int slot = PlatformTheme::staticMetaObject.indexOfSlot("_k_resolveData()");
+    return QMetaObject::connect(item, signalIndex, q, slot);
 }
 
 void PlatformThemePrivate::adoptData(const std::shared_ptr<PlatformThemeData> &oldData)
@@ -377,12 +397,8 @@ PlatformTheme::PlatformTheme(QObject *parent)
 {
     noteThemeCreated(this);
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::windowChanged, this, [this]() {
-            d->resolveData();
-        });
-        connect(item, &QQuickItem::parentChanged, this, [this]() {
-            d->resolveData();
-        });
+        d->connectToResolve(item, ItemSignals::get().windowChanged);
+        d->connectToResolve(item, ItemSignals::get().parentChanged);
     }
     d->resolveData();
 }
@@ -405,6 +421,11 @@ PlatformTheme::~PlatformTheme()
     if (d->data) {
         d->data->removeWatcher(this);
     }
+}
+
+void PlatformTheme::_k_resolveData()
+{
+    d->resolveData();
 }
 
 #define LUMORANA_THEME_DEFINE_ROLE(Role, name)                                                                         \
@@ -589,10 +610,18 @@ bool PlatformTheme::event(QEvent *event)
             data->addWatcher(this);
             // Scheduled first, so that only signals follow the state.
             d->scheduleColorsChanged();
+            // A handler may destroy this theme; the signals after it are then not sent.
+            ThemeGuard guard(this);
             Q_EMIT colorSetChanged(ColorSet(data->colorSet));
-            Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
-            Q_EMIT defaultFontChanged(data->defaultFont);
-            Q_EMIT smallFontChanged(data->smallFont);
+            if (guard) {
+                Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
+            }
+            if (guard) {
+                Q_EMIT defaultFontChanged(data->defaultFont);
+            }
+            if (guard) {
+                Q_EMIT smallFontChanged(data->smallFont);
+            }
         }
         return true;
     }
@@ -614,8 +643,11 @@ bool PlatformTheme::event(QEvent *event)
     }
     if (type == FontChangedEvent::type) {
         if (const std::shared_ptr<PlatformThemeData> data = d->data) {
+            ThemeGuard guard(this);
             Q_EMIT defaultFontChanged(data->defaultFont);
-            Q_EMIT smallFontChanged(data->smallFont);
+            if (guard) {
+                Q_EMIT smallFontChanged(data->smallFont);
+            }
         }
         return true;
     }

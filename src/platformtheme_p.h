@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QMetaObject>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <unordered_map>
@@ -99,6 +100,7 @@ public:
 
     void resolveData();
     void watchUnthemedAncestors(QObject *attachee);
+    QMetaObject::Connection connectToResolve(QQuickItem *item, int signalIndex);
     void refreshDescendants();
     static void refreshBelow(QObject *object);
     void scheduleColorsChanged();
@@ -117,7 +119,8 @@ public:
         QQuickItem *item;
         QMetaObject::Connection connection;
     };
-    std::vector<AncestorWatch> ancestorWatches;
+    // Held inline: most themed items have one unthemed item or none between them and their owner.
+    QVarLengthArray<AncestorWatch, 1> ancestorWatches;
     // Inherit, requested colour set Window, requested colour group Normal.
     quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
     // Where this theme sits in the watcher list of its record (a hint, checked before use), so
