@@ -126,6 +126,26 @@ void BasicTheme::applyDefinition()
     if (unchanged) {
         return;
     }
+    // A record just made for this theme, before the theme itself watches it.
+    if (record->watchers.isEmpty()) {
+        std::array<QColor, PlatformThemeData::ColorRoleCount> colors;
+        quint32 roles = 0;
+        auto take = [&](ColorRole role, Member member) {
+            if (!d->hasCustomColor(role)) {
+                colors[role] = tintedColor(definition->*member);
+                roles |= 1u << role;
+            }
+        };
+        for (int i = 0; i < 5; ++i) {
+            take(colorSetRoles[i], setColors[i]);
+        }
+        for (const auto &fixed : fixedColors) {
+            take(fixed.role, fixed.color);
+        }
+        if (record->fillUnwatched(this, colors, roles, definition->defaultFont, definition->smallFont)) {
+            return;
+        }
+    }
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
     ThemeGuard guard(this);
