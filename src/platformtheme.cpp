@@ -217,7 +217,7 @@ void PlatformThemePrivate::emitColorSignals()
     setFlag(ColorsChangedPendingFlag, false);
     if (data) {
         // A handler of the first signal may destroy the theme.
-        ThemeGuard guard(q);
+        LocalGuard guard(this);
         Q_EMIT q->paletteChanged(q->palette());
         if (!guard) {
             return;
@@ -406,6 +406,7 @@ PlatformTheme::PlatformTheme(QObject *parent)
 PlatformTheme::~PlatformTheme()
 {
     noteThemeDestroyed(this);
+    d->releaseLocalGuards();
     const bool colorsPending = d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag);
     const bool refreshPending = d->testFlag(PlatformThemePrivate::RefreshPendingFlag);
     if (colorsPending || refreshPending) {
@@ -611,7 +612,7 @@ bool PlatformTheme::event(QEvent *event)
             // Scheduled first, so that only signals follow the state.
             d->scheduleColorsChanged();
             // A handler may destroy this theme; the signals after it are then not sent.
-            ThemeGuard guard(this);
+            PlatformThemePrivate::LocalGuard guard(d.get());
             Q_EMIT colorSetChanged(ColorSet(data->colorSet));
             if (guard) {
                 Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
@@ -643,7 +644,7 @@ bool PlatformTheme::event(QEvent *event)
     }
     if (type == FontChangedEvent::type) {
         if (const std::shared_ptr<PlatformThemeData> data = d->data) {
-            ThemeGuard guard(this);
+            PlatformThemePrivate::LocalGuard guard(d.get());
             Q_EMIT defaultFontChanged(data->defaultFont);
             if (guard) {
                 Q_EMIT smallFontChanged(data->smallFont);

@@ -109,8 +109,51 @@ public:
     void runDeferred(Deferred work);
     void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
 
+    /**
+     * Tells whether the theme outlived the handlers run while it was held, for code that already
+     * works on this record: it costs no thread-local lookup, unlike a ThemeGuard.
+     */
+    class LocalGuard
+    {
+    public:
+        explicit LocalGuard(PlatformThemePrivate *d)
+            : m_d(d)
+            , m_outer(d->localGuards)
+        {
+            d->localGuards = this;
+        }
+        ~LocalGuard()
+        {
+            if (m_d) {
+                m_d->localGuards = m_outer;
+            }
+        }
+        LocalGuard(const LocalGuard &) = delete;
+        LocalGuard &operator=(const LocalGuard &) = delete;
+
+        explicit operator bool() const
+        {
+            return m_d;
+        }
+
+    private:
+        friend class PlatformThemePrivate;
+        PlatformThemePrivate *m_d;
+        LocalGuard *const m_outer;
+    };
+    // Called as the theme is destroyed: every local guard still held reads false from then on.
+    void releaseLocalGuards()
+    {
+        for (LocalGuard *guard = localGuards; guard; guard = guard->m_outer) {
+            guard->m_d = nullptr;
+        }
+        localGuards = nullptr;
+    }
+
     PlatformTheme *const q;
     std::shared_ptr<PlatformThemeData> data;
+    // The innermost local guard held on this theme, if any.
+    LocalGuard *localGuards = nullptr;
     // Created on the first colour set from QML: most themes never get one.
     std::unique_ptr<std::unordered_map<int, QColor>> customColors;
     // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
