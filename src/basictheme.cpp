@@ -198,11 +198,16 @@ bool BasicTheme::event(QEvent *event)
 {
     using namespace PlatformThemeEvents;
     const QEvent::Type type = event->type();
+    const bool definitionEvent = type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type;
+    const bool syncEvent = type == ColorChangedEvent::type || type == FontChangedEvent::type;
+    if (!definitionEvent && !syncEvent) {
+        return PlatformTheme::event(event);
+    }
     // Applying the definition runs the watchers' QML, which may destroy this theme before the sync.
-    ThemeGuard guard(this);
-    if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
+    PlatformThemePrivate::LocalGuard guard(PlatformThemePrivate::get(this));
+    if (definitionEvent) {
         applyDefinition();
-    } else if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {
+    } else {
         if (type == ColorChangedEvent::type) {
             auto changed = static_cast<ColorChangedEvent *>(event);
             // A colour QML reset on the owner comes back as transparent; the definition's

@@ -156,6 +156,21 @@ private:
 };
 }
 
+PlatformThemePrivate::LocalGuard::LocalGuard(PlatformThemePrivate *d)
+    : m_d(d)
+    , m_outer(d->localGuards)
+{
+    d->localGuards = this;
+}
+
+PlatformThemePrivate::LocalGuard::~LocalGuard()
+{
+    // Gone with the theme: releaseLocalGuards already unlinked it.
+    if (m_d) {
+        m_d->localGuards = m_outer;
+    }
+}
+
 QColor PlatformThemePrivate::color(ColorRole role) const
 {
     if (!data) {

@@ -116,18 +116,8 @@ public:
     class LocalGuard
     {
     public:
-        explicit LocalGuard(PlatformThemePrivate *d)
-            : m_d(d)
-            , m_outer(d->localGuards)
-        {
-            d->localGuards = this;
-        }
-        ~LocalGuard()
-        {
-            if (m_d) {
-                m_d->localGuards = m_outer;
-            }
-        }
+        explicit LocalGuard(PlatformThemePrivate *d);
+        ~LocalGuard();
         LocalGuard(const LocalGuard &) = delete;
         LocalGuard &operator=(const LocalGuard &) = delete;
 
