@@ -106,12 +106,14 @@ void BasicTheme::applyDefinition()
     const int set = colorSet();
     const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
     PlatformThemePrivate *d = PlatformThemePrivate::get(this);
+    // No handler runs before the setters below: until then the colour group stays.
+    const int group = colorGroup();
 
     // A record filled from the definition before, as a theme is resolved again without a change
     // (a tree taken down moves each item out of it): every setter below would find its value in
     // place. Checking that first costs a fraction of going through them.
     auto inPlace = [&](ColorRole role, Member member) {
-        return d->hasCustomColor(role) || record->colors[role] == tintedColor(definition->*member);
+        return d->hasCustomColor(role) || record->colors[role] == tinted(definition->*member, group);
     };
     bool unchanged = record->defaultFont == definition->defaultFont && record->smallFont == definition->smallFont;
     for (int i = 0; i < 5 && unchanged; ++i) {
@@ -132,7 +134,7 @@ void BasicTheme::applyDefinition()
         quint32 roles = 0;
         auto take = [&](ColorRole role, Member member) {
             if (!d->hasCustomColor(role)) {
-                colors[role] = tintedColor(definition->*member);
+                colors[role] = tinted(definition->*member, group);
                 roles |= 1u << role;
             }
         };
@@ -181,10 +183,15 @@ void BasicTheme::applyDefinition()
 
 QColor BasicTheme::tintedColor(const QColor &color) const
 {
+    return tinted(color, colorGroup());
+}
+
+QColor BasicTheme::tinted(const QColor &color, int group)
+{
     if (!color.isValid()) {
         return color;
     }
-    switch (colorGroup()) {
+    switch (group) {
     case Disabled:
         return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF() * 0.8, 1.0);
     case Inactive:

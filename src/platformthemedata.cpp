@@ -205,7 +205,9 @@ bool PlatformThemeData::fillUnwatched(PlatformTheme *sender, const std::array<QC
     }
     quint32 changed = 0;
     for (int role = 0; role < ColorRoleCount; ++role) {
-        if ((roles & (1u << role)) && this->colors[role] != colors[role]) {
+        // A record just made holds invalid colours, which no comparison is needed to tell apart.
+        const QColor &current = this->colors[role];
+        if ((roles & (1u << role)) && ((!current.isValid() && colors[role].isValid()) || current != colors[role])) {
             this->colors[role] = colors[role];
             changed |= 1u << role;
         }
