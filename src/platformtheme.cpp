@@ -276,21 +276,38 @@ void PlatformThemePrivate::resolveData()
 
     const std::shared_ptr<PlatformThemeData> oldData = data;
     QObject *attachee = q->parent();
-    watchUnthemedAncestors(testFlag(InheritFlag) ? attachee : nullptr);
 
+    // One walk up: the unthemed items below the first themed ancestor are watched, and the first
+    // ancestor theme that owns its record is the one to share.
+    QVarLengthArray<QQuickItem *, 4> unthemed;
+    PlatformTheme *owner = nullptr;
     if (testFlag(InheritFlag) && attachee) {
+        bool themedSeen = false;
         for (QObject *candidate = themeParent(attachee); candidate; candidate = themeParent(candidate)) {
             PlatformTheme *parentTheme = PlatformTheme::findAttached(candidate);
-            if (!parentTheme || !parentTheme->d->ownsData()) {
+            if (!parentTheme) {
+                auto item = themedSeen ? nullptr : qobject_cast<QQuickItem *>(candidate);
+                if (item) {
+                    unthemed.append(item);
+                }
                 continue;
             }
-            if (data == parentTheme->d->data) {
-                return;
+            themedSeen = true;
+            if (parentTheme->d->ownsData()) {
+                owner = parentTheme;
+                break;
             }
-            data = parentTheme->d->data;
-            adoptData(oldData);
+        }
+    }
+    watchUnthemedAncestors(unthemed);
+
+    if (owner) {
+        if (data == owner->d->data) {
             return;
         }
+        data = owner->d->data;
+        adoptData(oldData);
+        return;
     }
 
     // No owning ancestor (any more), or not inheriting: a record borrowed before is let go, so
@@ -322,16 +339,9 @@ void PlatformThemePrivate::resolveData()
     adoptData(oldData);
 }
 
-void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
+void PlatformThemePrivate::watchUnthemedAncestors(const QVarLengthArray<QQuickItem *, 4> &chain)
 {
     // A themed ancestor watches its own parent and refreshes its descendants when it moves.
-    QVarLengthArray<QQuickItem *, 4> chain;
-    for (QObject *candidate = attachee ? themeParent(attachee) : nullptr; candidate && !PlatformTheme::findAttached(candidate);
-         candidate = themeParent(candidate)) {
-        if (auto item = qobject_cast<QQuickItem *>(candidate)) {
-            chain.append(item);
-        }
-    }
     // The same chain, as when a container leaves the tree or the tree is taken down: the watches
     // stay. A destroyed container never lingers here, as it takes its child off first, and that
     // child's parent change resolves this theme again.

@@ -99,7 +99,9 @@ public:
     void setCustomColor(ColorRole role, const QColor &color);
 
     void resolveData();
-    void watchUnthemedAncestors(QObject *attachee);
+    // Watches the parent changes of chain, the unthemed items between the attachee and its
+    // nearest themed ancestor, nearest first.
+    void watchUnthemedAncestors(const QVarLengthArray<QQuickItem *, 4> &chain);
     QMetaObject::Connection connectToResolve(QQuickItem *item, int signalIndex);
     void refreshDescendants();
     static void refreshBelow(QObject *object);
