@@ -13,15 +13,15 @@ namespace Lumorana
 namespace
 {
 using Member = BasicThemeDefinition::ColorMember;
-using Setter = void (PlatformTheme::*)(const QColor &);
+using ColorRole = PlatformThemeData::ColorRole;
 
 // The five colours that depend on the colour set, in the order they are applied.
-const Setter colorSetSetters[] = {
-    &PlatformTheme::setTextColor,
-    &PlatformTheme::setBackgroundColor,
-    &PlatformTheme::setAlternateBackgroundColor,
-    &PlatformTheme::setHoverColor,
-    &PlatformTheme::setFocusColor,
+const ColorRole colorSetRoles[] = {
+    PlatformThemeData::TextColor,
+    PlatformThemeData::BackgroundColor,
+    PlatformThemeData::AlternateBackgroundColor,
+    PlatformThemeData::HoverColor,
+    PlatformThemeData::FocusColor,
 };
 
 // The definition's five colours of each colour set, indexed by PlatformTheme::ColorSet.
@@ -51,24 +51,24 @@ const Member colorSetColors[PlatformTheme::ColorSetCount][5] = {
 
 // The colours that are the same in every colour set, in the order they are applied.
 const struct {
-    Setter setter;
+    ColorRole role;
     Member color;
 } fixedColors[] = {
-    {&PlatformTheme::setDisabledTextColor, &BasicThemeDefinition::disabledTextColor},
-    {&PlatformTheme::setHighlightColor, &BasicThemeDefinition::highlightColor},
-    {&PlatformTheme::setHighlightedTextColor, &BasicThemeDefinition::highlightedTextColor},
-    {&PlatformTheme::setActiveTextColor, &BasicThemeDefinition::activeTextColor},
-    {&PlatformTheme::setActiveBackgroundColor, &BasicThemeDefinition::activeBackgroundColor},
-    {&PlatformTheme::setLinkColor, &BasicThemeDefinition::linkColor},
-    {&PlatformTheme::setLinkBackgroundColor, &BasicThemeDefinition::linkBackgroundColor},
-    {&PlatformTheme::setVisitedLinkColor, &BasicThemeDefinition::visitedLinkColor},
-    {&PlatformTheme::setVisitedLinkBackgroundColor, &BasicThemeDefinition::visitedLinkBackgroundColor},
-    {&PlatformTheme::setNegativeTextColor, &BasicThemeDefinition::negativeTextColor},
-    {&PlatformTheme::setNegativeBackgroundColor, &BasicThemeDefinition::negativeBackgroundColor},
-    {&PlatformTheme::setNeutralTextColor, &BasicThemeDefinition::neutralTextColor},
-    {&PlatformTheme::setNeutralBackgroundColor, &BasicThemeDefinition::neutralBackgroundColor},
-    {&PlatformTheme::setPositiveTextColor, &BasicThemeDefinition::positiveTextColor},
-    {&PlatformTheme::setPositiveBackgroundColor, &BasicThemeDefinition::positiveBackgroundColor},
+    {PlatformThemeData::DisabledTextColor, &BasicThemeDefinition::disabledTextColor},
+    {PlatformThemeData::HighlightColor, &BasicThemeDefinition::highlightColor},
+    {PlatformThemeData::HighlightedTextColor, &BasicThemeDefinition::highlightedTextColor},
+    {PlatformThemeData::ActiveTextColor, &BasicThemeDefinition::activeTextColor},
+    {PlatformThemeData::ActiveBackgroundColor, &BasicThemeDefinition::activeBackgroundColor},
+    {PlatformThemeData::LinkColor, &BasicThemeDefinition::linkColor},
+    {PlatformThemeData::LinkBackgroundColor, &BasicThemeDefinition::linkBackgroundColor},
+    {PlatformThemeData::VisitedLinkColor, &BasicThemeDefinition::visitedLinkColor},
+    {PlatformThemeData::VisitedLinkBackgroundColor, &BasicThemeDefinition::visitedLinkBackgroundColor},
+    {PlatformThemeData::NegativeTextColor, &BasicThemeDefinition::negativeTextColor},
+    {PlatformThemeData::NegativeBackgroundColor, &BasicThemeDefinition::negativeBackgroundColor},
+    {PlatformThemeData::NeutralTextColor, &BasicThemeDefinition::neutralTextColor},
+    {PlatformThemeData::NeutralBackgroundColor, &BasicThemeDefinition::neutralBackgroundColor},
+    {PlatformThemeData::PositiveTextColor, &BasicThemeDefinition::positiveTextColor},
+    {PlatformThemeData::PositiveBackgroundColor, &BasicThemeDefinition::positiveBackgroundColor},
 };
 
 BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
@@ -105,6 +105,49 @@ void BasicTheme::applyDefinition()
     }
     const int set = colorSet();
     const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
+    PlatformThemePrivate *d = PlatformThemePrivate::get(this);
+    // No handler runs before the setters below: until then the colour group stays.
+    const int group = colorGroup();
+
+    // A record filled from the definition before, as a theme is resolved again without a change
+    // (a tree taken down moves each item out of it): every setter below would find its value in
+    // place. Checking that first costs a fraction of going through them.
+    auto inPlace = [&](ColorRole role, Member member) {
+        return d->hasCustomColor(role) || record->colors[role] == tinted(definition->*member, group);
+    };
+    bool unchanged = record->defaultFont == definition->defaultFont && record->smallFont == definition->smallFont;
+    for (int i = 0; i < 5 && unchanged; ++i) {
+        unchanged = inPlace(colorSetRoles[i], setColors[i]);
+    }
+    for (const auto &fixed : fixedColors) {
+        if (!unchanged) {
+            break;
+        }
+        unchanged = inPlace(fixed.role, fixed.color);
+    }
+    if (unchanged) {
+        return;
+    }
+    // A record just made for this theme, before the theme itself watches it.
+    if (record->watchers.isEmpty()) {
+        std::array<QColor, PlatformThemeData::ColorRoleCount> colors;
+        quint32 roles = 0;
+        auto take = [&](ColorRole role, Member member) {
+            if (!d->hasCustomColor(role)) {
+                colors[role] = tinted(definition->*member, group);
+                roles |= 1u << role;
+            }
+        };
+        for (int i = 0; i < 5; ++i) {
+            take(colorSetRoles[i], setColors[i]);
+        }
+        for (const auto &fixed : fixedColors) {
+            take(fixed.role, fixed.color);
+        }
+        if (record->fillUnwatched(this, colors, roles, definition->defaultFont, definition->smallFont)) {
+            return;
+        }
+    }
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
     ThemeGuard guard(this);
@@ -120,14 +163,15 @@ void BasicTheme::applyDefinition()
         }
         PlatformThemeData *const data;
     } run(record.get());
+    // The style setters' own work, called directly: this runs for every theme whose record changes.
     for (int i = 0; i < 5 && guard; ++i) {
-        (this->*colorSetSetters[i])(tintedColor(definition->*setColors[i]));
+        d->setStyleColor(colorSetRoles[i], tintedColor(definition->*setColors[i]));
     }
     for (const auto &fixed : fixedColors) {
         if (!guard) {
             return;
         }
-        (this->*fixed.setter)(tintedColor(definition->*fixed.color));
+        d->setStyleColor(fixed.role, tintedColor(definition->*fixed.color));
     }
     if (guard) {
         setDefaultFont(definition->defaultFont);
@@ -139,10 +183,15 @@ void BasicTheme::applyDefinition()
 
 QColor BasicTheme::tintedColor(const QColor &color) const
 {
+    return tinted(color, colorGroup());
+}
+
+QColor BasicTheme::tinted(const QColor &color, int group)
+{
     if (!color.isValid()) {
         return color;
     }
-    switch (colorGroup()) {
+    switch (group) {
     case Disabled:
         return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF() * 0.8, 1.0);
     case Inactive:
@@ -156,11 +205,16 @@ bool BasicTheme::event(QEvent *event)
 {
     using namespace PlatformThemeEvents;
     const QEvent::Type type = event->type();
+    const bool definitionEvent = type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type;
+    const bool syncEvent = type == ColorChangedEvent::type || type == FontChangedEvent::type;
+    if (!definitionEvent && !syncEvent) {
+        return PlatformTheme::event(event);
+    }
     // Applying the definition runs the watchers' QML, which may destroy this theme before the sync.
-    ThemeGuard guard(this);
-    if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
+    PlatformThemePrivate::LocalGuard guard(PlatformThemePrivate::get(this));
+    if (definitionEvent) {
         applyDefinition();
-    } else if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {
+    } else {
         if (type == ColorChangedEvent::type) {
             auto changed = static_cast<ColorChangedEvent *>(event);
             // A colour QML reset on the owner comes back as transparent; the definition's

@@ -20,6 +20,8 @@ public:
     // Sets this theme's colours and fonts from the definition (effective only for an owner).
     void applyDefinition();
     QColor tintedColor(const QColor &color) const;
+    // color as a theme in colour group group shows it.
+    static QColor tinted(const QColor &color, int group);
 
 protected:
     bool event(QEvent *event) override;

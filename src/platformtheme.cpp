@@ -7,18 +7,18 @@
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <QVarLengthArray>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 // Only Qt 6 has the palette object of Qt Quick items, and only as private API.
 #include <QtQuick/private/qquickpalette_p.h>
 #endif
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace Lumorana
@@ -36,6 +36,19 @@ QObject *themeParent(QObject *object)
     }
     return object->parent();
 }
+
+// The item signals that re-resolve a theme, as method indices for connecting by index.
+struct ItemSignals {
+    int windowChanged;
+    int parentChanged;
+
+    static const ItemSignals &get()
+    {
+        static const ItemSignals indices{QMetaMethod::fromSignal(&QQuickItem::windowChanged).methodIndex(),
+                                         QMetaMethod::fromSignal(&QQuickItem::parentChanged).methodIndex()};
+        return indices;
+    }
+};
 
 /**
  * The deferred work of every theme of the GUI thread, in the order it was asked for, run from a
@@ -66,6 +79,8 @@ public:
 
     void add(PlatformTheme *theme, Deferred work)
     {
+        // Each theme notes where its entry is, so that destroying it finds the entry at once.
+        PlatformThemePrivate::get(theme)->deferredSlots[int(work)] = quint32(m_pending.entries.size());
         m_pending.entries.push_back({theme, work});
         if (!m_posted) {
             m_posted = true;
@@ -73,36 +88,38 @@ public:
         }
     }
 
-    // Drops the work of a theme being destroyed; a new theme at the same address keeps its own.
-    void forget(const PlatformTheme *theme)
+    // Drops the work of a theme being destroyed: the entry of each kind it still waits for, in the
+    // batch to come or in one that runs while its handlers spin the event loop.
+    void forget(const PlatformTheme *theme, Deferred work)
     {
-        m_pending.forget(theme);
+        const size_t slot = PlatformThemePrivate::get(const_cast<PlatformTheme *>(theme))->deferredSlots[int(work)];
+        if (m_pending.take(slot, theme, work)) {
+            return;
+        }
         for (Batch *batch : m_running) {
-            batch->forget(theme);
+            if (slot >= batch->next && batch->take(slot, theme, work)) {
+                return;
+            }
         }
     }
 
 private:
     struct Entry {
-        PlatformTheme *theme;
+        PlatformTheme *theme; // null once the theme is destroyed
         Deferred work;
     };
     struct Batch {
         std::vector<Entry> entries;
-        // Destroyed themes, each with the number of entries queued before its destruction.
-        QHash<const PlatformTheme *, size_t> destroyed;
+        // The first entry not yet run.
+        size_t next = 0;
 
-        void forget(const PlatformTheme *theme)
+        bool take(size_t slot, const PlatformTheme *theme, Deferred work)
         {
-            destroyed.insert(theme, entries.size());
-        }
-        bool isLive(size_t index) const
-        {
-            if (destroyed.isEmpty()) {
-                return true;
+            if (slot >= entries.size() || entries[slot].theme != theme || entries[slot].work != work) {
+                return false;
             }
-            const auto it = destroyed.constFind(entries[index].theme);
-            return it == destroyed.constEnd() || index >= it.value();
+            entries[slot].theme = nullptr;
+            return true;
         }
     };
 
@@ -120,12 +137,14 @@ private:
         // Handlers may spin the event loop, which runs the next batch before this one is done.
         m_running.push_back(&batch);
         constexpr size_t ahead = 8;
-        for (size_t i = 0; i < batch.entries.size(); ++i) {
-            if (i + ahead < batch.entries.size() && batch.isLive(i + ahead)) {
+        const size_t count = batch.entries.size();
+        for (; batch.next < count; ++batch.next) {
+            const size_t i = batch.next;
+            if (i + ahead < count && batch.entries[i + ahead].theme) {
                 PlatformThemePrivate::prefetch(batch.entries[i + ahead].theme);
             }
-            if (batch.isLive(i)) {
-                PlatformThemePrivate::get(batch.entries[i].theme)->runDeferred(batch.entries[i].work);
+            if (PlatformTheme *theme = batch.entries[i].theme) {
+                PlatformThemePrivate::get(theme)->runDeferred(batch.entries[i].work);
             }
         }
         m_running.erase(std::find(m_running.begin(), m_running.end(), &batch));
@@ -135,6 +154,21 @@ private:
     std::vector<Batch *> m_running;
     bool m_posted = false;
 };
+}
+
+PlatformThemePrivate::LocalGuard::LocalGuard(PlatformThemePrivate *d)
+    : m_d(d)
+    , m_outer(d->localGuards)
+{
+    d->localGuards = this;
+}
+
+PlatformThemePrivate::LocalGuard::~LocalGuard()
+{
+    // Gone with the theme: releaseLocalGuards already unlinked it.
+    if (m_d) {
+        m_d->localGuards = m_outer;
+    }
 }
 
 QColor PlatformThemePrivate::color(ColorRole role) const
@@ -149,17 +183,6 @@ QColor PlatformThemePrivate::color(ColorRole role) const
         }
     }
     return data->colors[role];
-}
-
-void PlatformThemePrivate::setStyleColor(ColorRole role, const QColor &color)
-{
-    // What QML set wins over what the style says.
-    if (customColors && customColors->count(role)) {
-        return;
-    }
-    if (data) {
-        data->setColor(q, role, color);
-    }
 }
 
 void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
@@ -208,7 +231,12 @@ void PlatformThemePrivate::emitColorSignals()
     // Cleared first, so that a colour changed by a handler below gets its own signals.
     setFlag(ColorsChangedPendingFlag, false);
     if (data) {
+        // A handler of the first signal may destroy the theme.
+        LocalGuard guard(this);
         Q_EMIT q->paletteChanged(q->palette());
+        if (!guard) {
+            return;
+        }
     }
     Q_EMIT q->colorsChanged();
 }
@@ -248,21 +276,38 @@ void PlatformThemePrivate::resolveData()
 
     const std::shared_ptr<PlatformThemeData> oldData = data;
     QObject *attachee = q->parent();
-    watchUnthemedAncestors(testFlag(InheritFlag) ? attachee : nullptr);
 
+    // One walk up: the unthemed items below the first themed ancestor are watched, and the first
+    // ancestor theme that owns its record is the one to share.
+    QVarLengthArray<QQuickItem *, 4> unthemed;
+    PlatformTheme *owner = nullptr;
     if (testFlag(InheritFlag) && attachee) {
+        bool themedSeen = false;
         for (QObject *candidate = themeParent(attachee); candidate; candidate = themeParent(candidate)) {
             PlatformTheme *parentTheme = PlatformTheme::findAttached(candidate);
-            if (!parentTheme || !parentTheme->d->ownsData()) {
+            if (!parentTheme) {
+                auto item = themedSeen ? nullptr : qobject_cast<QQuickItem *>(candidate);
+                if (item) {
+                    unthemed.append(item);
+                }
                 continue;
             }
-            if (data == parentTheme->d->data) {
-                return;
+            themedSeen = true;
+            if (parentTheme->d->ownsData()) {
+                owner = parentTheme;
+                break;
             }
-            data = parentTheme->d->data;
-            adoptData(oldData);
+        }
+    }
+    watchUnthemedAncestors(unthemed);
+
+    if (owner) {
+        if (data == owner->d->data) {
             return;
         }
+        data = owner->d->data;
+        adoptData(oldData);
+        return;
     }
 
     // No owning ancestor (any more), or not inheriting: a record borrowed before is let go, so
@@ -294,24 +339,33 @@ void PlatformThemePrivate::resolveData()
     adoptData(oldData);
 }
 
-void PlatformThemePrivate::watchUnthemedAncestors(QObject *attachee)
+void PlatformThemePrivate::watchUnthemedAncestors(const QVarLengthArray<QQuickItem *, 4> &chain)
 {
-    for (const QMetaObject::Connection &connection : ancestorWatches) {
-        QObject::disconnect(connection);
-    }
-    ancestorWatches.clear();
-    if (!attachee) {
+    // A themed ancestor watches its own parent and refreshes its descendants when it moves.
+    // The same chain, as when a container leaves the tree or the tree is taken down: the watches
+    // stay. A destroyed container never lingers here, as it takes its child off first, and that
+    // child's parent change resolves this theme again.
+    if (chain.size() == ancestorWatches.size()
+        && std::equal(chain.cbegin(), chain.cend(), ancestorWatches.cbegin(), [](QQuickItem *item, const AncestorWatch &watch) {
+               return item == watch.item;
+           })) {
         return;
     }
-    // A themed ancestor watches its own parent and refreshes its descendants when it moves.
-    for (QObject *candidate = themeParent(attachee); candidate && !PlatformTheme::findAttached(candidate);
-         candidate = themeParent(candidate)) {
-        if (auto item = qobject_cast<QQuickItem *>(candidate)) {
-            ancestorWatches.push_back(QObject::connect(item, &QQuickItem::parentChanged, q, [this]() {
-                resolveData();
-            }));
-        }
+    for (const AncestorWatch &watch : ancestorWatches) {
+        QObject::disconnect(watch.connection);
     }
+    ancestorWatches.clear();
+    for (QQuickItem *item : chain) {
+        ancestorWatches.append({item, connectToResolve(item, ItemSignals::get().parentChanged)});
+    }
+}
+
+QMetaObject::Connection PlatformThemePrivate::connectToResolve(QQuickItem *item, int signalIndex)
+{
+    // By index to a slot: a connection to a lambda costs a slot object of its own, and every
+    // themed item makes two or three.
+    static const int slot = PlatformTheme::staticMetaObject.indexOfSlot("_k_resolveData()");
+    return QMetaObject::connect(item, signalIndex, q, slot);
 }
 
 void PlatformThemePrivate::adoptData(const std::shared_ptr<PlatformThemeData> &oldData)
@@ -323,31 +377,43 @@ void PlatformThemePrivate::adoptData(const std::shared_ptr<PlatformThemeData> &o
 void PlatformThemePrivate::refreshDescendants()
 {
     setFlag(RefreshPendingFlag, false);
-    QObject *attachee = q->parent();
-    if (!attachee) {
-        return;
+    if (QObject *attachee = q->parent()) {
+        refreshBelow(attachee);
     }
-    // Guarded copies: resolving a theme runs handlers that may delete objects of this tree.
-    std::function<void(QObject *)> visit = [&visit](QObject *object) {
-        QVector<QPointer<QObject>> children;
-        children.reserve(object->children().size());
-        for (QObject *child : object->children()) {
-            if (!qobject_cast<PlatformTheme *>(child)) {
-                children.append(child);
-            }
+}
+
+void PlatformThemePrivate::refreshBelow(QObject *object)
+{
+    QVarLengthArray<QObject *, 8> children;
+    for (QObject *child : object->children()) {
+        if (!qobject_cast<PlatformTheme *>(child)) {
+            children.append(child);
         }
-        for (const QPointer<QObject> &child : qAsConst(children)) {
-            if (!child) {
-                continue;
-            }
-            if (PlatformTheme *theme = PlatformTheme::findAttached(child)) {
-                theme->d->resolveData();
-            } else {
-                visit(child);
-            }
+    }
+    // Resolving a theme runs handlers that may delete objects of this tree, so the children after
+    // the first one with work to do are visited through guards. Before that nothing can have gone,
+    // and most themed items have no children but their theme and attached objects.
+    std::vector<QPointer<QObject>> guarded;
+    int firstGuarded = children.size();
+    for (int i = 0; i < children.size(); ++i) {
+        QObject *child = i < firstGuarded ? children[i] : guarded[i - firstGuarded].data();
+        if (!child) {
+            continue;
         }
-    };
-    visit(attachee);
+        PlatformTheme *theme = PlatformTheme::findAttached(child);
+        if (!theme && child->children().isEmpty()) {
+            continue;
+        }
+        if (firstGuarded == children.size()) {
+            firstGuarded = i + 1;
+            guarded.assign(children.cbegin() + firstGuarded, children.cend());
+        }
+        if (theme) {
+            theme->d->resolveData();
+        } else {
+            refreshBelow(child);
+        }
+    }
 }
 
 PlatformTheme::PlatformTheme(QObject *parent)
@@ -356,12 +422,8 @@ PlatformTheme::PlatformTheme(QObject *parent)
 {
     noteThemeCreated(this);
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::windowChanged, this, [this]() {
-            d->resolveData();
-        });
-        connect(item, &QQuickItem::parentChanged, this, [this]() {
-            d->resolveData();
-        });
+        d->connectToResolve(item, ItemSignals::get().windowChanged);
+        d->connectToResolve(item, ItemSignals::get().parentChanged);
     }
     d->resolveData();
 }
@@ -369,14 +431,27 @@ PlatformTheme::PlatformTheme(QObject *parent)
 PlatformTheme::~PlatformTheme()
 {
     noteThemeDestroyed(this);
-    if (d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag) || d->testFlag(PlatformThemePrivate::RefreshPendingFlag)) {
+    d->releaseLocalGuards();
+    const bool colorsPending = d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag);
+    const bool refreshPending = d->testFlag(PlatformThemePrivate::RefreshPendingFlag);
+    if (colorsPending || refreshPending) {
         if (DeferredThemeWork *queue = DeferredThemeWork::forThread(false)) {
-            queue->forget(this);
+            if (colorsPending) {
+                queue->forget(this, PlatformThemePrivate::Deferred::ColorSignals);
+            }
+            if (refreshPending) {
+                queue->forget(this, PlatformThemePrivate::Deferred::RefreshDescendants);
+            }
         }
     }
     if (d->data) {
         d->data->removeWatcher(this);
     }
+}
+
+void PlatformTheme::_k_resolveData()
+{
+    d->resolveData();
 }
 
 #define LUMORANA_THEME_DEFINE_ROLE(Role, name)                                                                         \
@@ -561,10 +636,18 @@ bool PlatformTheme::event(QEvent *event)
             data->addWatcher(this);
             // Scheduled first, so that only signals follow the state.
             d->scheduleColorsChanged();
+            // A handler may destroy this theme; the signals after it are then not sent.
+            PlatformThemePrivate::LocalGuard guard(d.get());
             Q_EMIT colorSetChanged(ColorSet(data->colorSet));
-            Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
-            Q_EMIT defaultFontChanged(data->defaultFont);
-            Q_EMIT smallFontChanged(data->smallFont);
+            if (guard) {
+                Q_EMIT colorGroupChanged(ColorGroup(data->colorGroup));
+            }
+            if (guard) {
+                Q_EMIT defaultFontChanged(data->defaultFont);
+            }
+            if (guard) {
+                Q_EMIT smallFontChanged(data->smallFont);
+            }
         }
         return true;
     }
@@ -586,8 +669,11 @@ bool PlatformTheme::event(QEvent *event)
     }
     if (type == FontChangedEvent::type) {
         if (const std::shared_ptr<PlatformThemeData> data = d->data) {
+            PlatformThemePrivate::LocalGuard guard(d.get());
             Q_EMIT defaultFontChanged(data->defaultFont);
-            Q_EMIT smallFontChanged(data->smallFont);
+            if (guard) {
+                Q_EMIT smallFontChanged(data->smallFont);
+            }
         }
         return true;
     }

@@ -154,6 +154,10 @@ protected:
     // Overrides must hand the five theme change event types on to this implementation.
     bool event(QEvent *event) override;
 
+private Q_SLOTS:
+    // The attachee or one of its unthemed ancestors moved: where the theme inherits from may change.
+    void _k_resolveData();
+
 private:
     friend class PlatformThemePrivate;
     friend class PlatformThemeData;

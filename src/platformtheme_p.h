@@ -6,10 +6,13 @@
 
 #include <QColor>
 #include <QMetaObject>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+class QQuickItem;
 
 namespace Lumorana
 {
@@ -79,25 +82,80 @@ public:
     }
 
     QColor color(ColorRole role) const;
-    void setStyleColor(ColorRole role, const QColor &color);
+    bool hasCustomColor(ColorRole role) const
+    {
+        return customColors && customColors->count(role);
+    }
+    void setStyleColor(ColorRole role, const QColor &color)
+    {
+        // What QML set wins over what the style says.
+        if (hasCustomColor(role)) {
+            return;
+        }
+        if (data) {
+            data->setColor(q, role, color);
+        }
+    }
     void setCustomColor(ColorRole role, const QColor &color);
 
     void resolveData();
-    void watchUnthemedAncestors(QObject *attachee);
+    // Watches the parent changes of chain, the unthemed items between the attachee and its
+    // nearest themed ancestor, nearest first.
+    void watchUnthemedAncestors(const QVarLengthArray<QQuickItem *, 4> &chain);
+    QMetaObject::Connection connectToResolve(QQuickItem *item, int signalIndex);
     void refreshDescendants();
+    static void refreshBelow(QObject *object);
     void scheduleColorsChanged();
     void emitColorSignals();
     void defer(Deferred work);
     void runDeferred(Deferred work);
     void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
 
+    /**
+     * Tells whether the theme outlived the handlers run while it was held, for code that already
+     * works on this record: it costs no thread-local lookup, unlike a ThemeGuard.
+     */
+    class LocalGuard
+    {
+    public:
+        explicit LocalGuard(PlatformThemePrivate *d);
+        ~LocalGuard();
+        LocalGuard(const LocalGuard &) = delete;
+        LocalGuard &operator=(const LocalGuard &) = delete;
+
+        explicit operator bool() const
+        {
+            return m_d;
+        }
+
+    private:
+        friend class PlatformThemePrivate;
+        PlatformThemePrivate *m_d;
+        LocalGuard *const m_outer;
+    };
+    // Called as the theme is destroyed: every local guard still held reads false from then on.
+    void releaseLocalGuards()
+    {
+        for (LocalGuard *guard = localGuards; guard; guard = guard->m_outer) {
+            guard->m_d = nullptr;
+        }
+        localGuards = nullptr;
+    }
+
     PlatformTheme *const q;
     std::shared_ptr<PlatformThemeData> data;
+    // The innermost local guard held on this theme, if any.
+    LocalGuard *localGuards = nullptr;
     // Created on the first colour set from QML: most themes never get one.
     std::unique_ptr<std::unordered_map<int, QColor>> customColors;
     // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
     // moving such a container changes where this theme inherits from, and nothing else tells it.
-    std::vector<QMetaObject::Connection> ancestorWatches;
+    struct AncestorWatch {
+        QQuickItem *item;
+        QMetaObject::Connection connection;
+    };
+    // Held inline: most themed items have one unthemed item or none between them and their owner.
+    QVarLengthArray<AncestorWatch, 1> ancestorWatches;
     // Inherit, requested colour set Window, requested colour group Normal.
     quint16 flags = InheritFlag | (PlatformTheme::Window << ColorSetShift) | (PlatformTheme::Normal << ColorGroupShift);
     // Where this theme sits in the watcher list of its record (a hint, checked before use), so
@@ -105,6 +163,9 @@ public:
     int watcherSlot = -1;
     // The same for the list of live basic themes.
     int basicThemeSlot = -1;
+    // Where the theme's deferred work of each kind waits in the queue of its thread, while its
+    // pending flag is set.
+    quint32 deferredSlots[2] = {0, 0};
 };
 
 /**

@@ -197,6 +197,34 @@ void PlatformThemeData::endColorRun()
     updateDeferredPalette();
 }
 
+bool PlatformThemeData::fillUnwatched(PlatformTheme *sender, const std::array<QColor, ColorRoleCount> &colors, quint32 roles,
+                                      const QFont &defaultFont, const QFont &smallFont)
+{
+    if (sender != owner || !watchers.isEmpty()) {
+        return false;
+    }
+    quint32 changed = 0;
+    for (int role = 0; role < ColorRoleCount; ++role) {
+        // A record just made holds invalid colours, which no comparison is needed to tell apart.
+        const QColor &current = this->colors[role];
+        if ((roles & (1u << role)) && ((!current.isValid() && colors[role].isValid()) || current != colors[role])) {
+            this->colors[role] = colors[role];
+            changed |= 1u << role;
+        }
+    }
+    m_deferredPaletteRoles |= changed;
+    if (!m_inColorRun) {
+        updateDeferredPalette();
+    }
+    if (this->defaultFont != defaultFont) {
+        this->defaultFont = defaultFont;
+    }
+    if (this->smallFont != smallFont) {
+        this->smallFont = smallFont;
+    }
+    return true;
+}
+
 void PlatformThemeData::updateDeferredPalette()
 {
     if (!m_deferredPaletteRoles) {

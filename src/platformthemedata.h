@@ -164,6 +164,15 @@ public:
     void beginColorRun();
     void endColorRun();
 
+    /**
+     * Takes the colours of the roles set in roles, and the fonts, from the owner while no theme
+     * watches the record: nothing can then look at it between two of them, so they go in at once
+     * and no event is due. Returns false, taking nothing, when a theme watches or sender is not
+     * the owner.
+     */
+    bool fillUnwatched(PlatformTheme *sender, const std::array<QColor, ColorRoleCount> &colors, quint32 roles,
+                       const QFont &defaultFont, const QFont &smallFont);
+
     // Writes color into the palette roles that role maps to (not every role has one).
     static void applyToPalette(QPalette &palette, ColorRole role, const QColor &color);
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -528,6 +529,104 @@ private Q_SLOTS:
         QVERIFY(!m_grandChild);
         QCOMPARE(themeOf(m_child)->colorSet(), PlatformTheme::View);
         QCOMPARE(themeOf(m_root.data())->data()->watchers.size(), 2);
+    }
+
+    // The refresh of a moved item's descendants runs their handlers, which may delete items it
+    // has still to visit, or the very item whose theme it resolves.
+    void descendantRefreshWhileHandlersDeleteItems_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("a later themed sibling") << "sibling";
+        QTest::newRow("a later unthemed container") << "container";
+        QTest::newRow("the handler's own item") << "self";
+    }
+
+    void descendantRefreshWhileHandlersDeleteItems()
+    {
+        QFETCH(QString, deleted);
+        QQuickItem other;
+        PlatformTheme *otherTheme = themeOf(&other);
+        otherTheme->setColorSet(PlatformTheme::Complementary);
+
+        // moved: first (themed), the sibling (themed), the container (unthemed, with a themed
+        // child), last (themed).
+        auto moved = new QQuickItem(m_root.data());
+        QPointer<QQuickItem> first = new QQuickItem(moved);
+        QPointer<QQuickItem> sibling = new QQuickItem(moved);
+        QPointer<QQuickItem> container = new QQuickItem(moved);
+        auto inContainer = new QQuickItem(container);
+        auto last = new QQuickItem(moved);
+        for (QQuickItem *item : {moved, first.data(), sibling.data(), inContainer, last}) {
+            QVERIFY(themeOf(item));
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        // With "self", the signals after the one whose handler deleted the theme must not be
+        // sent from it (a sanitizer build sees the use after free).
+        int handled = 0;
+        connect(themeOf(first), &PlatformTheme::colorSetChanged, this, [&]() {
+            if (handled++) {
+                return;
+            }
+            delete (deleted == QLatin1String("sibling") ? sibling : deleted == QLatin1String("container") ? container : first).data();
+        });
+        moved->setParentItem(&other);
+        QCOMPARE(themeOf(moved)->colorSet(), PlatformTheme::Complementary);
+        QCOMPARE(handled, 0);
+        QCoreApplication::processEvents();
+
+        // Qt 6 also re-resolves the deleted item's own theme as the item leaves its parent.
+        QVERIFY(handled >= 1);
+        QCOMPARE(bool(first), deleted != QLatin1String("self"));
+        QCOMPARE(bool(sibling), deleted != QLatin1String("sibling"));
+        QCOMPARE(bool(container), deleted != QLatin1String("container"));
+        QCOMPARE(themeOf(last)->colorSet(), PlatformTheme::Complementary);
+        QCOMPARE(themeOf(last)->data(), otherTheme->data());
+        if (sibling) {
+            QCOMPARE(themeOf(sibling)->colorSet(), PlatformTheme::Complementary);
+        }
+        if (container) {
+            QCOMPARE(themeOf(inContainer)->data(), otherTheme->data());
+        }
+        delete moved;
+    }
+
+    // A handler of the first colour signal may destroy the theme: the second is not sent from it,
+    // and the themes after it in the turn still get their pairs.
+    void destroyedByItsOwnPaletteHandler()
+    {
+        QHash<QString, int> colorsSignals;
+        const QHash<QString, QQuickItem *> items{{"root", m_root.data()}, {"child", m_child}, {"grandchild", m_grandChild}};
+        for (auto it = items.cbegin(); it != items.cend(); ++it) {
+            const QString name = it.key();
+            connect(themeOf(it.value()), &PlatformTheme::colorsChanged, this, [&colorsSignals, name]() {
+                ++colorsSignals[name];
+            });
+        }
+        QPointer<QQuickItem> child = m_child;
+        connect(themeOf(m_child), &PlatformTheme::paletteChanged, this, [this]() {
+            delete m_child;
+            m_child = nullptr;
+            m_grandChild = nullptr;
+        });
+        // The grandchild goes with the child; a theme of its own stays for the root's turn order.
+        auto late = new QQuickItem(m_root.data());
+        QVERIFY(themeOf(late));
+        connect(themeOf(late), &PlatformTheme::colorsChanged, this, [&colorsSignals]() {
+            ++colorsSignals[QStringLiteral("late")];
+        });
+        QCoreApplication::processEvents();
+        colorsSignals.clear();
+
+        themeOf(m_root.data())->setCustomTextColor(QColor("#123456"));
+        QCoreApplication::processEvents();
+        QVERIFY(!child);
+        QCOMPARE(colorsSignals.value("root"), 1);
+        QCOMPARE(colorsSignals.value("child"), 0);
+        QCOMPARE(colorsSignals.value("grandchild"), 0);
+        QCOMPARE(colorsSignals.value("late"), 1);
+        QCOMPARE(themeOf(late)->textColor(), QColor("#123456"));
     }
 
     void ownerDestroyedWhileOthersShare()

@@ -166,6 +166,7 @@ private Q_SLOTS:
         QCOMPARE(scenario.item("child")->property("text").value<QColor>(), QColor("#102030"));
         QCOMPARE(plainTheme->textColor(), QColor("#102030"));
         QCOMPARE(themeOf(scenario.item("view"))->backgroundColor(), QColor("#405060"));
+        QCOMPARE(rootTheme->smallFont().pointSize(), 7);
 
         // Colour changes of an owner reach the file's sync handler for each of its items.
         QObject *child = scenario.item("child");
@@ -204,6 +205,9 @@ private Q_SLOTS:
         QCOMPARE(themeOf(view)->backgroundColor(), QColor("#000000"));
         QCOMPARE(themeOf(viewChild)->backgroundColor(), QColor("#000000"));
         QCOMPARE(rootTheme->backgroundColor(), QColor("#eff0f1"));
+        // A font that changes alone reaches an owner whose colours all stay as they are.
+        QCOMPARE(rootTheme->smallFont().pointSize(), 21);
+        QCOMPARE(themeOf(child)->smallFont().pointSize(), 21);
         // Bindings see it with the coalesced signal of the next turn.
         QCOMPARE(viewChild->property("background").value<QColor>(), QColor("#405060"));
         QCOMPARE(viewChildColors.count(), 0);
