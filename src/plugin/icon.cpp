@@ -388,14 +388,20 @@ QImage Icon::fileIconImage(const QString &path, const QSize &size) const
         int mode;
         qreal ratio;
         bool smooth;
+        qint64 palette;
         bool operator==(const Key &other) const
         {
             return path == other.path && size == other.size && mode == other.mode
-                && ratio == other.ratio && smooth == other.smooth;
+                && ratio == other.ratio && smooth == other.smooth && palette == other.palette;
         }
     };
     static QVector<std::pair<Key, QImage>> rendered;
-    const Key key{path, size, int(iconMode()), devicePixelRatio(), smooth()};
+    const QIcon::Mode mode = iconMode();
+    // A widget style draws the disabled, selected and active pictures from the application
+    // palette, so those are only reused under the palette they were drawn with. The normal
+    // picture is the file's own and outlives palette changes.
+    const qint64 palette = mode == QIcon::Normal ? 0 : qint64(QGuiApplication::palette().cacheKey());
+    const Key key{path, size, int(mode), devicePixelRatio(), smooth(), palette};
     for (const auto &entry : qAsConst(rendered)) {
         if (entry.first == key) {
             return entry.second;
