@@ -69,6 +69,8 @@ TestCase {
         window.show()
         window.requestActivate()
         tryVerify(function() { return window.active })
+        // waitForRendering waits for the next frame, and a settled window draws none.
+        window.update()
         waitForRendering(window.contentItem)
         return window
     }
