@@ -150,7 +150,7 @@ void BasicTheme::applyDefinition()
     }
 
     // Each setter notifies watchers, whose handlers may run QML that destroys this theme.
-    ThemeGuard guard(this);
+    PlatformThemePrivate::LocalGuard guard(PlatformThemePrivate::get(this));
     struct ColorRun {
         explicit ColorRun(PlatformThemeData *data)
             : data(data)

@@ -190,31 +190,30 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
     if (!customColors) {
         customColors = std::make_unique<std::unordered_map<int, QColor>>();
     }
-    // The record notifies its watchers, whose QML may destroy this theme before the signal is scheduled.
-    ThemeGuard guard(q);
     if (color.isValid()) {
         auto it = customColors->find(role);
         if (it != customColors->end() && it->second == color && data && data->owner != q) {
             return;
         }
         (*customColors)[role] = color;
-        if (data) {
-            data->setColor(q, role, color);
-        }
     } else {
         auto it = customColors->find(role);
         if (it == customColors->end()) {
             return;
         }
         customColors->erase(it);
-        // A style that wants its own colour back sets it again when it sees this change.
-        if (data) {
-            data->setColor(q, role, QColor(Qt::transparent));
+    }
+    if (data) {
+        // The record notifies its watchers, whose QML may destroy this theme before the signal is
+        // scheduled. A reset hands on transparent: a style that wants its own colour back sets it
+        // again when it sees this change.
+        LocalGuard guard(this);
+        data->setColor(q, role, color.isValid() ? color : QColor(Qt::transparent));
+        if (!guard) {
+            return;
         }
     }
-    if (guard) {
-        scheduleColorsChanged();
-    }
+    scheduleColorsChanged();
 }
 
 void PlatformThemePrivate::scheduleColorsChanged()
@@ -325,7 +324,7 @@ void PlatformThemePrivate::resolveData()
     }
 
     // Each colour notifies the watchers, whose QML may destroy this theme between two colours.
-    ThemeGuard guard(q);
+    LocalGuard guard(this);
     if (customColors) {
         // Copied: a handler reached through the events may change the custom colours.
         const auto custom = *customColors;

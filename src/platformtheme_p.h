@@ -112,8 +112,9 @@ public:
     void adoptData(const std::shared_ptr<PlatformThemeData> &oldData);
 
     /**
-     * Tells whether the theme outlived the handlers run while it was held, for code that already
-     * works on this record: it costs no thread-local lookup, unlike a ThemeGuard.
+     * Tells whether the theme outlived the handlers run while it was held. Guards live on the
+     * stack, nest, and are found through the theme's own record, with no shared reference block
+     * as a QPointer would add.
      */
     class LocalGuard
     {
@@ -166,31 +167,6 @@ public:
     // Where the theme's deferred work of each kind waits in the queue of its thread, while its
     // pending flag is set.
     quint32 deferredSlots[2] = {0, 0};
-};
-
-/**
- * Tells whether a theme outlived the handlers that ran while the guard was held. Unlike a
- * QPointer it adds no shared reference block to the theme and touches none of its memory: a
- * change reaches every theme of a tree, and each such touch costs a cache miss.
- */
-class ThemeGuard
-{
-public:
-    explicit ThemeGuard(const PlatformTheme *theme);
-    ~ThemeGuard();
-    ThemeGuard(const ThemeGuard &) = delete;
-    ThemeGuard &operator=(const ThemeGuard &) = delete;
-
-    explicit operator bool() const
-    {
-        return m_theme;
-    }
-
-private:
-    friend void noteThemeDestroyed(const PlatformTheme *theme);
-    const PlatformTheme *m_theme;
-    // Guards live on the stack and nest.
-    ThemeGuard *const m_outer;
 };
 
 /**

@@ -12,8 +12,6 @@ namespace
 // Notifications in progress on this thread, and the themes destroyed during them.
 thread_local int notifyDepth = 0;
 thread_local QSet<const PlatformTheme *> destroyedWhileNotifying;
-// The innermost theme guard of this thread.
-thread_local ThemeGuard *innermostGuard = nullptr;
 
 // The palette roles each theme colour stands for; roles without an entry leave the palette alone.
 struct PaletteMapping {
@@ -96,25 +94,8 @@ bool ThemeLoopGuard::isDestroyed(const PlatformTheme *theme) const
     return !destroyedWhileNotifying.isEmpty() && destroyedWhileNotifying.contains(theme);
 }
 
-ThemeGuard::ThemeGuard(const PlatformTheme *theme)
-    : m_theme(theme)
-    , m_outer(innermostGuard)
-{
-    innermostGuard = this;
-}
-
-ThemeGuard::~ThemeGuard()
-{
-    innermostGuard = m_outer;
-}
-
 void noteThemeDestroyed(const PlatformTheme *theme)
 {
-    for (ThemeGuard *guard = innermostGuard; guard; guard = guard->m_outer) {
-        if (guard->m_theme == theme) {
-            guard->m_theme = nullptr;
-        }
-    }
     if (notifyDepth > 0) {
         destroyedWhileNotifying.insert(theme);
     }
@@ -216,12 +197,9 @@ bool PlatformThemeData::fillUnwatched(PlatformTheme *sender, const std::array<QC
     if (!m_inColorRun) {
         updateDeferredPalette();
     }
-    if (this->defaultFont != defaultFont) {
-        this->defaultFont = defaultFont;
-    }
-    if (this->smallFont != smallFont) {
-        this->smallFont = smallFont;
-    }
+    // Unwatched: nobody is told, so equal fonts need no comparison first.
+    this->defaultFont = defaultFont;
+    this->smallFont = smallFont;
     return true;
 }
 
