@@ -75,12 +75,13 @@ Tree makeTree(QQmlEngine &engine, bool themed, int count)
 
 // Sets the root colour and runs the event loop until the last item shows it: the project
 // side's themes forward the change in events, the peer's bindings follow at once. Out of line so
-// that a profiler can collect this part alone (callgrind --toggle-collect).
-[[gnu::noinline]] double changeRootColour(const Tree &tree, bool themed, const QColor &colour)
+// that a profiler can collect each side alone (callgrind --toggle-collect=*changeRootColour<true>*).
+template<bool themed>
+[[gnu::noinline]] double changeRootColour(const Tree &tree, const QColor &colour)
 {
     QElapsedTimer timer;
     timer.start();
-    if (themed) {
+    if constexpr (themed) {
         themeOf(tree.root.get())->setCustomTextColor(colour);
     } else {
         tree.root->setProperty("textColor", colour);
@@ -258,7 +259,7 @@ private Q_SLOTS:
             Tree tree = makeTree(m_engine, themed, count);
             std::vector<double> changes;
             for (int i = 0; i < 6; ++i) {
-                changes.push_back(changeRootColour(tree, themed, colours[i % 2]));
+                changes.push_back(themed ? changeRootColour<true>(tree, colours[i % 2]) : changeRootColour<false>(tree, colours[i % 2]));
             }
             return LumoranaBench::median(changes);
         };
