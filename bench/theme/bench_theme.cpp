@@ -96,6 +96,20 @@ template<bool themed>
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Makes the tree and lets it go, deferred deletions included. One function per side, for a
+// profiler, as above.
+template<bool themed>
+[[gnu::noinline]] double createAndDestroy(QQmlEngine &engine, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Tree tree = makeTree(engine, themed, count);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return timer.nsecsElapsed() / 1e6;
+}
+
 // Counts the theme change events of one type that reach any object.
 class EventCounter : public QObject
 {
@@ -280,18 +294,10 @@ private Q_SLOTS:
     void qmlCreateAndDestroy()
     {
         QFETCH(int, count);
-        auto side = [&](bool themed) {
-            QElapsedTimer timer;
-            timer.start();
-            {
-                Tree tree = makeTree(m_engine, themed, count);
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return timer.nsecsElapsed() / 1e6;
-        };
         makeTree(m_engine, true, 100);
         makeTree(m_engine, false, 100);
-        const auto [project, peer] = LumoranaBench::interleaved([&] { return side(true); }, [&] { return side(false); });
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return createAndDestroy<true>(m_engine, count); },
+                                                                [&] { return createAndDestroy<false>(m_engine, count); });
         LumoranaBench::reportPair(QStringLiteral("theme %1 items created and destroyed vs root property").arg(count), project, peer,
                                   QStringLiteral("ms"));
         QVERIFY(project > 0 && peer > 0);
