@@ -682,6 +682,11 @@ void Icon::requestDownload(const QUrl &url, int redirects)
     // Redirects are followed here, where the chain can be bounded.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = manager->get(request);
+    // The network thread stops reading once the reply holds a quarter more than the limit, so a
+    // slow main thread cannot let an endless body pile up before the size check sees it. The
+    // margin matters: the reply may stop a little short of its buffer size, and it must stop
+    // past the limit for the check to fire.
+    reply->setReadBufferSize(maximumDownloadBytes + maximumDownloadBytes / 4);
     m_networkReply = reply;
     m_redirects = redirects;
     m_loadState = LoadState::Pending;

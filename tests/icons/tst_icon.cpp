@@ -15,10 +15,17 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 namespace
 {
@@ -155,6 +162,67 @@ struct Scene {
     QQuickItem *icon = nullptr;
     QString errors;
     HeldProvider *held = nullptr;
+};
+
+// A server on its own thread that sends a body without end, so it keeps sending while the
+// test's own thread is busy; it counts what it handed to the socket.
+class EndlessServer
+{
+public:
+    EndlessServer()
+        : m_thread(QThread::create([this] { serve(); }))
+    {
+        m_thread->start();
+        m_ready.acquire();
+    }
+    ~EndlessServer()
+    {
+        m_stop = true;
+        m_thread->wait();
+    }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/endless.png").arg(m_port));
+    }
+    qint64 sent() const
+    {
+        return m_sent;
+    }
+
+private:
+    void serve()
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        m_port = server.serverPort();
+        m_ready.release();
+        while (!m_stop && !server.waitForNewConnection(50)) {
+        }
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray request;
+        while (socket && !m_stop && !request.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->waitForReadyRead(50);
+            request += socket->readAll();
+        }
+        if (!socket || m_stop) {
+            return;
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
+        const QByteArray chunk(64 * 1024, 'x');
+        while (!m_stop && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() < 4 * chunk.size()) {
+                socket->write(chunk);
+                m_sent += chunk.size();
+            }
+            socket->waitForBytesWritten(50);
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_sent{0};
+    quint16 m_port = 0;
+    QSemaphore m_ready;
+    std::unique_ptr<QThread> m_thread;
 };
 
 class TestIcon : public QObject
@@ -609,6 +677,23 @@ private Q_SLOTS:
             // gigabytes an endless body reaches within seconds.
             QVERIFY2(m_server.bytesSent(path) - sentBefore < 48 * 1024 * 1024, qPrintable(QString::number(m_server.bytesSent(path))));
         }
+    }
+
+    void endlessBodyWhileTheMainThreadIsBusy()
+    {
+        EndlessServer server;
+        auto scene = makeScene();
+        QVERIFY2(scene->root, qPrintable(scene->errors));
+        LumoranaTest::MessageCatcher catcher;
+        scene->icon->setProperty("source", server.url().toString());
+        QTRY_VERIFY(server.sent() > 0);
+        // The network thread goes on reading meanwhile; what it may take in stays bounded.
+        QThread::msleep(200);
+        QTRY_COMPARE_WITH_TIMEOUT(status(scene.get()), int(Error), 10000);
+        QVERIFY2(server.sent() < 48 * 1024 * 1024, qPrintable(QString::number(server.sent())));
+        QTRY_COMPARE(catcher.warnings().size(), 1);
+        QVERIFY2(catcher.warnings().constFirst().startsWith(QLatin1String("download too large")),
+                 qPrintable(catcher.warnings().constFirst()));
     }
 
     void failedLoadsAreRequestedOnce_data()
