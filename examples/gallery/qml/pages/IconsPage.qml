@@ -13,11 +13,19 @@ Lumo.ScrollablePage {
         property alias selected: icon.selected
         property string caption
         spacing: Lumo.Units.smallSpacing
-        Lumo.Icon {
-            id: icon
+        Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: Lumo.Units.iconSizes.large
-            implicitHeight: Lumo.Units.iconSizes.large
+            implicitWidth: icon.width + Lumo.Units.smallSpacing * 2
+            implicitHeight: icon.height + Lumo.Units.smallSpacing * 2
+            radius: Lumo.Units.smallSpacing
+            // A selected icon is drawn for a highlighted row, so it is shown on the highlight.
+            color: icon.selected ? Lumo.Theme.highlightColor : "transparent"
+            Lumo.Icon {
+                id: icon
+                anchors.centerIn: parent
+                width: Lumo.Units.iconSizes.large
+                height: Lumo.Units.iconSizes.large
+            }
         }
         Lumo.Label {
             Layout.alignment: Qt.AlignHCenter
