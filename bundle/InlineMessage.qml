@@ -121,15 +121,13 @@ T.Control {
             border.width: root.position === InlineMessage.Position.Inline ? 1 : 0
             border.color: root.__tone
         }
+        // The edge line faces the content; placed by y so that it stays a line when the
+        // position changes.
         Rectangle {
             visible: root.position !== InlineMessage.Position.Inline
-            anchors {
-                left: parent.left
-                right: parent.right
-                top: root.position === InlineMessage.Position.Footer ? parent.top : undefined
-                bottom: root.position === InlineMessage.Position.Header ? parent.bottom : undefined
-            }
+            width: parent.width
             height: 1
+            y: root.position === InlineMessage.Position.Footer ? 0 : parent.height - height
             color: root.__tone
         }
     }

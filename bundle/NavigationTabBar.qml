@@ -151,13 +151,11 @@ T.TabBar {
     background: Rectangle {
         implicitHeight: Lumo.Units.gridUnit * 2.5
         color: Lumo.Theme.backgroundColor
+        // On the side that faces the content; placed by y so that it stays a line when the bar
+        // moves between header and footer.
         Lumo.Separator {
-            anchors {
-                left: parent.left
-                right: parent.right
-                top: control.position === T.TabBar.Footer ? parent.top : undefined
-                bottom: control.position === T.TabBar.Footer ? undefined : parent.bottom
-            }
+            width: parent.width
+            y: control.position === T.TabBar.Footer ? 0 : parent.height - height
         }
     }
 }

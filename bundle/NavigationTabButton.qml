@@ -157,16 +157,14 @@ T.TabButton {
         border.color: Lumo.Theme.focusColor
 
         // The checked destination is marked with a bar on the side that faces the content.
+        // Placed by y, not by switching anchors: a bar that moves between header and footer
+        // would keep the full height that anchoring both edges on the way gave it.
         Rectangle {
             visible: control.checked
+            width: parent.width
             height: Math.max(2, Math.round(Lumo.Units.smallSpacing / 2))
+            y: control.T.TabBar.position === T.TabBar.Footer ? 0 : parent.height - height
             color: Lumo.Theme.highlightColor
-            anchors {
-                left: parent.left
-                right: parent.right
-                top: control.T.TabBar.position === T.TabBar.Footer ? parent.top : undefined
-                bottom: control.T.TabBar.position === T.TabBar.Footer ? undefined : parent.bottom
-            }
         }
     }
 }

@@ -22,13 +22,25 @@ Lumo.ShadowedImage {
 
     RowLayout {
         id: titleRow
+        objectName: "bannerTitle"
         readonly property bool atTop: (root.titleAlignment & Qt.AlignTop) !== 0
         anchors {
             left: parent.left
             right: parent.right
-            top: atTop ? parent.top : undefined
-            bottom: atTop ? undefined : parent.bottom
+            bottom: parent.bottom
             margins: root.hasImage ? Lumo.Units.largeSpacing : 0
+        }
+        // A state rather than two conditional anchors: those are both set for a moment when the
+        // alignment changes, and the row would keep the height that gave it. A y binding loops
+        // through the card's layout.
+        states: State {
+            name: "atTop"
+            when: titleRow.atTop
+            AnchorChanges {
+                target: titleRow
+                anchors.top: titleRow.parent.top
+                anchors.bottom: undefined
+            }
         }
         spacing: Lumo.Units.smallSpacing
         visible: root.title.length > 0

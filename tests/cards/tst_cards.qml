@@ -135,6 +135,25 @@ Item {
         }
 
         // Without a CardsLayout a card stays vertical unless asked.
+        // A title moved between the top and the bottom of its picture keeps its own height.
+        function test_bannerTitleFollowsItsAlignment() {
+            const layout = createTemporaryObject(cardsLayout, scene, { width: 1000 })
+            waitForRendering(layout)
+            const banner = layout.first.banner
+            const title = findChild(banner, "bannerTitle")
+            verify(title)
+            const height = title.height
+            verify(height > 0 && height < banner.height / 2)
+            const margin = title.x
+            verify(margin > 0)
+            for (const atTop of [true, false, true]) {
+                banner.titleAlignment = Qt.AlignLeft | (atTop ? Qt.AlignTop : Qt.AlignBottom)
+                waitForRendering(layout)
+                compare(title.height, height)
+                compare(title.y, atTop ? margin : banner.height - height - margin)
+            }
+        }
+
         function test_cardOrientationOnRequest() {
             const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene)
             verify(card)

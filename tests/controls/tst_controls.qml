@@ -261,5 +261,24 @@ Item {
             const firstLine = text.mapToItem(message, 0, text.firstLineHeight / 2).y
             verify(Math.abs(iconCentre - firstLine) <= 1, "icon centre " + iconCentre + " first line " + firstLine)
         }
+
+        // A message moved between header and footer keeps its edge line a line, on the side that
+        // faces the content.
+        function test_inlineMessageEdgeLineFollowsThePosition() {
+            const line = message.background.children[1]
+            verify(!line.visible)
+            const steps = [[Lumo.InlineMessage.Position.Header, false], [Lumo.InlineMessage.Position.Footer, true],
+                           [Lumo.InlineMessage.Position.Header, false]]
+            for (const [position, atTop] of steps) {
+                message.position = position
+                waitForRendering(message)
+                verify(line.visible)
+                compare(line.height, 1)
+                compare(line.width, message.background.width)
+                compare(line.y, atTop ? 0 : message.background.height - 1)
+            }
+            message.position = Lumo.InlineMessage.Position.Inline
+            verify(!line.visible)
+        }
     }
 }

@@ -214,6 +214,40 @@ Item {
             compare(bar.itemAt(1).Accessible.description, "Two, 3")
         }
 
+        // A bar moved between header and footer keeps its checked mark and its separator thin
+        // lines on the edge that faces the content.
+        function test_positionChange_data() {
+            return [
+                { tag: "header to footer", from: QQC2.TabBar.Header, to: QQC2.TabBar.Footer },
+                { tag: "footer to header", from: QQC2.TabBar.Footer, to: QQC2.TabBar.Header },
+                { tag: "there and back", from: QQC2.TabBar.Header, to: QQC2.TabBar.Footer, back: true }
+            ]
+        }
+
+        function test_positionChange(data) {
+            const bar = createBar(childBarComponent)
+            bar.position = data.from
+            const button = bar.itemAt(0)
+            button.checked = true
+            waitForRendering(bar)
+            bar.position = data.to
+            if (data.back) {
+                waitForRendering(bar)
+                bar.position = data.from
+            }
+            const position = data.back ? data.from : data.to
+            waitForRendering(bar)
+            const atTop = position === QQC2.TabBar.Footer
+            const mark = button.background.children[0]
+            const separator = bar.background.children[0]
+            for (const [name, line, parent] of [["mark", mark, button.background], ["separator", separator, bar.background]]) {
+                verify(line.visible, name)
+                verify(line.height > 0 && line.height <= 3, name + " height " + line.height)
+                compare(line.width, parent.width, name)
+                compare(line.y, atTop ? 0 : parent.height - line.height, name)
+            }
+        }
+
         // The checked destination wears the highlight colour, and only it.
         function test_checkedLook() {
             const bar = createBar(childBarComponent)
