@@ -104,11 +104,23 @@ Lumo.ScrollablePage {
         Repeater {
             model: [{ name: qsTr("Normal"), group: Lumo.Theme.Normal }, { name: qsTr("Inactive"), group: Lumo.Theme.Inactive },
                     { name: qsTr("Disabled"), group: Lumo.Theme.Disabled }]
-            delegate: Lumo.Label {
+            // On the group's own background: the groups tint every colour, and the background
+            // shows it more than dark text does.
+            delegate: Rectangle {
                 Lumo.Theme.inherit: false
+                Lumo.Theme.colorSet: Lumo.Theme.Button
                 Lumo.Theme.colorGroup: modelData.group
-                text: modelData.name
-                color: Lumo.Theme.textColor
+                implicitWidth: groupLabel.implicitWidth + Lumo.Units.largeSpacing * 2
+                implicitHeight: groupLabel.implicitHeight + Lumo.Units.largeSpacing * 2
+                radius: Lumo.Units.smallSpacing
+                color: Lumo.Theme.backgroundColor
+                border.color: Lumo.Theme.highlightColor
+                Lumo.Label {
+                    id: groupLabel
+                    anchors.centerIn: parent
+                    text: modelData.name
+                    color: Lumo.Theme.textColor
+                }
             }
         }
     }
