@@ -48,12 +48,13 @@ Lumo.ScrollablePage {
 
     Lumo.Separator { Layout.fillWidth: true }
 
-    Lumo.Heading { level: 3; text: qsTr("A size group makes these buttons equally wide") }
+    // Wrapped, so that a phone shows the whole heading.
+    Lumo.Heading { level: 3; Layout.fillWidth: true; wrapMode: Text.WordWrap; text: qsTr("A size group makes these buttons equally wide") }
     RowLayout {
         spacing: Lumo.Units.smallSpacing
         QQC2.Button { id: b1; text: qsTr("OK") }
         QQC2.Button { id: b2; text: qsTr("Apply") }
-        QQC2.Button { id: b3; text: qsTr("Restore defaults") }
+        QQC2.Button { id: b3; text: qsTr("Defaults") }
     }
     Lumo.SizeGroup {
         mode: Lumo.SizeGroup.Width
@@ -65,6 +66,6 @@ Lumo.ScrollablePage {
         spacing: Lumo.Units.smallSpacing
         QQC2.Button { text: qsTr("OK") }
         QQC2.Button { text: qsTr("Apply") }
-        QQC2.Button { text: qsTr("Restore defaults") }
+        QQC2.Button { text: qsTr("Defaults") }
     }
 }
