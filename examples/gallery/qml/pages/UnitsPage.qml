@@ -58,11 +58,11 @@ Lumo.ScrollablePage {
         }
     }
 
-    Lumo.Heading { level: 3; text: qsTr("Durations (one pixel for two milliseconds)") }
-    Measure { name: "veryShortDuration"; size: Lumo.Units.veryShortDuration / 2; caption: Lumo.Units.veryShortDuration + " ms" }
-    Measure { name: "shortDuration"; size: Lumo.Units.shortDuration / 2; caption: Lumo.Units.shortDuration + " ms" }
-    Measure { name: "longDuration"; size: Lumo.Units.longDuration / 2; caption: Lumo.Units.longDuration + " ms" }
-    Measure { name: "veryLongDuration"; size: Lumo.Units.veryLongDuration / 2; caption: Lumo.Units.veryLongDuration + " ms" }
+    Lumo.Heading { level: 3; text: qsTr("Durations (one pixel for four milliseconds)") }
+    Measure { name: "veryShortDuration"; size: Lumo.Units.veryShortDuration / 4; caption: Lumo.Units.veryShortDuration + " ms" }
+    Measure { name: "shortDuration"; size: Lumo.Units.shortDuration / 4; caption: Lumo.Units.shortDuration + " ms" }
+    Measure { name: "longDuration"; size: Lumo.Units.longDuration / 4; caption: Lumo.Units.longDuration + " ms" }
+    Measure { name: "veryLongDuration"; size: Lumo.Units.veryLongDuration / 4; caption: Lumo.Units.veryLongDuration + " ms" }
 
     Rectangle {
         id: mover
