@@ -139,6 +139,11 @@ void Screenshooter::capture()
         qWarning().noquote() << "Could not save the picture of page" << name << "to" << file;
     }
 
+    QVariant overflowing;
+    QMetaObject::invokeMethod(m_window, "overflowingPages", Q_RETURN_ARG(QVariant, overflowing));
+    for (const QString &page : overflowing.toStringList()) {
+        qWarning().noquote() << "Page wider than the window:" << page;
+    }
     const QStringList warnings = takeWarnings();
     m_clean = m_clean && saved && warnings.isEmpty();
     m_report.append(QJsonObject{{QStringLiteral("name"), name},

@@ -194,6 +194,44 @@ Lumo.ApplicationWindow {
         const chrome = height - pageStack.columnView.height
         return Math.min(Math.max(height, Math.ceil(content + chrome)), Lumo.Units.gridUnit * 200)
     }
+    // The visible pages whose content is wider than the page: on a phone that content is cut off
+    // at the right edge, as nothing scrolls sideways there.
+    function overflowingPages() {
+        const found = []
+        const pages = pageStack.visibleItems
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i]
+            const flick = page.flickable !== undefined && page.flickable ? page.flickable : __findFlickable(page)
+            if (!flick) {
+                continue
+            }
+            // What a user can reach: sideways too where the page scrolls sideways.
+            const sideways = flick.flickableDirection === Flickable.AutoFlickDirection
+                || (flick.flickableDirection & Flickable.HorizontalFlick) !== 0
+            const reach = sideways ? Math.max(flick.width, flick.contentWidth) : flick.width
+            const right = __rightEdge(flick.contentItem, flick.contentItem)
+            if (right > reach + 1) {
+                found.push(qsTr("%1: content %2 px wide in %3 px").arg(page.title).arg(Math.ceil(right)).arg(Math.floor(reach)))
+            }
+        }
+        return found
+    }
+    // The right edge of what is drawn of item's children, in base's coordinates. Clipped items and
+    // views that scroll on their own show their overflow as intended, so only their own box counts.
+    function __rightEdge(item, base) {
+        let right = 0
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || child.width <= 0 || child.opacity === 0) {
+                continue
+            }
+            right = Math.max(right, child.mapToItem(base, child.width, 0).x)
+            if (!child.clip && !(child instanceof Flickable)) {
+                right = Math.max(right, __rightEdge(child, base))
+            }
+        }
+        return right
+    }
     function __findFlickable(item) {
         for (let i = 0; i < item.children.length; ++i) {
             const child = item.children[i]

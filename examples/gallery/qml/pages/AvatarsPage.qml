@@ -34,20 +34,22 @@ Lumo.ScrollablePage {
     }
 
     Lumo.Heading { level: 3; text: qsTr("Pictures and sizes") }
-    RowLayout {
+    // Flows, so that what does not fit beside the rest goes on the next line on a phone.
+    Flow {
+        Layout.fillWidth: true
         spacing: Lumo.Units.largeSpacing
         Repeater {
             model: [Lumo.Units.iconSizes.medium, Lumo.Units.iconSizes.large, Lumo.Units.iconSizes.huge, Lumo.Units.iconSizes.enormous]
             delegate: Lumo.Avatar {
-                implicitWidth: modelData
-                implicitHeight: modelData
+                width: modelData
+                height: modelData
                 name: "Portrait"
                 source: "qrc:/gallery/images/portrait.png"
             }
         }
         Lumo.Avatar {
-            implicitWidth: Lumo.Units.iconSizes.huge
-            implicitHeight: implicitWidth
+            width: Lumo.Units.iconSizes.huge
+            height: width
             name: "Someone Unknown"
             initialsMode: Lumo.Avatar.InitialsMode.UseIcon
         }
@@ -79,9 +81,9 @@ Lumo.ScrollablePage {
     }
 
     Lumo.Heading { level: 3; text: qsTr("NameUtils") }
-    GridLayout {
-        columns: 3
-        columnSpacing: Lumo.Units.largeSpacing
+    Flow {
+        Layout.fillWidth: true
+        spacing: Lumo.Units.largeSpacing
         Repeater {
             model: names
             delegate: Lumo.Label {

@@ -72,7 +72,10 @@ Lumo.ScrollablePage {
                         Repeater {
                             model: colors.palette
                             delegate: Rectangle {
-                                width: Math.max(4, modelData.ratio * Lumo.Units.gridUnit * 14)
+                                // At most what the card leaves beside the picture, so a phone shows it all.
+                                width: Math.max(4, modelData.ratio * Math.min(Lumo.Units.gridUnit * 14,
+                                                                              card.width - picture.width - Lumo.Units.largeSpacing * 3
+                                                                              - colors.palette.length * 2))
                                 height: Lumo.Units.gridUnit
                                 color: modelData.color
                             }
