@@ -337,6 +337,33 @@ TestCase {
         tryVerify(function() { return !drawer.visible && !drawer.drawerOpen }, 1000, "nothing to show, nothing opens")
     }
 
+    // Every header the row shows offers the button that opens the context drawer, so that
+    // the page's contextual actions can be reached without a touch screen's edge swipe.
+    function test_contextDrawerButtonInEveryHeader_data() {
+        return [
+            { tag: "narrow, toolbar", width: 360, style: Lumo.ApplicationHeaderStyle.Auto },
+            { tag: "wide, titles", width: 900, style: Lumo.ApplicationHeaderStyle.Auto },
+            { tag: "wide, breadcrumb", width: 900, style: Lumo.ApplicationHeaderStyle.Breadcrumb }
+        ]
+    }
+    function test_contextDrawerButtonInEveryHeader(data) {
+        const window = createWindow(windowComponent, data.width)
+        const drawer = window.contextDrawer
+        const row = window.pageStack
+        row.globalToolBar.style = data.style
+        verify(!findNamed(window.contentItem, "contextDrawerButton"), "no contextual actions, no button")
+        row.push(actionsPage)
+        tryVerify(function() { return drawer.enabled })
+        const button = findNamed(window.contentItem, "contextDrawerButton")
+        verify(button, "a button for the contextual actions")
+        waitForRendering(window.contentItem)
+        mouseClick(button)
+        tryCompare(drawer, "position", 1)
+        compare(rowTexts(drawer), ["Rename", "Delete"])
+        drawer.close()
+        tryCompare(drawer, "position", 0)
+    }
+
     // A split drawer takes its width from the content instead of covering it.
     function test_splitDrawerPushesContent() {
         const window = createWindow(splitWindow, 800)
