@@ -276,6 +276,32 @@ TestCase {
         compare(drawer.currentSubMenu, null)
     }
 
+    // The arrow key that leaves a sub-level points the way its back row does: right in a
+    // right-to-left layout, where the other arrow stays put.
+    function test_subLevelBackKey_data() {
+        return [
+            { tag: "left to right", mirrored: false, back: Qt.Key_Left, other: Qt.Key_Right },
+            { tag: "right to left", mirrored: true, back: Qt.Key_Right, other: Qt.Key_Left }
+        ]
+    }
+    function test_subLevelBackKey(data) {
+        const window = createWindow()
+        const drawer = window.globalDrawer
+        drawer.contentItem.LayoutMirroring.enabled = data.mirrored
+        drawer.contentItem.LayoutMirroring.childrenInherit = true
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        const list = findList(drawer.contentItem)
+        list.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryCompare(drawer, "currentSubMenu", drawer.actions[1])
+        keyClick(data.other)
+        compare(drawer.currentSubMenu, drawer.actions[1], "the other arrow does not go back")
+        keyClick(data.back)
+        compare(drawer.currentSubMenu, null)
+    }
+
     // In a wide window the global drawer is docked: open, not modal, with the pages beside it.
     function test_dockedDrawerBesideContent() {
         const window = createWindow(windowComponent, 1000)
