@@ -106,6 +106,20 @@ Item {
     implicitWidth: Lumo.Units.gridUnit * 30
     implicitHeight: Lumo.Units.gridUnit * 20
 
+    /*! \internal The bars laid out now: a replaced one leaves the item, as in a window. */
+    property Item __laidHeader: null
+    /*! \internal */
+    property Item __laidFooter: null
+    /*! \internal */
+    function __swapBar(old, bar) {
+        if (old && old !== bar && old.parent === root) {
+            old.parent = null
+        }
+        return bar
+    }
+    onHeaderChanged: __laidHeader = __swapBar(__laidHeader, header)
+    onFooterChanged: __laidFooter = __swapBar(__laidFooter, footer)
+
     // The header and footer are laid out by the item; they are its visual children.
     Binding {
         target: root.header
@@ -167,8 +181,9 @@ Item {
         parent: root
         anchors {
             fill: parent
-            topMargin: root.header && root.controlsVisible ? root.header.height : 0
-            bottomMargin: root.footer && root.controlsVisible ? root.footer.height : 0
+            // A bar hidden by controlsVisible or by the application takes no room.
+            topMargin: root.header && root.header.visible ? root.header.height : 0
+            bottomMargin: root.footer && root.footer.visible ? root.footer.height : 0
         }
     }
     /*! \internal */

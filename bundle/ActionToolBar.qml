@@ -30,6 +30,18 @@ Lumo.ToolBarLayout {
     */
     property int display: QQC2.AbstractButton.TextBesideIcon
 
+    // An iconColor that is set goes before the action's own icon colour, which a button's
+    // colour would otherwise hide.
+    function __iconColor(action) {
+        if (!action) {
+            return "transparent"
+        }
+        if (action.iconColor !== undefined && action.iconColor.a > 0) {
+            return action.iconColor
+        }
+        return action.icon !== undefined && action.icon !== null ? action.icon.color : "transparent"
+    }
+
     spacing: Lumo.Units.smallSpacing
     heightMode: Lumo.ToolBarLayout.ConstrainIfLarger
 
@@ -38,7 +50,7 @@ Lumo.ToolBarLayout {
             readonly property QtObject lumoAction: Lumo.ToolBarLayout.action
             action: lumoAction instanceof QQC2.Action ? lumoAction : null
             display: root.display
-            icon.color: lumoAction && lumoAction.iconColor !== undefined ? lumoAction.iconColor : "transparent"
+            icon.color: root.__iconColor(lumoAction)
             QQC2.ToolTip.text: lumoAction && lumoAction.tooltip !== undefined ? lumoAction.tooltip : ""
             QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0 && display === QQC2.AbstractButton.IconOnly
             QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
@@ -50,6 +62,7 @@ Lumo.ToolBarLayout {
             readonly property QtObject lumoAction: Lumo.ToolBarLayout.action
             action: lumoAction instanceof QQC2.Action ? lumoAction : null
             display: QQC2.AbstractButton.IconOnly
+            icon.color: root.__iconColor(lumoAction)
             QQC2.ToolTip.text: lumoAction ? (lumoAction.tooltip !== undefined ? lumoAction.tooltip : lumoAction.text) : ""
             QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0
             QQC2.ToolTip.delay: Lumo.Units.toolTipDelay

@@ -40,6 +40,11 @@ Lumo.AbstractApplicationHeader {
                                          && (headerStyle === Lumo.ApplicationHeaderStyle.Breadcrumb
                                              || pageRow.visibleItems.length < pageRow.depth)
 
+    /*! \internal */
+    readonly property QtObject __application: Private.Style.applicationOf(root)
+    /*! \internal */
+    readonly property var __contextDrawer: __application && __application.contextDrawer ? __application.contextDrawer : null
+
     contentItem: RowLayout {
         spacing: Lumo.Units.smallSpacing
 
@@ -157,6 +162,21 @@ Lumo.AbstractApplicationHeader {
                     actions: root.page && root.page.__toolBarActions !== undefined ? root.page.__toolBarActions : []
                 }
             }
+        }
+
+        // The page's contextual actions live in the context drawer, not in the titles.
+        Private.ToolButton {
+            objectName: "contextDrawerButton"
+            visible: root.__contextDrawer !== null && root.__contextDrawer.enabled
+            icon.name: "overflow-menu"
+            display: QQC2.AbstractButton.IconOnly
+            focusPolicy: Qt.TabFocus
+            // Named as the drawer it opens ("Actions" unless the drawer has a title of its own).
+            text: root.__contextDrawer ? root.__contextDrawer.accessibleName : ""
+            QQC2.ToolTip.text: text
+            QQC2.ToolTip.visible: hovered
+            QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
+            onClicked: root.__contextDrawer.open()
         }
     }
 }

@@ -114,7 +114,9 @@ ColumnLayout {
         Keys.onReturnPressed: if (currentItem) root.activate(currentItem.rowAction)
         Keys.onEnterPressed: if (currentItem) root.activate(currentItem.rowAction)
         Keys.onSpacePressed: if (currentItem) root.activate(currentItem.rowAction)
-        Keys.onLeftPressed: root.back()
+        // Back is the way the back row's arrow points.
+        Keys.onLeftPressed: event => { if (backRow.mirrored) event.accepted = false; else root.back() }
+        Keys.onRightPressed: event => { if (backRow.mirrored) root.back(); else event.accepted = false }
         onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
         QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
     }

@@ -24,6 +24,8 @@ Lumo.NavigationTabButton {
         color: Private.Style.separatorColor(Lumo.Theme, false)
 
         Rectangle {
+            // Progress grows the way text runs.
+            x: control.mirrored ? parent.width - width : 0
             height: parent.height
             width: parent.width * Math.max(0, Math.min(1, control.progress))
             radius: parent.radius

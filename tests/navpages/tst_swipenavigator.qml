@@ -206,6 +206,30 @@ TestCase {
         tryVerify(function() { return badgePixels(bar.itemAt(0)) === 0 })
     }
 
+    // A tab's progress grows from the side a line of text starts on: the right in a mirrored
+    // layout. The track is the background's one child that holds another, its filled part.
+    function test_progressDirection_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "right to left", mirrored: true }
+        ]
+    }
+    function test_progressDirection(data) {
+        const navigator = createNavigator({ "LayoutMirroring.enabled": data.mirrored, "LayoutMirroring.childrenInherit": true })
+        const button = navigator.__tabBar.itemAt(1)
+        compare(button.mirrored, data.mirrored)
+        let track = null
+        for (let i = 0; i < button.background.children.length; ++i) {
+            if (button.background.children[i].children.length === 1) {
+                track = button.background.children[i]
+            }
+        }
+        verify(track && track.visible, "the progress track is drawn")
+        const fill = track.children[0]
+        compare(fill.width, track.width * 0.5)
+        compare(fill.x, data.mirrored ? track.width - fill.width : 0)
+    }
+
     // Pages that come and go bring and take their tabs.
     function test_repeatedPages() {
         const navigator = createTemporaryObject(repeatedComponent, scene)

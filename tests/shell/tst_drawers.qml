@@ -276,6 +276,32 @@ TestCase {
         compare(drawer.currentSubMenu, null)
     }
 
+    // The arrow key that leaves a sub-level points the way its back row does: right in a
+    // right-to-left layout, where the other arrow stays put.
+    function test_subLevelBackKey_data() {
+        return [
+            { tag: "left to right", mirrored: false, back: Qt.Key_Left, other: Qt.Key_Right },
+            { tag: "right to left", mirrored: true, back: Qt.Key_Right, other: Qt.Key_Left }
+        ]
+    }
+    function test_subLevelBackKey(data) {
+        const window = createWindow()
+        const drawer = window.globalDrawer
+        drawer.contentItem.LayoutMirroring.enabled = data.mirrored
+        drawer.contentItem.LayoutMirroring.childrenInherit = true
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        const list = findList(drawer.contentItem)
+        list.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryCompare(drawer, "currentSubMenu", drawer.actions[1])
+        keyClick(data.other)
+        compare(drawer.currentSubMenu, drawer.actions[1], "the other arrow does not go back")
+        keyClick(data.back)
+        compare(drawer.currentSubMenu, null)
+    }
+
     // In a wide window the global drawer is docked: open, not modal, with the pages beside it.
     function test_dockedDrawerBesideContent() {
         const window = createWindow(windowComponent, 1000)
@@ -335,6 +361,33 @@ TestCase {
         tryVerify(function() { return !drawer.enabled })
         drawer.open()
         tryVerify(function() { return !drawer.visible && !drawer.drawerOpen }, 1000, "nothing to show, nothing opens")
+    }
+
+    // Every header the row shows offers the button that opens the context drawer, so that
+    // the page's contextual actions can be reached without a touch screen's edge swipe.
+    function test_contextDrawerButtonInEveryHeader_data() {
+        return [
+            { tag: "narrow, toolbar", width: 360, style: Lumo.ApplicationHeaderStyle.Auto },
+            { tag: "wide, titles", width: 900, style: Lumo.ApplicationHeaderStyle.Auto },
+            { tag: "wide, breadcrumb", width: 900, style: Lumo.ApplicationHeaderStyle.Breadcrumb }
+        ]
+    }
+    function test_contextDrawerButtonInEveryHeader(data) {
+        const window = createWindow(windowComponent, data.width)
+        const drawer = window.contextDrawer
+        const row = window.pageStack
+        row.globalToolBar.style = data.style
+        verify(!findNamed(window.contentItem, "contextDrawerButton"), "no contextual actions, no button")
+        row.push(actionsPage)
+        tryVerify(function() { return drawer.enabled })
+        const button = findNamed(window.contentItem, "contextDrawerButton")
+        verify(button, "a button for the contextual actions")
+        waitForRendering(window.contentItem)
+        mouseClick(button)
+        tryCompare(drawer, "position", 1)
+        compare(rowTexts(drawer), ["Rename", "Delete"])
+        drawer.close()
+        tryCompare(drawer, "position", 0)
     }
 
     // A split drawer takes its width from the content instead of covering it.

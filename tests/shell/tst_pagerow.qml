@@ -277,6 +277,51 @@ TestCase {
         compare(texts, ["Left", "Main", "Right", "Listed", "Context"])
     }
 
+    Component {
+        id: colouredActionsComponent
+        Lumo.Page {
+            title: "Colours"
+            actions: [
+                Lumo.Action { text: "Own"; icon.name: "edit-copy"; icon.color: "#ff0000" },
+                Lumo.Action { text: "Tinted"; icon.name: "edit-copy"; icon.color: "#ff0000"; iconColor: "#0000ff" },
+                Lumo.Action { text: "Plain"; icon.name: "edit-copy" },
+                Lumo.Action { text: "Hinted"; icon.name: "edit-copy"; iconColor: "#0000ff"; displayHint: Lumo.DisplayHint.IconOnly }
+            ]
+        }
+    }
+
+    // A toolbar button draws its action's icon colour; iconColor, when given, goes before it.
+    function test_toolBarIconColours_data() {
+        return [
+            { tag: "icon colour of the action", text: "Own", colour: "#ff0000" },
+            { tag: "iconColor before it", text: "Tinted", colour: "#0000ff" },
+            { tag: "neither: the style's colour", text: "Plain", colour: "transparent" },
+            { tag: "iconColor on an icon-only button", text: "Hinted", colour: "#0000ff" }
+        ]
+    }
+    function test_toolBarIconColours(data) {
+        const window = createWindow(1000)
+        const row = window.pageStack
+        row.push(colouredActionsComponent)
+        wait(Lumo.Units.longDuration * 2)
+        const button = findButtonOf(window.contentItem, data.text)
+        verify(button, "a button for " + data.text)
+        verify(Qt.colorEqual(button.icon.color, data.colour), "icon colour " + button.icon.color)
+    }
+
+    function findButtonOf(item, text) {
+        if (item.lumoAction !== undefined && item.lumoAction && item.lumoAction.text === text && item.visible) {
+            return item
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findButtonOf(item.children[i], text)
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
+
     // On a phone the header slides away while the page scrolls down and returns on the way up.
     function test_headerHidesOnScroll() {
         const window = createWindow(360)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
@@ -42,6 +43,10 @@ TestCase {
         }
     }
     Component {
+        id: hostComponent
+        Window { width: 400; height: 400 }
+    }
+    Component {
         id: itemComponent
         Lumo.ApplicationItem {
             anchors.fill: parent
@@ -65,6 +70,16 @@ TestCase {
         window.update()
         waitForRendering(window.contentItem)
         return window
+    }
+    // The embedded application in a window of its own: the test case itself is an item that is
+    // never shown, and the bars of an item that is not shown count as hidden.
+    function createApplicationItem(properties) {
+        const host = createTemporaryObject(hostComponent, null)
+        verify(host)
+        host.show()
+        const app = createTemporaryObject(itemComponent, host.contentItem, properties || {})
+        verify(app)
+        return app
     }
     function findNamed(item, name) {
         if (item.objectName === name) {
@@ -161,7 +176,7 @@ TestCase {
 
     // Embedded: the header sits on top, the page row below, the drawer is modal in a narrow item.
     function test_applicationItem() {
-        const app = createTemporaryObject(itemComponent, testCase)
+        const app = createApplicationItem()
         verify(app)
         waitForRendering(app)
         compare(app.header.parent, app)
@@ -176,5 +191,44 @@ TestCase {
         compare(app.contentItem.y, 0)
         app.showPassiveNotification("Embedded note")
         compare(app.passiveNotification.message, "Embedded note")
+    }
+
+    Component {
+        id: barComponent
+        Rectangle { height: 40; color: "teal" }
+    }
+
+    // Header and footer handed over or hidden after creation: the content takes exactly the
+    // room the shown bars leave, and a bar that was replaced leaves the item.
+    function test_applicationItemBarsChange_data() {
+        return [
+            { tag: "header", bar: "header", margin: "y" },
+            { tag: "footer", bar: "footer", margin: "bottom" }
+        ]
+    }
+    function test_applicationItemBarsChange(data) {
+        const app = createApplicationItem({ header: null })
+        verify(app)
+        waitForRendering(app)
+        function room() {
+            return data.margin === "y" ? app.contentItem.y : app.height - app.contentItem.y - app.contentItem.height
+        }
+        compare(room(), 0)
+        const first = createTemporaryObject(barComponent, testCase)
+        app[data.bar] = first
+        compare(first.parent, app)
+        compare(room(), 40)
+
+        // The application hides its own bar: no empty strip stays in its place.
+        first.visible = false
+        compare(room(), 0)
+        first.visible = true
+        compare(room(), 40)
+
+        const second = createTemporaryObject(barComponent, testCase, { height: 20 })
+        app[data.bar] = second
+        compare(second.parent, app)
+        compare(room(), 20)
+        verify(first.parent !== app, "the replaced " + data.bar + " has left the item")
     }
 }
