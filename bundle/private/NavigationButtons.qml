@@ -6,7 +6,9 @@ import "." as Private
 
 // The leading buttons of an application header: the menu button that opens a modal global
 // drawer, then back and forward when the page row has somewhere to go.
-RowLayout {
+// A Row, not a layout: nested in the header's layout, a layout whose buttons appear while the
+// header measures it had the header count its items twice, so a phone's title was cut short.
+Row {
     id: root
 
     property Item pageRow

@@ -17,6 +17,15 @@ TestCase {
         }
     }
     Component {
+        id: drawerWindowComponent
+        Lumo.ApplicationWindow {
+            width: 360
+            height: 480
+            globalDrawer: Lumo.GlobalDrawer { actions: [ Lumo.Action { text: "Somewhere" } ] }
+            contextDrawer: Lumo.ContextDrawer {}
+        }
+    }
+    Component {
         id: pageComponent
         Lumo.Page {
             property int number: 0
@@ -63,8 +72,8 @@ TestCase {
         return null
     }
 
-    function createWindow(width) {
-        const window = createTemporaryObject(windowComponent, null, { width: width })
+    function createWindow(width, component) {
+        const window = createTemporaryObject(component || windowComponent, null, { width: width })
         verify(window)
         window.show()
         window.requestActivate()
@@ -240,6 +249,40 @@ TestCase {
         mouseClick(back)
         compare(row.depth, 5, "a wide row brings pages back into view without popping")
         tryVerify(function() { return row.__indexOf(row.firstVisibleItem) < firstVisible })
+    }
+
+    function findTitle(item, text) {
+        if (!item || !item.visible) {
+            return null
+        }
+        if (item.text === text && item.truncated !== undefined) {
+            return item
+        }
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findTitle(children[i], text)
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
+
+    // A phone's header gives the title the room its buttons leave, also once a back button has
+    // come with the second page.
+    function test_narrowTitleFits() {
+        const window = createWindow(360, drawerWindowComponent)
+        const text = "Navigation and more"
+        window.pageStack.push(pageComponent, { title: "First" })
+        window.pageStack.push(pageComponent, { title: text })
+        tryVerify(function() { return window.pageStack.lastVisibleItem === window.pageStack.lastItem })
+        wait(Lumo.Units.longDuration * 2)
+        verify(findNamed(window.contentItem, "menuButton"))
+        verify(findNamed(window.contentItem, "backButton"))
+        const title = findTitle(window.contentItem, text)
+        verify(title, "the header shows the current page's title")
+        tryVerify(function() { return !title.truncated }, 1000, "title " + title.width + " px of " + title.implicitWidth)
+        verify(title.parent.implicitWidth < window.width, "the header needs " + title.parent.implicitWidth + " px")
     }
 
     // Wide rows title every visible page in one header; narrow rows show the current title.
