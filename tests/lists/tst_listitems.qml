@@ -291,6 +291,26 @@ Item {
             fuzzyCompare(leadPos.y + lead.height / 2, rows.ends.height / 2, 1)
         }
 
+        // Mirrored after creation, the row's ends swap: leading item at the right, trailing at the left.
+        function test_basicListItemMirrors() {
+            const rows = createTemporaryObject(basicRows, scene)
+            waitForRendering(rows)
+            const row = rows.ends
+            const label = findChild(row.contentItem, function(c) { return c.text === row.label })
+            row.LayoutMirroring.enabled = true
+            verify(row.mirrored)
+            waitForRendering(rows)
+            const leadX = row.leading.mapToItem(row, 0, 0).x
+            const trailX = row.trailing.mapToItem(row, 0, 0).x
+            const labelX = label.mapToItem(row, 0, 0).x
+            fuzzyCompare(leadX + row.leading.width, row.width - row.rightPadding, 1)
+            fuzzyCompare(trailX, row.leftPadding, 1)
+            verify(labelX > trailX && labelX < leadX)
+            row.LayoutMirroring.enabled = false
+            waitForRendering(rows)
+            fuzzyCompare(row.leading.mapToItem(row, 0, 0).x, row.leftPadding, 1)
+        }
+
         // Backgrounds follow the row's state; odd rows alternate.
         function test_abstractListItemBackgrounds() {
             const list = createTemporaryObject(stateRows, scene)
