@@ -64,7 +64,8 @@ Item {
             readonly property bool __formLabel: true
             readonly property bool section: field !== null && field.Lumo.FormData.isSection
 
-            Layout.columnSpan: section || !root.wideMode ? 2 : 1
+            // One column when narrow: a span past it would break the grid.
+            Layout.columnSpan: section && root.wideMode ? 2 : 1
             Layout.alignment: section || !root.wideMode ? Qt.AlignLeft | Qt.AlignBottom
                               : (field && field.Lumo.FormData.labelAlignment !== 0 ? field.Lumo.FormData.labelAlignment : Qt.AlignRight | Qt.AlignVCenter)
             Layout.topMargin: section ? Lumo.Units.largeSpacing : 0
@@ -124,7 +125,7 @@ Item {
             labels.delete(field)
             ordered.push(label, field)
             const section = field.Lumo.FormData.isSection
-            field.Layout.columnSpan = Qt.binding(function() { return field.Lumo.FormData.isSection || !root.wideMode ? 2 : 1 })
+            field.Layout.columnSpan = Qt.binding(function() { return field.Lumo.FormData.isSection && root.wideMode ? 2 : 1 })
             if (field.Layout.fillWidth === false && !section) {
                 field.Layout.maximumWidth = Qt.binding(function() { return Math.max(field.implicitWidth, Lumo.Units.gridUnit * 14) })
             }
