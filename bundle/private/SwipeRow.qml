@@ -63,7 +63,9 @@ T.SwipeDelegate {
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
                              implicitContentHeight + topPadding + bottomPadding,
-                             inlineActions.implicitHeight + topPadding + bottomPadding)
+                             inlineActions.implicitHeight + topPadding + bottomPadding,
+                             // Room for the revealed buttons, taller where they are named.
+                             revealedRow.implicitHeight + topInset + bottomInset)
 
     Accessible.role: Accessible.ListItem
     Accessible.name: text

@@ -196,6 +196,27 @@ Item {
             verify(del.mapToItem(row, 0, 0).x < row.width / 2)
         }
 
+        // The rounded rows name each revealed action under its icon.
+        function test_revealedActionsNamedUnderIcons() {
+            const row = createTemporaryObject(swipeRow2, scene, { __touch: true })
+            waitForRendering(row)
+            row.swipe.open(QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            const share = buttonFor(findChild(row, function(c) { return c.objectName === "swipeActions" }), "Share")
+            verify(share)
+            const icon = findChild(share.contentItem, function(c) { return c instanceof Lumo.Icon && c.visible })
+            const name = findChild(share.contentItem, function(c) { return c.text === "Share" && c.visible })
+            verify(icon && name)
+            const iconBox = icon.mapToItem(share, 0, 0)
+            const nameBox = name.mapToItem(share, 0, 0)
+            verify(nameBox.y >= iconBox.y + icon.height, "the name is under the icon")
+            fuzzyCompare(iconBox.x + icon.width / 2, nameBox.x + name.width / 2, 1)
+            verify(nameBox.y + name.height <= share.height)
+            // The row has room for the named buttons.
+            const shareBox = share.mapToItem(row, 0, 0)
+            verify(shareBox.y >= 0 && shareBox.y + share.height <= row.height)
+        }
+
         function test_desktopHoverShowsActions_data() {
             return [ { tag: "SwipeListItem", component: swipeRow }, { tag: "SwipeListItem2", component: swipeRow2 } ]
         }
