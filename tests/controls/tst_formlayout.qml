@@ -75,5 +75,32 @@ Item {
             const label = labelOf(form.second)
             verify(label.mapToItem(form, 0, 0).x + label.width <= form.second.mapToItem(form, 0, 0).x)
         }
+
+        // A label or a field that grows after the form was laid out still decides whether the
+        // labels fit beside the fields.
+        function test_growsAfterLayout_data() {
+            return [
+                { tag: "label set longer", grow: function(form) { form.second.Lumo.FormData.label = "A much longer label than any other here:" } },
+                { tag: "field made wider", grow: function(form) { form.second.implicitWidth = 380 } }
+            ]
+        }
+        function test_growsAfterLayout(data) {
+            const form = createForm()
+            verify(form.wideMode)
+            // Well after the form has placed its labels.
+            waitForRendering(form)
+            wait(100)
+            data.grow(form)
+            const label = labelOf(form.second)
+            const widest = Math.max(labelOf(form.first).implicitWidth, label.implicitWidth) + Math.max(form.first.implicitWidth, form.second.implicitWidth)
+            verify(widest > 400)
+            tryVerify(function() { return form.implicitWidth >= widest })
+            compare(form.wideMode, false)
+            tryVerify(function() { return stacked(form) }, 5000, "labels above their fields")
+            // Wide enough again, beside them.
+            form.width = form.implicitWidth
+            verify(form.wideMode)
+            tryVerify(function() { return label.mapToItem(form, 0, 0).x + label.width <= form.second.mapToItem(form, 0, 0).x })
+        }
     }
 }
