@@ -189,11 +189,18 @@ T.Popup {
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     contentItem: RowLayout {
                         spacing: Lumo.Units.largeSpacing
-                        T.Control {
+                        // A slot rather than a control's content item: a control hides the
+                        // item it lets go, so the title would stay hidden once a header came
+                        // and went.
+                        Item {
+                            id: headerSlot
+                            readonly property Item shown: root.header !== null ? root.header : root.__titleItem
                             Layout.fillWidth: true
-                            implicitHeight: implicitContentHeight
-                            implicitWidth: implicitContentWidth
-                            contentItem: root.header !== null ? root.header : root.__titleItem
+                            implicitHeight: shown.implicitHeight
+                            implicitWidth: shown.implicitWidth
+                            children: [shown]
+                            Binding { target: headerSlot.shown; property: "width"; value: headerSlot.width }
+                            Binding { target: headerSlot.shown; property: "height"; value: headerSlot.height }
                         }
                         Private.PopupCloseButton {
                             objectName: "sheetCloseButton"

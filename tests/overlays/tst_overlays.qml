@@ -84,6 +84,10 @@ Item {
             ]
         }
     }
+    Component {
+        id: sheetHeaderComponent
+        Lumo.Heading { objectName: "ownHeader"; text: "Own header" }
+    }
     SignalSpy { id: acceptedSpy; signalName: "accepted" }
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
     SignalSpy { id: closedSpy; signalName: "closed" }
@@ -127,6 +131,36 @@ Item {
 
         function windowHeight() {
             return root.Window.window.height
+        }
+
+        // A header given to an open sheet replaces the title, and the title comes back when the
+        // header is taken away; so does a header given again.
+        function test_sheetHeaderSetAndCleared() {
+            const sheet = openPopup(sheetComponent)
+            // Shown: visible itself and all the way up to the sheet.
+            const shown = function(item) {
+                for (let i = item; i; i = i.parent) {
+                    if (!i.visible) {
+                        return false
+                    }
+                    if (i === sheet.contentItem) {
+                        return item.width > 0 && item.height > 0
+                    }
+                }
+                return false
+            }
+            const title = sheet.__titleItem
+            verify(shown(title))
+            const own = createTemporaryObject(sheetHeaderComponent, root)
+            sheet.header = own
+            verify(shown(own))
+            verify(!shown(title))
+            sheet.header = null
+            verify(shown(title), "the title shows again")
+            verify(!shown(own))
+            sheet.header = own
+            verify(shown(own), "the header shows again")
+            verify(!shown(title))
         }
 
         function test_narrowSheetSitsAtBottomAndCoversWidth() {
