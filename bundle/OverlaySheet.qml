@@ -246,7 +246,15 @@ T.Popup {
             padding: Lumo.Units.largeSpacing
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
-            contentItem: root.footer
+            // Held like the header, so a footer given later, or given again, shows.
+            contentItem: Item {
+                id: footerSlot
+                implicitHeight: root.footer ? root.footer.implicitHeight : 0
+                implicitWidth: root.footer ? root.footer.implicitWidth : 0
+                children: root.footer ? [root.footer] : []
+                Binding { target: root.footer; property: "width"; value: footerSlot.width }
+                Binding { target: root.footer; property: "height"; value: footerSlot.height }
+            }
         }
     }
 

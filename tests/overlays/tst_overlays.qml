@@ -133,9 +133,12 @@ Item {
             return root.Window.window.height
         }
 
-        // A header given to an open sheet replaces the title, and the title comes back when the
-        // header is taken away; so does a header given again.
-        function test_sheetHeaderSetAndCleared() {
+        // A header or footer given to an open sheet shows, another one given later replaces it,
+        // and taking it away brings back what was there before (the title, or no footer).
+        function test_sheetSlotsSetAndCleared_data() {
+            return [ { tag: "header", slot: "header" }, { tag: "footer", slot: "footer" } ]
+        }
+        function test_sheetSlotsSetAndCleared(data) {
             const sheet = openPopup(sheetComponent)
             // Shown: visible itself and all the way up to the sheet.
             const shown = function(item) {
@@ -150,17 +153,23 @@ Item {
                 return false
             }
             const title = sheet.__titleItem
+            const header = data.slot === "header"
             verify(shown(title))
-            const own = createTemporaryObject(sheetHeaderComponent, root)
-            sheet.header = own
-            verify(shown(own))
-            verify(!shown(title))
-            sheet.header = null
-            verify(shown(title), "the title shows again")
-            verify(!shown(own))
-            sheet.header = own
-            verify(shown(own), "the header shows again")
-            verify(!shown(title))
+            const one = createTemporaryObject(sheetHeaderComponent, root)
+            const other = createTemporaryObject(sheetHeaderComponent, root)
+            sheet[data.slot] = one
+            verify(shown(one))
+            compare(shown(title), !header)
+            sheet[data.slot] = other
+            verify(shown(other))
+            verify(!shown(one))
+            sheet[data.slot] = null
+            verify(shown(title), "the title shows")
+            verify(!shown(one) && !shown(other))
+            sheet[data.slot] = one
+            verify(shown(one), "the first one shows again")
+            verify(!shown(other))
+            compare(shown(title), !header)
         }
 
         function test_narrowSheetSitsAtBottomAndCoversWidth() {
