@@ -88,6 +88,11 @@ Item {
         }
     }
 
+    Component {
+        id: sectionHeader
+        Lumo.ListSectionHeader { width: scene.width; label: "Section" }
+    }
+
     TestCase {
         name: "ListItems"
         when: windowShown
@@ -330,6 +335,25 @@ Item {
             row.LayoutMirroring.enabled = false
             waitForRendering(rows)
             fuzzyCompare(row.leading.mapToItem(row, 0, 0).x, row.leftPadding, 1)
+        }
+
+        // Mirrored after creation, a section's title moves to the right and its line runs left.
+        function test_sectionHeaderMirrors() {
+            const header = createTemporaryObject(sectionHeader, scene)
+            waitForRendering(header)
+            const title = findChild(header.contentItem, function(c) { return c.text === "Section" })
+            const line = findChild(header.contentItem, function(c) { return c.strong === true })
+            verify(title && line)
+            const titleX = function() { return title.mapToItem(header, 0, 0).x }
+            const lineX = function() { return line.mapToItem(header, 0, 0).x }
+            fuzzyCompare(titleX(), header.leftPadding, 1)
+            verify(lineX() > titleX())
+            header.LayoutMirroring.enabled = true
+            verify(header.mirrored)
+            tryVerify(function() { return Math.abs(titleX() + title.width - (header.width - header.rightPadding)) <= 1 })
+            verify(lineX() < titleX())
+            header.LayoutMirroring.enabled = false
+            tryVerify(function() { return Math.abs(titleX() - header.leftPadding) <= 1 })
         }
 
         // Backgrounds follow the row's state; odd rows alternate.
