@@ -73,6 +73,7 @@ Lumo.Dialog {
 
             contentItem: RowLayout {
                 spacing: Lumo.Units.largeSpacing
+                LayoutMirroring.enabled: row.mirrored
                 Lumo.Icon {
                     Layout.alignment: Qt.AlignVCenter
                     visible: row.rowAction.icon.name.length > 0 || row.rowAction.icon.source.toString().length > 0

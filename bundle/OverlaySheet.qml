@@ -189,6 +189,7 @@ T.Popup {
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     contentItem: RowLayout {
                         spacing: Lumo.Units.largeSpacing
+                        LayoutMirroring.enabled: root.mirrored
                         // A slot rather than a control's content item: a control hides the
                         // item it lets go, so the title would stay hidden once a header came
                         // and went.

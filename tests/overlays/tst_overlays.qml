@@ -382,6 +382,56 @@ Item {
             verify(dialog.standardButton(QQC2.Dialog.Close))
         }
 
+        // In a right-to-left locale given after creation, the close button moves to the left
+        // end of the header and the title to the right.
+        function test_headerMirrorsWithLocale_data() {
+            return [
+                { tag: "dialog", component: dialogComponent, button: "dialogCloseButton", title: "Dialog" },
+                { tag: "sheet", component: sheetComponent, button: "sheetCloseButton", title: "Sheet" }
+            ]
+        }
+        function test_headerMirrorsWithLocale(data) {
+            const popup = openPopup(data.component, { showCloseButton: true })
+            const button = findChild(popup.contentItem.parent, data.button)
+            verify(button)
+            let title = null
+            const look = function(item) {
+                for (let i = 0; i < item.children.length && !title; ++i) {
+                    if (item.children[i].text === data.title && item.children[i].level !== undefined) {
+                        title = item.children[i]
+                    }
+                    look(item.children[i])
+                }
+            }
+            look(popup.contentItem.parent)
+            verify(title)
+            const buttonX = function() { return button.mapToItem(popup.contentItem.parent, 0, 0).x }
+            const titleX = function() { return title.mapToItem(popup.contentItem.parent, 0, 0).x }
+            const width = popup.contentItem.parent.width
+            verify(buttonX() > width / 2)
+            verify(titleX() < width / 2)
+            popup.locale = Qt.locale("ar_EG")
+            verify(popup.mirrored)
+            tryVerify(function() { return buttonX() < width / 2 }, 2000, "the close button at the left")
+            verify(titleX() > buttonX())
+            popup.locale = Qt.locale("en_GB")
+            tryVerify(function() { return buttonX() > width / 2 })
+        }
+
+        // The rows of a menu dialog put their icon at the right in a right-to-left locale.
+        function test_menuDialogRowMirrorsWithLocale() {
+            const menu = openPopup(menuComponent)
+            const list = findChild(menu.contentItem, "menuDialogList")
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            const row = list.itemAtIndex(0)
+            const icon = row.contentItem.children[0]
+            const iconX = function() { return icon.mapToItem(row, 0, 0).x }
+            verify(iconX() < row.width / 2)
+            menu.locale = Qt.locale("ar_EG")
+            verify(row.mirrored)
+            tryVerify(function() { return iconX() > row.width / 2 }, 2000, "the icon at the right")
+        }
+
         function test_menuDialogRowTriggersOnce_data() {
             return [
                 { tag: "click", how: "click" },
