@@ -81,6 +81,7 @@ QQC2.Control {
         Accessible.onPressAction: if (root.showClickFeedback) root.clicked()
         columns: root.__horizontal ? 2 : 1
         rowSpacing: Lumo.Units.largeSpacing
+        LayoutMirroring.enabled: root.mirrored
         columnSpacing: Lumo.Units.largeSpacing
 
         Item {

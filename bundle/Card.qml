@@ -41,10 +41,13 @@ Lumo.AbstractCard {
             id: bannerItem
             anchors.fill: parent
             readonly property real cornerRadius: root.background.radius !== undefined ? root.background.radius : 0
-            corners.topLeftRadius: cornerRadius
-            corners.topRightRadius: root.__horizontal ? 0 : cornerRadius
-            corners.bottomLeftRadius: root.__horizontal ? cornerRadius : 0
-            corners.bottomRightRadius: 0
+            // Rounded where the banner meets the card's outer corners: the top, or the start.
+            readonly property bool startOnLeft: !root.__horizontal || !root.mirrored
+            readonly property bool startOnRight: !root.__horizontal || root.mirrored
+            corners.topLeftRadius: startOnLeft ? cornerRadius : 0
+            corners.topRightRadius: startOnRight ? cornerRadius : 0
+            corners.bottomLeftRadius: root.__horizontal && !root.mirrored ? cornerRadius : 0
+            corners.bottomRightRadius: root.__horizontal && root.mirrored ? cornerRadius : 0
         }
     }
 

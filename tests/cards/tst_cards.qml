@@ -168,6 +168,31 @@ Item {
             verify(beside.y < card.banner.height)
         }
 
+        // A horizontal card mirrored after creation puts its banner at its right end, reaching
+        // the card's right edge, and the content beside it at the left.
+        function test_horizontalCardMirrors() {
+            const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene, { headerOrientation: Qt.Horizontal })
+            verify(card)
+            waitForRendering(card)
+            const bannerX = function() { return card.banner.mapToItem(card, 0, 0).x }
+            compare(bannerX(), 0)
+            card.LayoutMirroring.enabled = true
+            verify(card.mirrored)
+            tryVerify(function() { return Math.abs(bannerX() + card.banner.width - card.width) <= 1 }, 2000, "the banner at the right edge")
+            const body = card.bodyLabel.mapToItem(card, 0, 0)
+            verify(body.x + card.bodyLabel.width <= bannerX())
+            verify(body.x >= card.leftPadding - 1)
+            // Rounded on the card's outer corners only.
+            compare(card.banner.corners.topLeftRadius, 0)
+            compare(card.banner.corners.bottomLeftRadius, 0)
+            verify(card.banner.corners.topRightRadius > 0)
+            verify(card.banner.corners.bottomRightRadius > 0)
+            card.LayoutMirroring.enabled = false
+            tryVerify(function() { return bannerX() === 0 })
+            verify(card.banner.corners.topLeftRadius > 0)
+            compare(card.banner.corners.topRightRadius, 0)
+        }
+
         function test_cardsListViewMargins() {
             const view = createTemporaryObject(cardsList, scene, { width: 400 })
             tryVerify(function() { return view.itemAtIndex(1) !== null })
