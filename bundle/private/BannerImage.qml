@@ -60,7 +60,8 @@ Lumo.ShadowedImage {
             level: root.titleLevel
             text: root.title
             wrapMode: root.titleWrapMode
-            horizontalAlignment: (root.titleAlignment & Qt.AlignHCenter) !== 0 ? Text.AlignHCenter : Text.AlignLeft
+            horizontalAlignment: (root.titleAlignment & Qt.AlignHCenter) !== 0 ? Text.AlignHCenter
+                               : (root.titleAlignment & Qt.AlignRight) !== 0 ? Text.AlignRight : Text.AlignLeft
             // Light text over pictures, theme text otherwise.
             color: root.hasImage ? "white" : Lumo.Theme.textColor
             style: root.hasImage ? Text.Raised : Text.Normal

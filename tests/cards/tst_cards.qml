@@ -154,6 +154,38 @@ Item {
             }
         }
 
+        // The title's text follows titleAlignment across the banner, also when it changes later.
+        function test_bannerTitleHorizontalAlignment_data() {
+            return [
+                { tag: "left", alignment: Qt.AlignLeft, expected: Text.AlignLeft },
+                { tag: "centre", alignment: Qt.AlignHCenter, expected: Text.AlignHCenter },
+                { tag: "right", alignment: Qt.AlignRight, expected: Text.AlignRight }
+            ]
+        }
+        function test_bannerTitleHorizontalAlignment(data) {
+            const layout = createTemporaryObject(cardsLayout, scene, { width: 1000 })
+            waitForRendering(layout)
+            const banner = layout.first.banner
+            let text = null
+            const row = findChild(banner, "bannerTitle")
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].text === banner.title) {
+                    text = row.children[i]
+                }
+            }
+            verify(text)
+            for (const alignment of [data.alignment, Qt.AlignLeft, data.alignment]) {
+                banner.titleAlignment = alignment | Qt.AlignBottom
+                compare(text.effectiveHorizontalAlignment, alignment === Qt.AlignLeft ? Text.AlignLeft : data.expected)
+            }
+            // The text stands at the banner's right edge, inside its margin.
+            if (data.alignment === Qt.AlignRight) {
+                waitForRendering(layout)
+                const right = text.mapToItem(banner, text.width, 0).x
+                fuzzyCompare(right, banner.width - row.anchors.margins, 1)
+            }
+        }
+
         function test_cardOrientationOnRequest() {
             const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene)
             verify(card)
