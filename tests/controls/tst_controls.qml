@@ -28,6 +28,18 @@ Item {
         }
     }
 
+    Component {
+        id: avatarComponent
+        Lumo.Avatar {
+            x: 300
+            y: 10
+            width: 64
+            height: 64
+            name: "Ada Lovelace"
+            actions.secondary: QQC2.Action { icon.name: "mail-message"; text: "Write" }
+        }
+    }
+
     SignalSpy { id: acceptedSpy; target: search; signalName: "accepted" }
     SignalSpy { id: removedSpy; target: chip; signalName: "removed" }
     SignalSpy { id: linkSpy; target: link; signalName: "clicked" }
@@ -279,6 +291,24 @@ Item {
             }
             message.position = Lumo.InlineMessage.Position.Inline
             verify(!line.visible)
+        }
+
+        // The avatar's small button sits at its lower end corner: the right, or the left once
+        // the avatar is mirrored, also after creation.
+        function test_avatarSecondaryButtonAtEndCorner() {
+            const avatar = createTemporaryObject(avatarComponent, root)
+            verify(avatar)
+            const button = findChild(avatar, "avatarSecondaryButton")
+            verify(button && button.visible)
+            const corner = function() { return button.mapToItem(avatar, 0, 0) }
+            compare(corner().x + button.width, avatar.width)
+            compare(corner().y + button.height, avatar.height)
+            avatar.LayoutMirroring.enabled = true
+            verify(avatar.mirrored)
+            compare(corner().x, 0)
+            compare(corner().y + button.height, avatar.height)
+            avatar.LayoutMirroring.enabled = false
+            compare(corner().x + button.width, avatar.width)
         }
     }
 }
