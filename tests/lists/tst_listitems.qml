@@ -222,6 +222,40 @@ Item {
             verify(shareBox.y >= 0 && shareBox.y + share.height <= row.height)
         }
 
+        // Actions that go away while the row is swiped open close the swipe: nothing is left to
+        // reveal, and the content comes back into place.
+        function test_swipeClosesWhenActionsGo_data() {
+            return [
+                { tag: "emptied", take: function(row) { row.actions = [] } },
+                { tag: "all hidden", take: function(row) { row.actions[0].visible = false; row.actions[1].visible = false } },
+                // The actions move to the other end, where the swipe has not revealed them.
+                { tag: "mirrored", take: function(row) { row.LayoutMirroring.enabled = true } }
+            ]
+        }
+        function test_swipeClosesWhenActionsGo(data) {
+            const row = createTemporaryObject(swipeRow, scene, { __touch: true })
+            waitForRendering(row)
+            const restX = row.contentItem.x
+            row.swipe.open(QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            verify(row.contentItem.x < restX)
+            data.take(row)
+            tryCompare(row.swipe, "position", 0)
+            if (row.mirrored) {
+                // Placed from the other end now, and swiped open from there.
+                tryCompare(row.contentItem, "x", row.leftPadding)
+                tryVerify(function() { return row.swipe.left !== null })
+                compare(row.swipe.right, null)
+                row.swipe.open(QQC2.SwipeDelegate.Left)
+                tryCompare(row.swipe, "position", 1)
+                return
+            }
+            tryCompare(row.contentItem, "x", restX)
+            verify(!row.actionsVisible)
+            // Nothing to swipe to any more.
+            tryVerify(function() { return row.swipe.right === null && row.swipe.left === null })
+        }
+
         function test_desktopHoverShowsActions_data() {
             return [ { tag: "SwipeListItem", component: swipeRow }, { tag: "SwipeListItem2", component: swipeRow2 } ]
         }
