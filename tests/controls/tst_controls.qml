@@ -40,6 +40,17 @@ Item {
         }
     }
 
+    Component {
+        id: loadingComponent
+        Lumo.LoadingPlaceholder {
+            x: 10
+            y: 300
+            width: 300
+            determinate: true
+            progressBar.value: 0.25
+        }
+    }
+
     SignalSpy { id: acceptedSpy; target: search; signalName: "accepted" }
     SignalSpy { id: removedSpy; target: chip; signalName: "removed" }
     SignalSpy { id: linkSpy; target: link; signalName: "clicked" }
@@ -309,6 +320,31 @@ Item {
             compare(corner().y + button.height, avatar.height)
             avatar.LayoutMirroring.enabled = false
             compare(corner().x + button.width, avatar.width)
+        }
+
+        // The bar fills as far as its value, from its start: the right end once mirrored, also
+        // after creation.
+        function test_progressBarFillsToItsValue() {
+            const placeholder = createTemporaryObject(loadingComponent, root)
+            verify(placeholder)
+            const bar = placeholder.progressBar
+            tryVerify(function() { return bar.visible && bar.width > 0 })
+            const fill = bar.contentItem.children[0]
+            const fillBox = function() { const p = fill.mapToItem(bar.contentItem, 0, 0); return { left: p.x, right: p.x + fill.width } }
+            const full = bar.contentItem.width
+            for (const mirrored of [false, true, false]) {
+                bar.LayoutMirroring.enabled = mirrored
+                compare(bar.mirrored, mirrored)
+                for (const value of [0.25, 0.75]) {
+                    bar.value = value
+                    fuzzyCompare(fill.width, full * value, 0.5)
+                    if (mirrored) {
+                        fuzzyCompare(fillBox().right, full, 0.5)
+                    } else {
+                        compare(fillBox().left, 0)
+                    }
+                }
+            }
         }
     }
 }
