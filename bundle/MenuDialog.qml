@@ -38,6 +38,18 @@ Lumo.Dialog {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true
+        // The list takes the keys when the dialog opens, starting on the first row shown: a
+        // hidden row cannot take them.
+        focus: true
+        currentIndex: firstShown
+        readonly property int firstShown: {
+            for (let i = 0; i < root.actions.length; ++i) {
+                if (root.actions[i] && root.actions[i].visible !== false) {
+                    return i
+                }
+            }
+            return -1
+        }
 
         delegate: T.ItemDelegate {
             id: row
@@ -57,7 +69,7 @@ Lumo.Dialog {
             hoverEnabled: true
             enabled: rowAction.enabled
             text: rowAction.text
-            focus: index === 0
+            focus: index === list.firstShown
 
             Accessible.role: Accessible.MenuItem
             Accessible.name: text

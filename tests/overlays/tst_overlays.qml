@@ -88,6 +88,19 @@ Item {
         id: sheetHeaderComponent
         Lumo.Heading { objectName: "ownHeader"; text: "Own header" }
     }
+    Component {
+        id: hiddenFirstMenuComponent
+        Lumo.MenuDialog {
+            id: hiddenFirst
+            title: "Share"
+            property int hidden: 0
+            property int shown: 0
+            actions: [
+                Lumo.Action { text: "Hidden"; visible: false; onTriggered: hiddenFirst.hidden++ },
+                Lumo.Action { text: "Shown"; onTriggered: hiddenFirst.shown++ }
+            ]
+        }
+    }
     SignalSpy { id: acceptedSpy; signalName: "accepted" }
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
     SignalSpy { id: closedSpy; signalName: "closed" }
@@ -430,6 +443,26 @@ Item {
             menu.locale = Qt.locale("ar_EG")
             verify(row.mirrored)
             tryVerify(function() { return iconX() > row.width / 2 }, 2000, "the icon at the right")
+        }
+
+        // The keys work as soon as the menu opens: Enter chooses the first row shown, never a
+        // hidden one, and Down moves on to the next row shown.
+        function test_menuDialogKeysRightAfterOpening_data() {
+            return [
+                { tag: "enter", component: hiddenFirstMenuComponent, keys: [Qt.Key_Return], counts: { hidden: 0, shown: 1 } },
+                { tag: "down, enter", component: menuComponent, keys: [Qt.Key_Down, Qt.Key_Return], counts: { copies: 0, mails: 1 } }
+            ]
+        }
+        function test_menuDialogKeysRightAfterOpening(data) {
+            activate()
+            const menu = openPopup(data.component)
+            for (const key of data.keys) {
+                keyClick(key)
+            }
+            tryCompare(menu, "visible", false)
+            for (const name in data.counts) {
+                compare(menu[name], data.counts[name], name)
+            }
         }
 
         function test_menuDialogRowTriggersOnce_data() {
