@@ -34,8 +34,10 @@ Lumo.AbstractCard {
         readonly property bool fullWidth: bannerItem.hasImage
         // A title without a picture stays above the content in the horizontal variant.
         readonly property bool besideContent: bannerItem.hasImage
-        implicitHeight: bannerItem.visible ? bannerItem.implicitHeight : 0
-        visible: bannerItem.visible
+        // From the banner's own conditions: the banner inside a hidden header reads as hidden.
+        readonly property bool shown: bannerItem.hasImage || bannerItem.title.length > 0
+        implicitHeight: shown ? bannerItem.implicitHeight : 0
+        visible: shown
 
         Private.BannerImage {
             id: bannerItem
@@ -52,7 +54,15 @@ Lumo.AbstractCard {
     }
 
     footer: Lumo.ActionToolBar {
-        visible: root.actions.length > 0
+        // Hidden actions leave no buttons, so no footer either.
+        visible: {
+            for (let i = 0; i < root.actions.length; ++i) {
+                if (root.actions[i] && root.actions[i].visible !== false) {
+                    return true
+                }
+            }
+            return false
+        }
         actions: root.actions
         alignment: Qt.AlignRight
     }

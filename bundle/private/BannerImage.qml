@@ -17,7 +17,11 @@ Lumo.ShadowedImage {
 
     visible: hasImage || title.length > 0
     // The picture's own size says nothing about the room a card has for it.
-    implicitWidth: titleRow.visible ? titleRow.implicitWidth + 2 * titleRow.anchors.margins : 0
+    // Summed from the row's items: a layout's own implicit width, read while the title appears,
+    // rearranges the row in the middle of this binding.
+    implicitWidth: title.length > 0
+                   ? (titleIconItem.visible ? titleIconItem.implicitWidth + titleRow.spacing : 0) + titleText.implicitWidth + 2 * titleRow.anchors.margins
+                   : 0
     implicitHeight: hasImage ? Lumo.Units.gridUnit * 7 : titleRow.implicitHeight
 
     RowLayout {
@@ -47,6 +51,7 @@ Lumo.ShadowedImage {
         LayoutMirroring.enabled: (root.titleAlignment & Qt.AlignRight) !== 0
 
         Lumo.Icon {
+            id: titleIconItem
             source: root.titleIcon
             visible: root.titleIcon.length > 0
             implicitWidth: Lumo.Units.iconSizes.medium
@@ -56,6 +61,7 @@ Lumo.ShadowedImage {
             isMask: root.hasImage
         }
         Lumo.Heading {
+            id: titleText
             Layout.fillWidth: true
             level: root.titleLevel
             text: root.title

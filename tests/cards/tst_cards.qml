@@ -59,6 +59,20 @@ Item {
         }
     }
 
+    Component {
+        id: actionCard
+        Lumo.Card {
+            width: 400
+            property alias bodyLabel: body
+            banner.title: "Title"
+            actions: [
+                Lumo.Action { icon.name: "favorite"; text: "Like" },
+                Lumo.Action { icon.name: "edit-copy"; text: "Share" }
+            ]
+            Lumo.Label { id: body; Layout.fillWidth: true; text: "Body" }
+        }
+    }
+
     TestCase {
         name: "Cards"
         when: windowShown
@@ -223,6 +237,56 @@ Item {
             tryVerify(function() { return bannerX() === 0 })
             verify(card.banner.corners.topLeftRadius > 0)
             compare(card.banner.corners.topRightRadius, 0)
+        }
+
+        // A banner title given to a card that had none shows above the content, and goes and
+        // comes back with it.
+        function test_bannerTitleSetLater() {
+            const card = createTemporaryObject(actionCard, scene, { "banner.title": "" })
+            verify(card)
+            waitForRendering(card)
+            verify(!card.banner.visible)
+            for (const title of ["Later", "", "Again"]) {
+                card.banner.title = title
+                tryCompare(card.banner, "visible", title.length > 0)
+                waitForRendering(card)
+                const body = card.bodyLabel.mapToItem(card, 0, 0)
+                if (title.length > 0) {
+                    verify(card.banner.height > 0)
+                    verify(body.y >= card.banner.mapToItem(card, 0, 0).y + card.banner.height)
+                } else {
+                    fuzzyCompare(body.y, card.topPadding, 1)
+                }
+            }
+        }
+
+        // A card whose actions are all hidden, or taken away, ends with its content: no empty
+        // footer is left under it.
+        function test_cardFooterGoesWithItsActions_data() {
+            return [
+                { tag: "all hidden", take: function(card) { card.actions[0].visible = false; card.actions[1].visible = false },
+                  giveBack: function(card) { card.actions[1].visible = true } },
+                { tag: "taken away", take: function(card) { card.actions = [] } }
+            ]
+        }
+        function test_cardFooterGoesWithItsActions(data) {
+            const card = createTemporaryObject(actionCard, scene)
+            verify(card)
+            // The tool bar lays its buttons out in a later pass.
+            tryVerify(function() { return card.footer.height > 0 })
+            waitForRendering(card)
+            const withFooter = card.height
+            verify(card.footer.visible)
+            data.take(card)
+            tryVerify(function() { return !card.footer.visible })
+            const body = card.bodyLabel
+            tryVerify(function() { return Math.abs(card.height - (body.mapToItem(card, 0, 0).y + body.height + card.bottomPadding)) <= 1 })
+            verify(card.height < withFooter)
+            if (data.giveBack) {
+                data.giveBack(card)
+                tryVerify(function() { return card.footer.visible })
+                tryCompare(card, "height", withFooter)
+            }
         }
 
         function test_cardsListViewMargins() {
