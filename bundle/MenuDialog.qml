@@ -42,6 +42,17 @@ Lumo.Dialog {
         // hidden row cannot take them.
         focus: true
         currentIndex: firstShown
+        // Up and Down pass over hidden rows, which must not be chosen.
+        function step(direction) {
+            for (let i = currentIndex + direction; i >= 0 && i < count; i += direction) {
+                if (root.actions[i] && root.actions[i].visible !== false) {
+                    currentIndex = i
+                    return
+                }
+            }
+        }
+        Keys.onUpPressed: step(-1)
+        Keys.onDownPressed: step(1)
         readonly property int firstShown: {
             for (let i = 0; i < root.actions.length; ++i) {
                 if (root.actions[i] && root.actions[i].visible !== false) {

@@ -101,6 +101,21 @@ Item {
             ]
         }
     }
+    Component {
+        id: hiddenMiddleMenuComponent
+        Lumo.MenuDialog {
+            id: hiddenMiddle
+            title: "Share"
+            property int first: 0
+            property int hidden: 0
+            property int last: 0
+            actions: [
+                Lumo.Action { text: "First"; onTriggered: hiddenMiddle.first++ },
+                Lumo.Action { text: "Hidden"; visible: false; onTriggered: hiddenMiddle.hidden++ },
+                Lumo.Action { text: "Last"; onTriggered: hiddenMiddle.last++ }
+            ]
+        }
+    }
     SignalSpy { id: acceptedSpy; signalName: "accepted" }
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
     SignalSpy { id: closedSpy; signalName: "closed" }
@@ -450,7 +465,9 @@ Item {
         function test_menuDialogKeysRightAfterOpening_data() {
             return [
                 { tag: "enter", component: hiddenFirstMenuComponent, keys: [Qt.Key_Return], counts: { hidden: 0, shown: 1 } },
-                { tag: "down, enter", component: menuComponent, keys: [Qt.Key_Down, Qt.Key_Return], counts: { copies: 0, mails: 1 } }
+                { tag: "down, enter", component: menuComponent, keys: [Qt.Key_Down, Qt.Key_Return], counts: { copies: 0, mails: 1 } },
+                { tag: "down past a hidden row", component: hiddenMiddleMenuComponent, keys: [Qt.Key_Down, Qt.Key_Return], counts: { first: 0, hidden: 0, last: 1 } },
+                { tag: "down, up past a hidden row", component: hiddenMiddleMenuComponent, keys: [Qt.Key_Down, Qt.Key_Up, Qt.Key_Return], counts: { first: 1, hidden: 0, last: 0 } }
             ]
         }
         function test_menuDialogKeysRightAfterOpening(data) {
