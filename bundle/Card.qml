@@ -42,6 +42,7 @@ Lumo.AbstractCard {
         Private.BannerImage {
             id: bannerItem
             anchors.fill: parent
+            __mirrored: root.mirrored
             readonly property real cornerRadius: root.background.radius !== undefined ? root.background.radius : 0
             // Rounded where the banner meets the card's outer corners: the top, or the start.
             readonly property bool startOnLeft: !root.__horizontal || !root.mirrored

@@ -13,6 +13,8 @@ Lumo.ShadowedImage {
     // Where the title sits: Qt.AlignLeft, AlignHCenter or AlignRight with AlignTop or AlignBottom.
     property int titleAlignment: Qt.AlignLeft | Qt.AlignBottom
     property int titleWrapMode: Text.WordWrap
+    // Whether the card is mirrored: the title's start and end swap sides.
+    property bool __mirrored: false
     readonly property bool hasImage: source.toString().length > 0
 
     visible: hasImage || title.length > 0
@@ -28,6 +30,8 @@ Lumo.ShadowedImage {
         id: titleRow
         objectName: "bannerTitle"
         readonly property bool atTop: (root.titleAlignment & Qt.AlignTop) !== 0
+        // At the end means at the right, unless the card is mirrored.
+        readonly property bool atRight: ((root.titleAlignment & Qt.AlignRight) !== 0) !== root.__mirrored
         anchors {
             left: parent.left
             right: parent.right
@@ -48,7 +52,7 @@ Lumo.ShadowedImage {
         }
         spacing: Lumo.Units.smallSpacing
         visible: root.title.length > 0
-        LayoutMirroring.enabled: (root.titleAlignment & Qt.AlignRight) !== 0
+        LayoutMirroring.enabled: atRight
 
         Lumo.Icon {
             id: titleIconItem
@@ -67,7 +71,7 @@ Lumo.ShadowedImage {
             text: root.title
             wrapMode: root.titleWrapMode
             horizontalAlignment: (root.titleAlignment & Qt.AlignHCenter) !== 0 ? Text.AlignHCenter
-                               : (root.titleAlignment & Qt.AlignRight) !== 0 ? Text.AlignRight : Text.AlignLeft
+                               : titleRow.atRight ? Text.AlignRight : Text.AlignLeft
             // Light text over pictures, theme text otherwise.
             color: root.hasImage ? "white" : Lumo.Theme.textColor
             style: root.hasImage ? Text.Raised : Text.Normal

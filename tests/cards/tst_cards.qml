@@ -200,6 +200,37 @@ Item {
             }
         }
 
+        // Mirrored, a card's banner title starts at the right: its icon at the right edge, its
+        // text beside it, right-aligned; one aligned to the right goes to the left.
+        function test_bannerTitleMirrors_data() {
+            return [
+                { tag: "start", alignment: Qt.AlignLeft, iconAtRight: true, expected: Text.AlignRight },
+                { tag: "end", alignment: Qt.AlignRight, iconAtRight: false, expected: Text.AlignLeft }
+            ]
+        }
+        function test_bannerTitleMirrors(data) {
+            const card = createTemporaryObject(actionCard, scene, { "banner.titleIcon": "favorite", "banner.titleAlignment": data.alignment | Qt.AlignBottom })
+            verify(card)
+            waitForRendering(card)
+            const row = findChild(card.banner, "bannerTitle")
+            let icon = null
+            let text = null
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].text === card.banner.title) {
+                    text = row.children[i]
+                } else if (row.children[i].isMask !== undefined) {
+                    icon = row.children[i]
+                }
+            }
+            verify(icon && text)
+            card.LayoutMirroring.enabled = true
+            verify(card.mirrored)
+            compare(text.effectiveHorizontalAlignment, data.expected)
+            tryVerify(function() { return (icon.mapToItem(card.banner, 0, 0).x > card.banner.width / 2) === data.iconAtRight })
+            card.LayoutMirroring.enabled = false
+            tryVerify(function() { return (icon.mapToItem(card.banner, 0, 0).x > card.banner.width / 2) === !data.iconAtRight })
+        }
+
         function test_cardOrientationOnRequest() {
             const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene)
             verify(card)
