@@ -81,6 +81,7 @@ QQC2.Control {
         Accessible.onPressAction: if (root.showClickFeedback) root.clicked()
         columns: root.__horizontal ? 2 : 1
         rowSpacing: Lumo.Units.largeSpacing
+        LayoutMirroring.enabled: root.mirrored
         columnSpacing: Lumo.Units.largeSpacing
 
         Item {
@@ -88,7 +89,6 @@ QQC2.Control {
             // A header that asks for it reaches the card's edges.
             readonly property bool fullWidth: root.header !== null && root.header.fullWidth === true
             visible: root.header !== null && root.header.visible
-            children: root.header ? [root.header] : []
             Layout.row: 0
             Layout.column: 0
             Layout.rowSpan: root.__horizontal ? 2 : 1
@@ -113,7 +113,6 @@ QQC2.Control {
         Item {
             id: footerSlot
             visible: root.footer !== null && root.footer.visible
-            children: root.footer ? [root.footer] : []
             Layout.row: root.__horizontal ? 1 : 2
             Layout.column: root.__horizontal ? 1 : 0
             Layout.fillWidth: true
@@ -121,11 +120,29 @@ QQC2.Control {
         }
     }
 
-    // The slots hold the given items; these make them as large as their slot.
-    Binding { target: root.header; property: "width"; value: headerSlot.width }
-    Binding { target: root.header; property: "height"; value: headerSlot.height }
-    Binding { target: root.footer; property: "width"; value: footerSlot.width }
-    Binding { target: root.footer; property: "height"; value: footerSlot.height }
+    // The slots keep the header's and footer's places in the layout; the items themselves sit
+    // over them, outside the layout. Inside a slot hidden with them they would read as hidden
+    // for good, and never show again once shown again.
+    Item {
+        id: headerHolder
+        x: root.contentItem.x + headerSlot.x
+        y: root.contentItem.y + headerSlot.y
+        width: headerSlot.width
+        height: headerSlot.height
+        children: root.header ? [root.header] : []
+    }
+    Item {
+        id: footerHolder
+        x: root.contentItem.x + footerSlot.x
+        y: root.contentItem.y + footerSlot.y
+        width: footerSlot.width
+        height: footerSlot.height
+        children: root.footer ? [root.footer] : []
+    }
+    Binding { target: root.header; property: "width"; value: headerHolder.width }
+    Binding { target: root.header; property: "height"; value: headerHolder.height }
+    Binding { target: root.footer; property: "width"; value: footerHolder.width }
+    Binding { target: root.footer; property: "height"; value: footerHolder.height }
 
     MouseArea {
         id: clickArea

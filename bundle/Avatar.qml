@@ -141,7 +141,10 @@ QQC2.Control {
     }
 
     QQC2.RoundButton {
+        objectName: "avatarSecondaryButton"
         visible: root.actions.secondary !== null && root.actions.secondary !== undefined
+        // Mirrored anchors swap sides: the lower end corner is the left one right to left.
+        LayoutMirroring.enabled: root.mirrored
         anchors {
             right: parent.right
             bottom: parent.bottom

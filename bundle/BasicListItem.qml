@@ -45,6 +45,7 @@ Lumo.AbstractListItem {
 
     contentItem: RowLayout {
         spacing: root.spacing
+        LayoutMirroring.enabled: root.mirrored
 
         Item {
             id: leadingSlot

@@ -34,22 +34,36 @@ Lumo.AbstractCard {
         readonly property bool fullWidth: bannerItem.hasImage
         // A title without a picture stays above the content in the horizontal variant.
         readonly property bool besideContent: bannerItem.hasImage
-        implicitHeight: bannerItem.visible ? bannerItem.implicitHeight : 0
-        visible: bannerItem.visible
+        // From the banner's own conditions: the banner inside a hidden header reads as hidden.
+        readonly property bool shown: bannerItem.hasImage || bannerItem.title.length > 0
+        implicitHeight: shown ? bannerItem.implicitHeight : 0
+        visible: shown
 
         Private.BannerImage {
             id: bannerItem
             anchors.fill: parent
+            __mirrored: root.mirrored
             readonly property real cornerRadius: root.background.radius !== undefined ? root.background.radius : 0
-            corners.topLeftRadius: cornerRadius
-            corners.topRightRadius: root.__horizontal ? 0 : cornerRadius
-            corners.bottomLeftRadius: root.__horizontal ? cornerRadius : 0
-            corners.bottomRightRadius: 0
+            // Rounded where the banner meets the card's outer corners: the top, or the start.
+            readonly property bool startOnLeft: !root.__horizontal || !root.mirrored
+            readonly property bool startOnRight: !root.__horizontal || root.mirrored
+            corners.topLeftRadius: startOnLeft ? cornerRadius : 0
+            corners.topRightRadius: startOnRight ? cornerRadius : 0
+            corners.bottomLeftRadius: root.__horizontal && !root.mirrored ? cornerRadius : 0
+            corners.bottomRightRadius: root.__horizontal && root.mirrored ? cornerRadius : 0
         }
     }
 
     footer: Lumo.ActionToolBar {
-        visible: root.actions.length > 0
+        // Hidden actions leave no buttons, so no footer either.
+        visible: {
+            for (let i = 0; i < root.actions.length; ++i) {
+                if (root.actions[i] && root.actions[i].visible !== false) {
+                    return true
+                }
+            }
+            return false
+        }
         actions: root.actions
         alignment: Qt.AlignRight
     }

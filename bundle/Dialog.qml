@@ -133,6 +133,7 @@ T.Dialog {
         leftPadding: Lumo.Units.largeSpacing * 2
         contentItem: RowLayout {
             spacing: Lumo.Units.largeSpacing
+            LayoutMirroring.enabled: root.mirrored
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter

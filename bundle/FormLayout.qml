@@ -38,8 +38,9 @@ Item {
     GridLayout {
         id: grid
 
-        property real labelWidth: 0
-        property real fieldWidth: 0
+        // Bound rather than measured once, so labels and fields that grow later still count.
+        readonly property real labelWidth: __widest(true)
+        readonly property real fieldWidth: __widest(false)
         readonly property real wideImplicitWidth: labelWidth + fieldWidth + columnSpacing
         property bool relayoutPending: false
 
@@ -47,6 +48,18 @@ Item {
         columns: root.wideMode ? 2 : 1
         rowSpacing: Lumo.Units.smallSpacing
         columnSpacing: Lumo.Units.largeSpacing
+
+        function __widest(labels) {
+            let widest = 0
+            for (let i = 0; i < children.length; ++i) {
+                const label = children[i]
+                if (label.__formLabel !== true || !label.field || label.section) {
+                    continue
+                }
+                widest = Math.max(widest, labels ? label.implicitWidth : label.field.implicitWidth)
+            }
+            return widest
+        }
 
         onChildrenChanged: {
             if (!relayoutPending) {
@@ -64,7 +77,8 @@ Item {
             readonly property bool __formLabel: true
             readonly property bool section: field !== null && field.Lumo.FormData.isSection
 
-            Layout.columnSpan: section || !root.wideMode ? 2 : 1
+            // One column when narrow: a span past it would break the grid.
+            Layout.columnSpan: section && root.wideMode ? 2 : 1
             Layout.alignment: section || !root.wideMode ? Qt.AlignLeft | Qt.AlignBottom
                               : (field && field.Lumo.FormData.labelAlignment !== 0 ? field.Lumo.FormData.labelAlignment : Qt.AlignRight | Qt.AlignVCenter)
             Layout.topMargin: section ? Lumo.Units.largeSpacing : 0
@@ -114,8 +128,6 @@ Item {
             }
         }
         const ordered = []
-        let labelWidth = 0
-        let fieldWidth = 0
         for (const field of fields) {
             let label = labels.get(field)
             if (!label) {
@@ -124,13 +136,9 @@ Item {
             labels.delete(field)
             ordered.push(label, field)
             const section = field.Lumo.FormData.isSection
-            field.Layout.columnSpan = Qt.binding(function() { return field.Lumo.FormData.isSection || !root.wideMode ? 2 : 1 })
+            field.Layout.columnSpan = Qt.binding(function() { return field.Lumo.FormData.isSection && root.wideMode ? 2 : 1 })
             if (field.Layout.fillWidth === false && !section) {
                 field.Layout.maximumWidth = Qt.binding(function() { return Math.max(field.implicitWidth, Lumo.Units.gridUnit * 14) })
-            }
-            if (!section) {
-                labelWidth = Math.max(labelWidth, label.implicitWidth)
-                fieldWidth = Math.max(fieldWidth, field.implicitWidth)
             }
         }
         for (const stale of labels.values()) {
@@ -139,8 +147,6 @@ Item {
         grid.relayoutPending = true
         grid.children = ordered
         grid.relayoutPending = false
-        grid.labelWidth = labelWidth
-        grid.fieldWidth = fieldWidth
     }
 
     Component.onCompleted: __relayout()

@@ -42,6 +42,7 @@ QQC2.Control {
 
     contentItem: RowLayout {
         spacing: Lumo.Units.largeSpacing
+        LayoutMirroring.enabled: root.mirrored
         Lumo.Heading {
             level: 4
             text: root.label

@@ -38,6 +38,29 @@ Lumo.Dialog {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true
+        // The list takes the keys when the dialog opens, starting on the first row shown: a
+        // hidden row cannot take them.
+        focus: true
+        currentIndex: firstShown
+        // Up and Down pass over hidden rows, which must not be chosen.
+        function step(direction) {
+            for (let i = currentIndex + direction; i >= 0 && i < count; i += direction) {
+                if (root.actions[i] && root.actions[i].visible !== false) {
+                    currentIndex = i
+                    return
+                }
+            }
+        }
+        Keys.onUpPressed: step(-1)
+        Keys.onDownPressed: step(1)
+        readonly property int firstShown: {
+            for (let i = 0; i < root.actions.length; ++i) {
+                if (root.actions[i] && root.actions[i].visible !== false) {
+                    return i
+                }
+            }
+            return -1
+        }
 
         delegate: T.ItemDelegate {
             id: row
@@ -57,7 +80,7 @@ Lumo.Dialog {
             hoverEnabled: true
             enabled: rowAction.enabled
             text: rowAction.text
-            focus: index === 0
+            focus: index === list.firstShown
 
             Accessible.role: Accessible.MenuItem
             Accessible.name: text
@@ -73,6 +96,7 @@ Lumo.Dialog {
 
             contentItem: RowLayout {
                 spacing: Lumo.Units.largeSpacing
+                LayoutMirroring.enabled: row.mirrored
                 Lumo.Icon {
                     Layout.alignment: Qt.AlignVCenter
                     visible: row.rowAction.icon.name.length > 0 || row.rowAction.icon.source.toString().length > 0

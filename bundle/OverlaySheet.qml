@@ -189,11 +189,19 @@ T.Popup {
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     contentItem: RowLayout {
                         spacing: Lumo.Units.largeSpacing
-                        T.Control {
+                        LayoutMirroring.enabled: root.mirrored
+                        // A slot rather than a control's content item: a control hides the
+                        // item it lets go, so the title would stay hidden once a header came
+                        // and went.
+                        Item {
+                            id: headerSlot
+                            readonly property Item shown: root.header !== null ? root.header : root.__titleItem
                             Layout.fillWidth: true
-                            implicitHeight: implicitContentHeight
-                            implicitWidth: implicitContentWidth
-                            contentItem: root.header !== null ? root.header : root.__titleItem
+                            implicitHeight: shown.implicitHeight
+                            implicitWidth: shown.implicitWidth
+                            children: [shown]
+                            Binding { target: headerSlot.shown; property: "width"; value: headerSlot.width }
+                            Binding { target: headerSlot.shown; property: "height"; value: headerSlot.height }
                         }
                         Private.PopupCloseButton {
                             objectName: "sheetCloseButton"
@@ -239,7 +247,15 @@ T.Popup {
             padding: Lumo.Units.largeSpacing
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
-            contentItem: root.footer
+            // Held like the header, so a footer given later, or given again, shows.
+            contentItem: Item {
+                id: footerSlot
+                implicitHeight: root.footer ? root.footer.implicitHeight : 0
+                implicitWidth: root.footer ? root.footer.implicitWidth : 0
+                children: root.footer ? [root.footer] : []
+                Binding { target: root.footer; property: "width"; value: footerSlot.width }
+                Binding { target: root.footer; property: "height"; value: footerSlot.height }
+            }
         }
     }
 

@@ -13,17 +13,25 @@ Lumo.ShadowedImage {
     // Where the title sits: Qt.AlignLeft, AlignHCenter or AlignRight with AlignTop or AlignBottom.
     property int titleAlignment: Qt.AlignLeft | Qt.AlignBottom
     property int titleWrapMode: Text.WordWrap
+    // Whether the card is mirrored: the title's start and end swap sides.
+    property bool __mirrored: false
     readonly property bool hasImage: source.toString().length > 0
 
     visible: hasImage || title.length > 0
     // The picture's own size says nothing about the room a card has for it.
-    implicitWidth: titleRow.visible ? titleRow.implicitWidth + 2 * titleRow.anchors.margins : 0
+    // Summed from the row's items: a layout's own implicit width, read while the title appears,
+    // rearranges the row in the middle of this binding.
+    implicitWidth: title.length > 0
+                   ? (titleIconItem.visible ? titleIconItem.implicitWidth + titleRow.spacing : 0) + titleText.implicitWidth + 2 * titleRow.anchors.margins
+                   : 0
     implicitHeight: hasImage ? Lumo.Units.gridUnit * 7 : titleRow.implicitHeight
 
     RowLayout {
         id: titleRow
         objectName: "bannerTitle"
         readonly property bool atTop: (root.titleAlignment & Qt.AlignTop) !== 0
+        // At the end means at the right, unless the card is mirrored.
+        readonly property bool atRight: ((root.titleAlignment & Qt.AlignRight) !== 0) !== root.__mirrored
         anchors {
             left: parent.left
             right: parent.right
@@ -44,9 +52,10 @@ Lumo.ShadowedImage {
         }
         spacing: Lumo.Units.smallSpacing
         visible: root.title.length > 0
-        LayoutMirroring.enabled: (root.titleAlignment & Qt.AlignRight) !== 0
+        LayoutMirroring.enabled: atRight
 
         Lumo.Icon {
+            id: titleIconItem
             source: root.titleIcon
             visible: root.titleIcon.length > 0
             implicitWidth: Lumo.Units.iconSizes.medium
@@ -56,11 +65,13 @@ Lumo.ShadowedImage {
             isMask: root.hasImage
         }
         Lumo.Heading {
+            id: titleText
             Layout.fillWidth: true
             level: root.titleLevel
             text: root.title
             wrapMode: root.titleWrapMode
-            horizontalAlignment: (root.titleAlignment & Qt.AlignHCenter) !== 0 ? Text.AlignHCenter : Text.AlignLeft
+            horizontalAlignment: (root.titleAlignment & Qt.AlignHCenter) !== 0 ? Text.AlignHCenter
+                               : titleRow.atRight ? Text.AlignRight : Text.AlignLeft
             // Light text over pictures, theme text otherwise.
             color: root.hasImage ? "white" : Lumo.Theme.textColor
             style: root.hasImage ? Text.Raised : Text.Normal

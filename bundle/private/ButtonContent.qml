@@ -5,7 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 // Icon and text of a button laid out as its `display` asks; the icon is a Lumo.Icon so theme
 // names, files and tinting work as everywhere else in the style.
-RowLayout {
+GridLayout {
     id: root
 
     property T.AbstractButton control
@@ -13,11 +13,15 @@ RowLayout {
     readonly property bool __hasIcon: control.icon.name.length > 0 || control.icon.source.toString().length > 0
     readonly property bool __showIcon: __hasIcon && control.display !== T.AbstractButton.TextOnly
     readonly property bool __showText: control.text.length > 0 && control.display !== T.AbstractButton.IconOnly
+    readonly property bool __underIcon: control.display === T.AbstractButton.TextUnderIcon
 
-    spacing: control.spacing
+    // One column for a text under its icon, one row otherwise.
+    flow: __underIcon ? GridLayout.TopToBottom : GridLayout.LeftToRight
+    rowSpacing: control.spacing
+    columnSpacing: control.spacing
     LayoutMirroring.enabled: control.mirrored
 
-    Item { Layout.fillWidth: true }
+    Item { Layout.fillWidth: !root.__underIcon; Layout.fillHeight: root.__underIcon }
     Lumo.Icon {
         visible: root.__showIcon
         source: root.control.icon.name.length > 0 ? root.control.icon.name : root.control.icon.source
@@ -25,6 +29,7 @@ RowLayout {
         implicitHeight: root.control.icon.height
         Layout.preferredWidth: implicitWidth
         Layout.preferredHeight: implicitHeight
+        Layout.alignment: Qt.AlignCenter
         color: root.control.icon.color.a > 0 ? root.control.icon.color : Lumo.Theme.textColor
         isMask: true
     }
@@ -34,7 +39,8 @@ RowLayout {
         font: root.control.font
         color: Lumo.Theme.textColor
         elide: Text.ElideRight
-        Layout.fillWidth: root.control.display !== T.AbstractButton.TextUnderIcon
+        Layout.fillWidth: !root.__underIcon
+        Layout.alignment: Qt.AlignCenter
     }
-    Item { Layout.fillWidth: true }
+    Item { Layout.fillWidth: !root.__underIcon; Layout.fillHeight: root.__underIcon }
 }

@@ -19,7 +19,9 @@ T.ProgressBar {
         implicitHeight: Lumo.Units.smallSpacing * 1.5
         Rectangle {
             height: parent.height
-            width: control.indeterminate ? parent.width / 3 : control.visualPosition * parent.width
+            // From the bar's start: visualPosition counts from the left, which mirrored is the end.
+            width: control.indeterminate ? parent.width / 3 : control.position * parent.width
+            x: control.mirrored ? parent.width - width : 0
             radius: height / 2
             color: Lumo.Theme.highlightColor
         }

@@ -40,6 +40,28 @@ T.SwipeDelegate {
     readonly property bool __showHandle: __visibleActions.length > 0 && !__inline
     property bool __inlineFocus: false
 
+    // The swipe reveals its actions at the row's end. The swipe refuses new sides while it is
+    // open, so when the actions go or move to the other end it closes first and takes its new
+    // sides once closed; otherwise the content would stay slid aside over nothing.
+    readonly property bool __mayReveal: __visibleActions.length > 0
+    function __placeSwipe() {
+        const right = !mirrored && __mayReveal ? revealed : null
+        const left = mirrored && __mayReveal ? revealed : null
+        if (swipe.right === right && swipe.left === left) {
+            return
+        }
+        if (swipe.position !== 0) {
+            swipe.close()
+            return
+        }
+        swipe.right = right
+        swipe.left = left
+    }
+    on__MayRevealChanged: __placeSwipe()
+    onMirroredChanged: __placeSwipe()
+    swipe.onClosed: __placeSwipe()
+    Component.onCompleted: __placeSwipe()
+
     function __trigger(action) {
         swipe.close()
         action.trigger(root)
@@ -63,7 +85,9 @@ T.SwipeDelegate {
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
                              implicitContentHeight + topPadding + bottomPadding,
-                             inlineActions.implicitHeight + topPadding + bottomPadding)
+                             inlineActions.implicitHeight + topPadding + bottomPadding,
+                             // Room for the revealed buttons, taller where they are named.
+                             revealedRow.implicitHeight + topInset + bottomInset)
 
     Accessible.role: Accessible.ListItem
     Accessible.name: text
@@ -71,9 +95,6 @@ T.SwipeDelegate {
     swipe.transition: Transition {
         SmoothedAnimation { velocity: 3; easing.type: Easing.InOutCubic; duration: Lumo.Units.longDuration }
     }
-    // Without actions there is nothing to swipe to.
-    swipe.right: root.mirrored || __visibleActions.length === 0 ? null : revealed
-    swipe.left: root.mirrored && __visibleActions.length > 0 ? revealed : null
 
     contentItem: Lumo.Label {
         text: root.text

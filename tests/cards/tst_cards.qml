@@ -59,6 +59,20 @@ Item {
         }
     }
 
+    Component {
+        id: actionCard
+        Lumo.Card {
+            width: 400
+            property alias bodyLabel: body
+            banner.title: "Title"
+            actions: [
+                Lumo.Action { icon.name: "favorite"; text: "Like" },
+                Lumo.Action { icon.name: "edit-copy"; text: "Share" }
+            ]
+            Lumo.Label { id: body; Layout.fillWidth: true; text: "Body" }
+        }
+    }
+
     TestCase {
         name: "Cards"
         when: windowShown
@@ -154,6 +168,69 @@ Item {
             }
         }
 
+        // The title's text follows titleAlignment across the banner, also when it changes later.
+        function test_bannerTitleHorizontalAlignment_data() {
+            return [
+                { tag: "left", alignment: Qt.AlignLeft, expected: Text.AlignLeft },
+                { tag: "centre", alignment: Qt.AlignHCenter, expected: Text.AlignHCenter },
+                { tag: "right", alignment: Qt.AlignRight, expected: Text.AlignRight }
+            ]
+        }
+        function test_bannerTitleHorizontalAlignment(data) {
+            const layout = createTemporaryObject(cardsLayout, scene, { width: 1000 })
+            waitForRendering(layout)
+            const banner = layout.first.banner
+            let text = null
+            const row = findChild(banner, "bannerTitle")
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].text === banner.title) {
+                    text = row.children[i]
+                }
+            }
+            verify(text)
+            for (const alignment of [data.alignment, Qt.AlignLeft, data.alignment]) {
+                banner.titleAlignment = alignment | Qt.AlignBottom
+                compare(text.effectiveHorizontalAlignment, alignment === Qt.AlignLeft ? Text.AlignLeft : data.expected)
+            }
+            // The text stands at the banner's right edge, inside its margin.
+            if (data.alignment === Qt.AlignRight) {
+                waitForRendering(layout)
+                const right = text.mapToItem(banner, text.width, 0).x
+                fuzzyCompare(right, banner.width - row.anchors.margins, 1)
+            }
+        }
+
+        // Mirrored, a card's banner title starts at the right: its icon at the right edge, its
+        // text beside it, right-aligned; one aligned to the right goes to the left.
+        function test_bannerTitleMirrors_data() {
+            return [
+                { tag: "start", alignment: Qt.AlignLeft, iconAtRight: true, expected: Text.AlignRight },
+                { tag: "end", alignment: Qt.AlignRight, iconAtRight: false, expected: Text.AlignLeft }
+            ]
+        }
+        function test_bannerTitleMirrors(data) {
+            const card = createTemporaryObject(actionCard, scene, { "banner.titleIcon": "favorite", "banner.titleAlignment": data.alignment | Qt.AlignBottom })
+            verify(card)
+            waitForRendering(card)
+            const row = findChild(card.banner, "bannerTitle")
+            let icon = null
+            let text = null
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].text === card.banner.title) {
+                    text = row.children[i]
+                } else if (row.children[i].isMask !== undefined) {
+                    icon = row.children[i]
+                }
+            }
+            verify(icon && text)
+            card.LayoutMirroring.enabled = true
+            verify(card.mirrored)
+            compare(text.effectiveHorizontalAlignment, data.expected)
+            tryVerify(function() { return (icon.mapToItem(card.banner, 0, 0).x > card.banner.width / 2) === data.iconAtRight })
+            card.LayoutMirroring.enabled = false
+            tryVerify(function() { return (icon.mapToItem(card.banner, 0, 0).x > card.banner.width / 2) === !data.iconAtRight })
+        }
+
         function test_cardOrientationOnRequest() {
             const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene)
             verify(card)
@@ -166,6 +243,81 @@ Item {
             const beside = card.bodyLabel.mapToItem(card, 0, 0)
             verify(beside.x >= card.banner.width)
             verify(beside.y < card.banner.height)
+        }
+
+        // A horizontal card mirrored after creation puts its banner at its right end, reaching
+        // the card's right edge, and the content beside it at the left.
+        function test_horizontalCardMirrors() {
+            const card = createTemporaryObject(Qt.createComponent("data/PlainCard.qml"), scene, { headerOrientation: Qt.Horizontal })
+            verify(card)
+            waitForRendering(card)
+            const bannerX = function() { return card.banner.mapToItem(card, 0, 0).x }
+            compare(bannerX(), 0)
+            card.LayoutMirroring.enabled = true
+            verify(card.mirrored)
+            tryVerify(function() { return Math.abs(bannerX() + card.banner.width - card.width) <= 1 }, 2000, "the banner at the right edge")
+            const body = card.bodyLabel.mapToItem(card, 0, 0)
+            verify(body.x + card.bodyLabel.width <= bannerX())
+            verify(body.x >= card.leftPadding - 1)
+            // Rounded on the card's outer corners only.
+            compare(card.banner.corners.topLeftRadius, 0)
+            compare(card.banner.corners.bottomLeftRadius, 0)
+            verify(card.banner.corners.topRightRadius > 0)
+            verify(card.banner.corners.bottomRightRadius > 0)
+            card.LayoutMirroring.enabled = false
+            tryVerify(function() { return bannerX() === 0 })
+            verify(card.banner.corners.topLeftRadius > 0)
+            compare(card.banner.corners.topRightRadius, 0)
+        }
+
+        // A banner title given to a card that had none shows above the content, and goes and
+        // comes back with it.
+        function test_bannerTitleSetLater() {
+            const card = createTemporaryObject(actionCard, scene, { "banner.title": "" })
+            verify(card)
+            waitForRendering(card)
+            verify(!card.banner.visible)
+            for (const title of ["Later", "", "Again"]) {
+                card.banner.title = title
+                tryCompare(card.banner, "visible", title.length > 0)
+                waitForRendering(card)
+                const body = card.bodyLabel.mapToItem(card, 0, 0)
+                if (title.length > 0) {
+                    verify(card.banner.height > 0)
+                    verify(body.y >= card.banner.mapToItem(card, 0, 0).y + card.banner.height)
+                } else {
+                    fuzzyCompare(body.y, card.topPadding, 1)
+                }
+            }
+        }
+
+        // A card whose actions are all hidden, or taken away, ends with its content: no empty
+        // footer is left under it.
+        function test_cardFooterGoesWithItsActions_data() {
+            return [
+                { tag: "all hidden", take: function(card) { card.actions[0].visible = false; card.actions[1].visible = false },
+                  giveBack: function(card) { card.actions[1].visible = true } },
+                { tag: "taken away", take: function(card) { card.actions = [] } }
+            ]
+        }
+        function test_cardFooterGoesWithItsActions(data) {
+            const card = createTemporaryObject(actionCard, scene)
+            verify(card)
+            // The tool bar lays its buttons out in a later pass.
+            tryVerify(function() { return card.footer.height > 0 })
+            waitForRendering(card)
+            const withFooter = card.height
+            verify(card.footer.visible)
+            data.take(card)
+            tryVerify(function() { return !card.footer.visible })
+            const body = card.bodyLabel
+            tryVerify(function() { return Math.abs(card.height - (body.mapToItem(card, 0, 0).y + body.height + card.bottomPadding)) <= 1 })
+            verify(card.height < withFooter)
+            if (data.giveBack) {
+                data.giveBack(card)
+                tryVerify(function() { return card.footer.visible })
+                tryCompare(card, "height", withFooter)
+            }
         }
 
         function test_cardsListViewMargins() {

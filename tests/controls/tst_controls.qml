@@ -28,6 +28,29 @@ Item {
         }
     }
 
+    Component {
+        id: avatarComponent
+        Lumo.Avatar {
+            x: 300
+            y: 10
+            width: 64
+            height: 64
+            name: "Ada Lovelace"
+            actions.secondary: QQC2.Action { icon.name: "mail-message"; text: "Write" }
+        }
+    }
+
+    Component {
+        id: loadingComponent
+        Lumo.LoadingPlaceholder {
+            x: 10
+            y: 300
+            width: 300
+            determinate: true
+            progressBar.value: 0.25
+        }
+    }
+
     SignalSpy { id: acceptedSpy; target: search; signalName: "accepted" }
     SignalSpy { id: removedSpy; target: chip; signalName: "removed" }
     SignalSpy { id: linkSpy; target: link; signalName: "clicked" }
@@ -279,6 +302,49 @@ Item {
             }
             message.position = Lumo.InlineMessage.Position.Inline
             verify(!line.visible)
+        }
+
+        // The avatar's small button sits at its lower end corner: the right, or the left once
+        // the avatar is mirrored, also after creation.
+        function test_avatarSecondaryButtonAtEndCorner() {
+            const avatar = createTemporaryObject(avatarComponent, root)
+            verify(avatar)
+            const button = findChild(avatar, "avatarSecondaryButton")
+            verify(button && button.visible)
+            const corner = function() { return button.mapToItem(avatar, 0, 0) }
+            compare(corner().x + button.width, avatar.width)
+            compare(corner().y + button.height, avatar.height)
+            avatar.LayoutMirroring.enabled = true
+            verify(avatar.mirrored)
+            compare(corner().x, 0)
+            compare(corner().y + button.height, avatar.height)
+            avatar.LayoutMirroring.enabled = false
+            compare(corner().x + button.width, avatar.width)
+        }
+
+        // The bar fills as far as its value, from its start: the right end once mirrored, also
+        // after creation.
+        function test_progressBarFillsToItsValue() {
+            const placeholder = createTemporaryObject(loadingComponent, root)
+            verify(placeholder)
+            const bar = placeholder.progressBar
+            tryVerify(function() { return bar.visible && bar.width > 0 })
+            const fill = bar.contentItem.children[0]
+            const fillBox = function() { const p = fill.mapToItem(bar.contentItem, 0, 0); return { left: p.x, right: p.x + fill.width } }
+            const full = bar.contentItem.width
+            for (const mirrored of [false, true, false]) {
+                bar.LayoutMirroring.enabled = mirrored
+                compare(bar.mirrored, mirrored)
+                for (const value of [0.25, 0.75]) {
+                    bar.value = value
+                    fuzzyCompare(fill.width, full * value, 0.5)
+                    if (mirrored) {
+                        fuzzyCompare(fillBox().right, full, 0.5)
+                    } else {
+                        compare(fillBox().left, 0)
+                    }
+                }
+            }
         }
     }
 }

@@ -88,6 +88,11 @@ Item {
         }
     }
 
+    Component {
+        id: sectionHeader
+        Lumo.ListSectionHeader { width: scene.width; label: "Section" }
+    }
+
     TestCase {
         name: "ListItems"
         when: windowShown
@@ -196,6 +201,61 @@ Item {
             verify(del.mapToItem(row, 0, 0).x < row.width / 2)
         }
 
+        // The rounded rows name each revealed action under its icon.
+        function test_revealedActionsNamedUnderIcons() {
+            const row = createTemporaryObject(swipeRow2, scene, { __touch: true })
+            waitForRendering(row)
+            row.swipe.open(QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            const share = buttonFor(findChild(row, function(c) { return c.objectName === "swipeActions" }), "Share")
+            verify(share)
+            const icon = findChild(share.contentItem, function(c) { return c instanceof Lumo.Icon && c.visible })
+            const name = findChild(share.contentItem, function(c) { return c.text === "Share" && c.visible })
+            verify(icon && name)
+            const iconBox = icon.mapToItem(share, 0, 0)
+            const nameBox = name.mapToItem(share, 0, 0)
+            verify(nameBox.y >= iconBox.y + icon.height, "the name is under the icon")
+            fuzzyCompare(iconBox.x + icon.width / 2, nameBox.x + name.width / 2, 1)
+            verify(nameBox.y + name.height <= share.height)
+            // The row has room for the named buttons.
+            const shareBox = share.mapToItem(row, 0, 0)
+            verify(shareBox.y >= 0 && shareBox.y + share.height <= row.height)
+        }
+
+        // Actions that go away while the row is swiped open close the swipe: nothing is left to
+        // reveal, and the content comes back into place.
+        function test_swipeClosesWhenActionsGo_data() {
+            return [
+                { tag: "emptied", take: function(row) { row.actions = [] } },
+                { tag: "all hidden", take: function(row) { row.actions[0].visible = false; row.actions[1].visible = false } },
+                // The actions move to the other end, where the swipe has not revealed them.
+                { tag: "mirrored", take: function(row) { row.LayoutMirroring.enabled = true } }
+            ]
+        }
+        function test_swipeClosesWhenActionsGo(data) {
+            const row = createTemporaryObject(swipeRow, scene, { __touch: true })
+            waitForRendering(row)
+            const restX = row.contentItem.x
+            row.swipe.open(QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            verify(row.contentItem.x < restX)
+            data.take(row)
+            tryCompare(row.swipe, "position", 0)
+            if (row.mirrored) {
+                // Placed from the other end now, and swiped open from there.
+                tryCompare(row.contentItem, "x", row.leftPadding)
+                tryVerify(function() { return row.swipe.left !== null })
+                compare(row.swipe.right, null)
+                row.swipe.open(QQC2.SwipeDelegate.Left)
+                tryCompare(row.swipe, "position", 1)
+                return
+            }
+            tryCompare(row.contentItem, "x", restX)
+            verify(!row.actionsVisible)
+            // Nothing to swipe to any more.
+            tryVerify(function() { return row.swipe.right === null && row.swipe.left === null })
+        }
+
         function test_desktopHoverShowsActions_data() {
             return [ { tag: "SwipeListItem", component: swipeRow }, { tag: "SwipeListItem2", component: swipeRow2 } ]
         }
@@ -289,6 +349,45 @@ Item {
             fuzzyCompare(trailPos.x + trail.width, rows.ends.width - rows.ends.rightPadding, 1)
             fuzzyCompare(trailPos.y + trail.height / 2, rows.ends.height / 2, 1)
             fuzzyCompare(leadPos.y + lead.height / 2, rows.ends.height / 2, 1)
+        }
+
+        // Mirrored after creation, the row's ends swap: leading item at the right, trailing at the left.
+        function test_basicListItemMirrors() {
+            const rows = createTemporaryObject(basicRows, scene)
+            waitForRendering(rows)
+            const row = rows.ends
+            const label = findChild(row.contentItem, function(c) { return c.text === row.label })
+            row.LayoutMirroring.enabled = true
+            verify(row.mirrored)
+            waitForRendering(rows)
+            const leadX = row.leading.mapToItem(row, 0, 0).x
+            const trailX = row.trailing.mapToItem(row, 0, 0).x
+            const labelX = label.mapToItem(row, 0, 0).x
+            fuzzyCompare(leadX + row.leading.width, row.width - row.rightPadding, 1)
+            fuzzyCompare(trailX, row.leftPadding, 1)
+            verify(labelX > trailX && labelX < leadX)
+            row.LayoutMirroring.enabled = false
+            waitForRendering(rows)
+            fuzzyCompare(row.leading.mapToItem(row, 0, 0).x, row.leftPadding, 1)
+        }
+
+        // Mirrored after creation, a section's title moves to the right and its line runs left.
+        function test_sectionHeaderMirrors() {
+            const header = createTemporaryObject(sectionHeader, scene)
+            waitForRendering(header)
+            const title = findChild(header.contentItem, function(c) { return c.text === "Section" })
+            const line = findChild(header.contentItem, function(c) { return c.strong === true })
+            verify(title && line)
+            const titleX = function() { return title.mapToItem(header, 0, 0).x }
+            const lineX = function() { return line.mapToItem(header, 0, 0).x }
+            fuzzyCompare(titleX(), header.leftPadding, 1)
+            verify(lineX() > titleX())
+            header.LayoutMirroring.enabled = true
+            verify(header.mirrored)
+            tryVerify(function() { return Math.abs(titleX() + title.width - (header.width - header.rightPadding)) <= 1 })
+            verify(lineX() < titleX())
+            header.LayoutMirroring.enabled = false
+            tryVerify(function() { return Math.abs(titleX() - header.leftPadding) <= 1 })
         }
 
         // Backgrounds follow the row's state; odd rows alternate.

@@ -84,6 +84,38 @@ Item {
             ]
         }
     }
+    Component {
+        id: sheetHeaderComponent
+        Lumo.Heading { objectName: "ownHeader"; text: "Own header" }
+    }
+    Component {
+        id: hiddenFirstMenuComponent
+        Lumo.MenuDialog {
+            id: hiddenFirst
+            title: "Share"
+            property int hidden: 0
+            property int shown: 0
+            actions: [
+                Lumo.Action { text: "Hidden"; visible: false; onTriggered: hiddenFirst.hidden++ },
+                Lumo.Action { text: "Shown"; onTriggered: hiddenFirst.shown++ }
+            ]
+        }
+    }
+    Component {
+        id: hiddenMiddleMenuComponent
+        Lumo.MenuDialog {
+            id: hiddenMiddle
+            title: "Share"
+            property int first: 0
+            property int hidden: 0
+            property int last: 0
+            actions: [
+                Lumo.Action { text: "First"; onTriggered: hiddenMiddle.first++ },
+                Lumo.Action { text: "Hidden"; visible: false; onTriggered: hiddenMiddle.hidden++ },
+                Lumo.Action { text: "Last"; onTriggered: hiddenMiddle.last++ }
+            ]
+        }
+    }
     SignalSpy { id: acceptedSpy; signalName: "accepted" }
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
     SignalSpy { id: closedSpy; signalName: "closed" }
@@ -127,6 +159,45 @@ Item {
 
         function windowHeight() {
             return root.Window.window.height
+        }
+
+        // A header or footer given to an open sheet shows, another one given later replaces it,
+        // and taking it away brings back what was there before (the title, or no footer).
+        function test_sheetSlotsSetAndCleared_data() {
+            return [ { tag: "header", slot: "header" }, { tag: "footer", slot: "footer" } ]
+        }
+        function test_sheetSlotsSetAndCleared(data) {
+            const sheet = openPopup(sheetComponent)
+            // Shown: visible itself and all the way up to the sheet.
+            const shown = function(item) {
+                for (let i = item; i; i = i.parent) {
+                    if (!i.visible) {
+                        return false
+                    }
+                    if (i === sheet.contentItem) {
+                        return item.width > 0 && item.height > 0
+                    }
+                }
+                return false
+            }
+            const title = sheet.__titleItem
+            const header = data.slot === "header"
+            verify(shown(title))
+            const one = createTemporaryObject(sheetHeaderComponent, root)
+            const other = createTemporaryObject(sheetHeaderComponent, root)
+            sheet[data.slot] = one
+            verify(shown(one))
+            compare(shown(title), !header)
+            sheet[data.slot] = other
+            verify(shown(other))
+            verify(!shown(one))
+            sheet[data.slot] = null
+            verify(shown(title), "the title shows")
+            verify(!shown(one) && !shown(other))
+            sheet[data.slot] = one
+            verify(shown(one), "the first one shows again")
+            verify(!shown(other))
+            compare(shown(title), !header)
         }
 
         function test_narrowSheetSitsAtBottomAndCoversWidth() {
@@ -337,6 +408,78 @@ Item {
             dialog.standardButtons = QQC2.Dialog.Close
             compare(dialog.standardButton(QQC2.Dialog.Ok), null)
             verify(dialog.standardButton(QQC2.Dialog.Close))
+        }
+
+        // In a right-to-left locale given after creation, the close button moves to the left
+        // end of the header and the title to the right.
+        function test_headerMirrorsWithLocale_data() {
+            return [
+                { tag: "dialog", component: dialogComponent, button: "dialogCloseButton", title: "Dialog" },
+                { tag: "sheet", component: sheetComponent, button: "sheetCloseButton", title: "Sheet" }
+            ]
+        }
+        function test_headerMirrorsWithLocale(data) {
+            const popup = openPopup(data.component, { showCloseButton: true })
+            const button = findChild(popup.contentItem.parent, data.button)
+            verify(button)
+            let title = null
+            const look = function(item) {
+                for (let i = 0; i < item.children.length && !title; ++i) {
+                    if (item.children[i].text === data.title && item.children[i].level !== undefined) {
+                        title = item.children[i]
+                    }
+                    look(item.children[i])
+                }
+            }
+            look(popup.contentItem.parent)
+            verify(title)
+            const buttonX = function() { return button.mapToItem(popup.contentItem.parent, 0, 0).x }
+            const titleX = function() { return title.mapToItem(popup.contentItem.parent, 0, 0).x }
+            const width = popup.contentItem.parent.width
+            verify(buttonX() > width / 2)
+            verify(titleX() < width / 2)
+            popup.locale = Qt.locale("ar_EG")
+            verify(popup.mirrored)
+            tryVerify(function() { return buttonX() < width / 2 }, 2000, "the close button at the left")
+            verify(titleX() > buttonX())
+            popup.locale = Qt.locale("en_GB")
+            tryVerify(function() { return buttonX() > width / 2 })
+        }
+
+        // The rows of a menu dialog put their icon at the right in a right-to-left locale.
+        function test_menuDialogRowMirrorsWithLocale() {
+            const menu = openPopup(menuComponent)
+            const list = findChild(menu.contentItem, "menuDialogList")
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            const row = list.itemAtIndex(0)
+            const icon = row.contentItem.children[0]
+            const iconX = function() { return icon.mapToItem(row, 0, 0).x }
+            verify(iconX() < row.width / 2)
+            menu.locale = Qt.locale("ar_EG")
+            verify(row.mirrored)
+            tryVerify(function() { return iconX() > row.width / 2 }, 2000, "the icon at the right")
+        }
+
+        // The keys work as soon as the menu opens: Enter chooses the first row shown, never a
+        // hidden one, and Down moves on to the next row shown.
+        function test_menuDialogKeysRightAfterOpening_data() {
+            return [
+                { tag: "enter", component: hiddenFirstMenuComponent, keys: [Qt.Key_Return], counts: { hidden: 0, shown: 1 } },
+                { tag: "down, enter", component: menuComponent, keys: [Qt.Key_Down, Qt.Key_Return], counts: { copies: 0, mails: 1 } },
+                { tag: "down past a hidden row", component: hiddenMiddleMenuComponent, keys: [Qt.Key_Down, Qt.Key_Return], counts: { first: 0, hidden: 0, last: 1 } },
+                { tag: "down, up past a hidden row", component: hiddenMiddleMenuComponent, keys: [Qt.Key_Down, Qt.Key_Up, Qt.Key_Return], counts: { first: 1, hidden: 0, last: 0 } }
+            ]
+        }
+        function test_menuDialogKeysRightAfterOpening(data) {
+            activate()
+            const menu = openPopup(data.component)
+            for (const key of data.keys) {
+                keyClick(key)
+            }
+            tryCompare(menu, "visible", false)
+            for (const name in data.counts) {
+                compare(menu[name], data.counts[name], name)
+            }
         }
 
         function test_menuDialogRowTriggersOnce_data() {
