@@ -32,12 +32,12 @@ Item {
             }
             return null
         }
-        function top(form, item) { return item.mapToItem(form, 0, 0).y }
+        function topOf(form, item) { return item.mapToItem(form, 0, 0).y }
         // Each label above its field, each field above the next label.
         function stacked(form) {
             const rows = [labelOf(form.first), form.first, labelOf(form.second), form.second]
             for (let i = 1; i < rows.length; ++i) {
-                if (top(form, rows[i - 1]) + rows[i - 1].height > top(form, rows[i])) {
+                if (topOf(form, rows[i - 1]) + rows[i - 1].height > topOf(form, rows[i])) {
                     return false
                 }
             }
