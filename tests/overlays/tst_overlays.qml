@@ -454,21 +454,46 @@ Item {
             tryVerify(function() { return buttonX() > width / 2 })
         }
 
-        // The rows of a menu dialog put their icon at the right in a right-to-left locale.
-        function test_menuDialogRowMirrorsWithLocale() {
+        // The rows of a mirrored menu dialog put their icon at the right: by a right-to-left
+        // locale (where this Qt mirrors controls by their locale) and by layout mirroring.
+        function test_menuDialogRowMirrors_data() {
+            return [ { tag: "locale", byLocale: true }, { tag: "layout mirroring", byLocale: false } ]
+        }
+        function test_menuDialogRowMirrors(data) {
             const menu = openPopup(menuComponent)
             const list = findChild(menu.contentItem, "menuDialogList")
-            tryVerify(function() { return list.itemAtIndex(0) !== null })
-            const row = list.itemAtIndex(0)
-            const icon = row.contentItem.children[0]
-            const iconX = function() { return icon.mapToItem(row, 0, 0).x }
-            verify(iconX() < row.width / 2)
-            menu.locale = Qt.locale("ar_EG")
-            if (!menu.mirrored) {
+            // Looked up each time: a change of direction makes the list build its rows anew.
+            const shownRow = function() {
+                const rows = list.contentItem.children
+                for (let i = 0; i < rows.length; ++i) {
+                    if (rows[i].text === "Copy") {
+                        return rows[i]
+                    }
+                }
+                return null
+            }
+            const iconAtRight = function() {
+                const row = shownRow()
+                return row !== null && row.contentItem.children[0].mapToItem(row, 0, 0).x > row.width / 2
+            }
+            tryVerify(function() { return shownRow() !== null })
+            verify(!iconAtRight())
+            const mirror = function(on) {
+                if (data.byLocale) {
+                    menu.locale = Qt.locale(on ? "ar_EG" : "en_GB")
+                } else {
+                    mirrorPopup(menu, on)
+                }
+            }
+            mirror(true)
+            if (data.byLocale && !menu.mirrored) {
                 skip("this Qt mirrors a control by layout mirroring only, not by its locale")
             }
-            verify(row.mirrored)
-            tryVerify(function() { return iconX() > row.width / 2 }, 2000, "the icon at the right")
+            tryVerify(function() { return shownRow() !== null && shownRow().mirrored })
+            tryVerify(iconAtRight, 2000, "the icon at the right")
+            mirror(false)
+            tryVerify(function() { return shownRow() !== null && !shownRow().mirrored })
+            tryVerify(function() { return !iconAtRight() })
         }
 
         // The keys work as soon as the menu opens: Enter chooses the first row shown, never a
