@@ -40,11 +40,6 @@ Lumo.AbstractApplicationHeader {
                                          && (headerStyle === Lumo.ApplicationHeaderStyle.Breadcrumb
                                              || pageRow.visibleItems.length < pageRow.depth)
 
-    /*! \internal */
-    readonly property QtObject __application: Private.Style.applicationOf(root)
-    /*! \internal */
-    readonly property var __contextDrawer: __application && __application.contextDrawer ? __application.contextDrawer : null
-
     contentItem: RowLayout {
         spacing: Lumo.Units.smallSpacing
 
@@ -165,18 +160,10 @@ Lumo.AbstractApplicationHeader {
         }
 
         // The page's contextual actions live in the context drawer, not in the titles.
-        Private.ToolButton {
-            objectName: "contextDrawerButton"
-            visible: root.__contextDrawer !== null && root.__contextDrawer.enabled
-            icon.name: "overflow-menu"
-            display: QQC2.AbstractButton.IconOnly
-            focusPolicy: Qt.TabFocus
+        Private.ContextDrawerButton {
+            id: contextButton
             // Named as the drawer it opens ("Actions" unless the drawer has a title of its own).
-            text: root.__contextDrawer ? root.__contextDrawer.accessibleName : ""
-            QQC2.ToolTip.text: text
-            QQC2.ToolTip.visible: hovered
-            QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
-            onClicked: root.__contextDrawer.open()
+            text: contextButton.drawer ? contextButton.drawer.accessibleName : ""
         }
     }
 }

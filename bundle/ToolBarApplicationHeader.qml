@@ -32,11 +32,6 @@ Lumo.AbstractApplicationHeader {
     */
     readonly property alias actionToolBar: toolBar
 
-    /*! \internal */
-    readonly property QtObject __application: Private.Style.applicationOf(root)
-    /*! \internal */
-    readonly property var __contextDrawer: __application && __application.contextDrawer ? __application.contextDrawer : null
-
     contentItem: RowLayout {
         spacing: Lumo.Units.smallSpacing
 
@@ -65,17 +60,8 @@ Lumo.AbstractApplicationHeader {
             display: root.width < Lumo.Units.gridUnit * 30 ? QQC2.AbstractButton.IconOnly : QQC2.AbstractButton.TextBesideIcon
             actions: root.page && root.page.__toolBarActions !== undefined ? root.page.__toolBarActions : []
         }
-        Private.ToolButton {
-            objectName: "contextDrawerButton"
-            visible: root.__contextDrawer !== null && root.__contextDrawer.enabled
-            icon.name: "overflow-menu"
-            display: QQC2.AbstractButton.IconOnly
-            focusPolicy: Qt.TabFocus
+        Private.ContextDrawerButton {
             text: qsTr("Actions")
-            QQC2.ToolTip.text: text
-            QQC2.ToolTip.visible: hovered
-            QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
-            onClicked: root.__contextDrawer.open()
         }
     }
 }
