@@ -56,14 +56,7 @@ Lumo.AbstractCard {
 
     footer: Lumo.ActionToolBar {
         // Hidden actions leave no buttons, so no footer either.
-        visible: {
-            for (let i = 0; i < root.actions.length; ++i) {
-                if (root.actions[i] && root.actions[i].visible !== false) {
-                    return true
-                }
-            }
-            return false
-        }
+        visible: Private.Style.shownActions(root.actions).length > 0
         actions: root.actions
         alignment: Qt.AlignRight
     }

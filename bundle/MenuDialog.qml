@@ -45,7 +45,7 @@ Lumo.Dialog {
         // Up and Down pass over hidden rows, which must not be chosen.
         function step(direction) {
             for (let i = currentIndex + direction; i >= 0 && i < count; i += direction) {
-                if (root.actions[i] && root.actions[i].visible !== false) {
+                if (Private.Style.isShown(root.actions[i])) {
                     currentIndex = i
                     return
                 }
@@ -55,7 +55,7 @@ Lumo.Dialog {
         Keys.onDownPressed: step(1)
         readonly property int firstShown: {
             for (let i = 0; i < root.actions.length; ++i) {
-                if (root.actions[i] && root.actions[i].visible !== false) {
+                if (Private.Style.isShown(root.actions[i])) {
                     return i
                 }
             }

@@ -21,16 +21,7 @@ ColumnLayout {
     signal leafTriggered(QtObject action)
 
     function __list(value) {
-        const result = []
-        if (!value) {
-            return result
-        }
-        for (let i = 0; i < value.length; ++i) {
-            if (value[i] && value[i].visible !== false) {
-                result.push(value[i])
-            }
-        }
-        return result
+        return Private.Style.shownActions(value)
     }
     function __children(action) {
         return action && action.children !== undefined ? __list(action.children) : []

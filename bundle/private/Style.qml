@@ -20,6 +20,21 @@ QtObject {
     // A window is wide when it has room for more than one column of content.
     readonly property real wideWidth: Lumo.Units.gridUnit * 40
 
+    // Whether an action is shown: one without a visible property of its own counts as shown.
+    function isShown(action) {
+        return action !== null && action !== undefined && action.visible !== false
+    }
+    // The shown actions of a list (none for no list), in their order.
+    function shownActions(actions) {
+        const shown = []
+        for (let i = 0; actions && i < actions.length; ++i) {
+            if (isShown(actions[i])) {
+                shown.push(actions[i])
+            }
+        }
+        return shown
+    }
+
     // base with over laid on it at the given share (0: base, 1: over), opaque when base is.
     function mix(base, over, amount) {
         return Qt.tint(base, Qt.rgba(over.r, over.g, over.b, amount))

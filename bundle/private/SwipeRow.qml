@@ -26,15 +26,7 @@ T.SwipeDelegate {
     // Touch screens get the handle and the swipe; pointers get buttons on hover.
     property bool __touch: Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput
     readonly property int __rowIndex: typeof index === "number" ? index : -1
-    readonly property var __visibleActions: {
-        const shown = []
-        for (let i = 0; i < actions.length; ++i) {
-            if (actions[i] && actions[i].visible !== false) {
-                shown.push(actions[i])
-            }
-        }
-        return shown
-    }
+    readonly property var __visibleActions: Private.Style.shownActions(actions)
     // Inline buttons take room on a desktop even while hidden, so text does not reflow on hover.
     readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch)
     readonly property bool __showHandle: __visibleActions.length > 0 && !__inline
