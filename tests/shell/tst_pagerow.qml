@@ -55,21 +55,25 @@ TestCase {
         }
     }
 
-    function findNamed(item, name) {
-        if (!item) {
+    // The first shown item under item that matches; what is hidden hides its children too.
+    function findShown(item, matches) {
+        if (!item || !item.visible) {
             return null
         }
-        if (item.objectName === name && item.visible) {
+        if (matches(item)) {
             return item
         }
         const children = item.children || []
         for (let i = 0; i < children.length; ++i) {
-            const found = findNamed(children[i], name)
+            const found = findShown(children[i], matches)
             if (found) {
                 return found
             }
         }
         return null
+    }
+    function findNamed(item, name) {
+        return findShown(item, function(candidate) { return candidate.objectName === name })
     }
 
     function createWindow(width, component) {
@@ -252,20 +256,7 @@ TestCase {
     }
 
     function findTitle(item, text) {
-        if (!item || !item.visible) {
-            return null
-        }
-        if (item.text === text && item.truncated !== undefined) {
-            return item
-        }
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findTitle(children[i], text)
-            if (found) {
-                return found
-            }
-        }
-        return null
+        return findShown(item, function(candidate) { return candidate.text === text && candidate.truncated !== undefined })
     }
 
     // A phone's header gives the title the room its buttons leave, also once a back button has

@@ -186,7 +186,7 @@ Lumo.ApplicationWindow {
         const pages = pageStack.visibleItems
         for (let i = 0; i < pages.length; ++i) {
             const page = pages[i]
-            const flick = page.flickable !== undefined && page.flickable ? page.flickable : __findFlickable(page)
+            const flick = __flickableOf(page)
             const header = page.header && page.header.visible ? page.header.height : 0
             const body = flick ? flick.contentHeight + (page.height - header - flick.height) : page.implicitHeight
             content = Math.max(content, header + body)
@@ -201,7 +201,7 @@ Lumo.ApplicationWindow {
         const pages = pageStack.visibleItems
         for (let i = 0; i < pages.length; ++i) {
             const page = pages[i]
-            const flick = page.flickable !== undefined && page.flickable ? page.flickable : __findFlickable(page)
+            const flick = __flickableOf(page)
             if (!flick) {
                 continue
             }
@@ -231,6 +231,10 @@ Lumo.ApplicationWindow {
             }
         }
         return right
+    }
+    // The page's own flickable where it names one, else the first one inside it.
+    function __flickableOf(page) {
+        return page.flickable !== undefined && page.flickable ? page.flickable : __findFlickable(page)
     }
     function __findFlickable(item) {
         for (let i = 0; i < item.children.length; ++i) {
