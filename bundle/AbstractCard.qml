@@ -123,26 +123,20 @@ QQC2.Control {
     // The slots keep the header's and footer's places in the layout; the items themselves sit
     // over them, outside the layout. Inside a slot hidden with them they would read as hidden
     // for good, and never show again once shown again.
-    Item {
-        id: headerHolder
+    Private.ItemHolder {
         x: root.contentItem.x + headerSlot.x
         y: root.contentItem.y + headerSlot.y
         width: headerSlot.width
         height: headerSlot.height
-        children: root.header ? [root.header] : []
+        item: root.header
     }
-    Item {
-        id: footerHolder
+    Private.ItemHolder {
         x: root.contentItem.x + footerSlot.x
         y: root.contentItem.y + footerSlot.y
         width: footerSlot.width
         height: footerSlot.height
-        children: root.footer ? [root.footer] : []
+        item: root.footer
     }
-    Binding { target: root.header; property: "width"; value: headerHolder.width }
-    Binding { target: root.header; property: "height"; value: headerHolder.height }
-    Binding { target: root.footer; property: "width"; value: footerHolder.width }
-    Binding { target: root.footer; property: "height"; value: footerHolder.height }
 
     MouseArea {
         id: clickArea

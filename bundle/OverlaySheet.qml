@@ -190,18 +190,10 @@ T.Popup {
                     contentItem: RowLayout {
                         spacing: Lumo.Units.largeSpacing
                         LayoutMirroring.enabled: root.mirrored
-                        // A slot rather than a control's content item: a control hides the
-                        // item it lets go, so the title would stay hidden once a header came
-                        // and went.
-                        Item {
-                            id: headerSlot
-                            readonly property Item shown: root.header !== null ? root.header : root.__titleItem
+                        // Held, so the title shows again once a header came and went.
+                        Private.ItemHolder {
                             Layout.fillWidth: true
-                            implicitHeight: shown.implicitHeight
-                            implicitWidth: shown.implicitWidth
-                            children: [shown]
-                            Binding { target: headerSlot.shown; property: "width"; value: headerSlot.width }
-                            Binding { target: headerSlot.shown; property: "height"; value: headerSlot.height }
+                            item: root.header !== null ? root.header : root.__titleItem
                         }
                         Private.PopupCloseButton {
                             objectName: "sheetCloseButton"
@@ -248,13 +240,8 @@ T.Popup {
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             // Held like the header, so a footer given later, or given again, shows.
-            contentItem: Item {
-                id: footerSlot
-                implicitHeight: root.footer ? root.footer.implicitHeight : 0
-                implicitWidth: root.footer ? root.footer.implicitWidth : 0
-                children: root.footer ? [root.footer] : []
-                Binding { target: root.footer; property: "width"; value: footerSlot.width }
-                Binding { target: root.footer; property: "height"; value: footerSlot.height }
+            contentItem: Private.ItemHolder {
+                item: root.footer
             }
         }
     }
