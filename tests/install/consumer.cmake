@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix, builds the consumer against it with find_package and runs
 # it with a clean environment: only the display (and a sanitizer runtime, if the build has one).
 # Variables: BUILD_DIR, SOURCE_DIR, WORK_DIR, LAUNCHER (compiler launcher), PRELOAD (sanitizer runtime),
-# QT_MAJOR (the Qt the build uses)
+# QT_MAJOR (the Qt the build uses), README (the file that lists the public headers)
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     message("${out}")
@@ -68,3 +68,19 @@ string(STRIP "${last_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 file(WRITE "${WORK_DIR}/pc.cpp" "#include <Lumorana/units.h>\nint main() { Lumorana::Units units; return units.gridUnit() > 0 ? 0 : 1; }\n")
 run(${LAUNCHER} c++ -std=c++17 -fPIC "${WORK_DIR}/pc.cpp" -o "${WORK_DIR}/pc" ${flags})
+
+# The installed headers are exactly the public API the README lists, and each stands on its own.
+file(READ "${README}" readme)
+string(REGEX MATCHALL "\\| `Lumorana/[a-z_]+\\.h` \\|" listed "${readme}")
+list(TRANSFORM listed REPLACE "^\\| `Lumorana/([a-z_]+\\.h)` \\|$" "\\1")
+list(SORT listed)
+file(GLOB installed RELATIVE "${prefix}/include/Lumorana" "${prefix}/include/Lumorana/*")
+list(SORT installed)
+if(NOT listed OR NOT installed STREQUAL listed)
+    message(FATAL_ERROR "installed headers (${installed}) are not the README's public ones (${listed})")
+endif()
+foreach(header IN LISTS installed)
+    file(WRITE "${WORK_DIR}/header.cpp" "#include <Lumorana/${header}>\n")
+    run(${LAUNCHER} c++ -std=c++17 -fPIC -fsyntax-only "${WORK_DIR}/header.cpp" ${flags})
+endforeach()
+

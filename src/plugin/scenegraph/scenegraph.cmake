@@ -1,18 +1,44 @@
 # The scene-graph part of the plugin: the distance-field materials, their shaders and the painted
 # fallback. Where a whole class differs between Qt majors, the file carries the major in its name
 # (name_qt5.cpp, name_qt6.cpp) and only the one for the Qt being built is compiled.
-if(LUMORANA_QT_MAJOR EQUAL 6)
-    set(lumorana_scenegraph_other_major 5)
-else()
-    set(lumorana_scenegraph_other_major 6)
-endif()
-file(GLOB lumorana_scenegraph_sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
-list(FILTER lumorana_scenegraph_sources EXCLUDE REGEX "_qt${lumorana_scenegraph_other_major}\\.(cpp|h)$")
+set(lumorana_scenegraph_sources
+    ${CMAKE_CURRENT_LIST_DIR}/imagetexturescache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/imagetexturescache.h
+    ${CMAKE_CURRENT_LIST_DIR}/managedtexturenode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/managedtexturenode.h
+    ${CMAKE_CURRENT_LIST_DIR}/paintedrectangleitem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paintedrectangleitem.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedborderrectanglematerial.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedborderrectanglematerial.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedbordertexturematerial.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedbordertexturematerial.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglematerial.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglematerial.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglenode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglenode.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglepainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglepainter.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglesoftwarenode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedrectanglesoftwarenode.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedtexturematerial.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedtexturematerial.h
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedtexturenode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shadowedtexturenode.h
+)
+foreach(class
+        shadowedborderrectangleshader
+        shadowedbordertextureshader
+        shadowedrectangleshader
+        shadowedtexturebinder
+        shadowedtextureshader
+    )
+    list(APPEND lumorana_scenegraph_sources
+        ${CMAKE_CURRENT_LIST_DIR}/${class}_qt${LUMORANA_QT_MAJOR}.cpp ${CMAKE_CURRENT_LIST_DIR}/${class}_qt${LUMORANA_QT_MAJOR}.h)
+endforeach()
 
 if(NOT LUMORANA_QT_MAJOR EQUAL 6)
     # Qt 5 assembles the OpenGL programs at run time from the sources in shaders/.
-    file(GLOB lumorana_scenegraph_resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_qt5.qrc)
+    set(lumorana_scenegraph_resources ${CMAKE_CURRENT_LIST_DIR}/shadowedshaders_qt5.qrc)
     return()
 endif()
 
