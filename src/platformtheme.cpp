@@ -453,21 +453,305 @@ void PlatformTheme::_k_resolveData()
     d->resolveData();
 }
 
-#define LUMORANA_THEME_DEFINE_ROLE(Role, name)                                                                         \
-    QColor PlatformTheme::name() const                                                                                 \
-    {                                                                                                                  \
-        return d->color(PlatformThemeData::Role);                                                                      \
-    }                                                                                                                  \
-    void PlatformTheme::set##Role(const QColor &color)                                                                 \
-    {                                                                                                                  \
-        d->setStyleColor(PlatformThemeData::Role, color);                                                              \
-    }                                                                                                                  \
-    void PlatformTheme::setCustom##Role(const QColor &color)                                                           \
-    {                                                                                                                  \
-        d->setCustomColor(PlatformThemeData::Role, color);                                                             \
-    }
-LUMORANA_THEME_COLOR_ROLES(LUMORANA_THEME_DEFINE_ROLE)
-#undef LUMORANA_THEME_DEFINE_ROLE
+QColor PlatformTheme::textColor() const
+{
+    return d->color(PlatformThemeData::TextColor);
+}
+
+void PlatformTheme::setTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::TextColor, color);
+}
+
+void PlatformTheme::setCustomTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::TextColor, color);
+}
+
+QColor PlatformTheme::disabledTextColor() const
+{
+    return d->color(PlatformThemeData::DisabledTextColor);
+}
+
+void PlatformTheme::setDisabledTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::DisabledTextColor, color);
+}
+
+void PlatformTheme::setCustomDisabledTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::DisabledTextColor, color);
+}
+
+QColor PlatformTheme::highlightedTextColor() const
+{
+    return d->color(PlatformThemeData::HighlightedTextColor);
+}
+
+void PlatformTheme::setHighlightedTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::HighlightedTextColor, color);
+}
+
+void PlatformTheme::setCustomHighlightedTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::HighlightedTextColor, color);
+}
+
+QColor PlatformTheme::activeTextColor() const
+{
+    return d->color(PlatformThemeData::ActiveTextColor);
+}
+
+void PlatformTheme::setActiveTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::ActiveTextColor, color);
+}
+
+void PlatformTheme::setCustomActiveTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::ActiveTextColor, color);
+}
+
+QColor PlatformTheme::linkColor() const
+{
+    return d->color(PlatformThemeData::LinkColor);
+}
+
+void PlatformTheme::setLinkColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::LinkColor, color);
+}
+
+void PlatformTheme::setCustomLinkColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::LinkColor, color);
+}
+
+QColor PlatformTheme::visitedLinkColor() const
+{
+    return d->color(PlatformThemeData::VisitedLinkColor);
+}
+
+void PlatformTheme::setVisitedLinkColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::VisitedLinkColor, color);
+}
+
+void PlatformTheme::setCustomVisitedLinkColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::VisitedLinkColor, color);
+}
+
+QColor PlatformTheme::negativeTextColor() const
+{
+    return d->color(PlatformThemeData::NegativeTextColor);
+}
+
+void PlatformTheme::setNegativeTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::NegativeTextColor, color);
+}
+
+void PlatformTheme::setCustomNegativeTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::NegativeTextColor, color);
+}
+
+QColor PlatformTheme::neutralTextColor() const
+{
+    return d->color(PlatformThemeData::NeutralTextColor);
+}
+
+void PlatformTheme::setNeutralTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::NeutralTextColor, color);
+}
+
+void PlatformTheme::setCustomNeutralTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::NeutralTextColor, color);
+}
+
+QColor PlatformTheme::positiveTextColor() const
+{
+    return d->color(PlatformThemeData::PositiveTextColor);
+}
+
+void PlatformTheme::setPositiveTextColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::PositiveTextColor, color);
+}
+
+void PlatformTheme::setCustomPositiveTextColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::PositiveTextColor, color);
+}
+
+QColor PlatformTheme::backgroundColor() const
+{
+    return d->color(PlatformThemeData::BackgroundColor);
+}
+
+void PlatformTheme::setBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::BackgroundColor, color);
+}
+
+void PlatformTheme::setCustomBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::BackgroundColor, color);
+}
+
+QColor PlatformTheme::alternateBackgroundColor() const
+{
+    return d->color(PlatformThemeData::AlternateBackgroundColor);
+}
+
+void PlatformTheme::setAlternateBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::AlternateBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomAlternateBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::AlternateBackgroundColor, color);
+}
+
+QColor PlatformTheme::highlightColor() const
+{
+    return d->color(PlatformThemeData::HighlightColor);
+}
+
+void PlatformTheme::setHighlightColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::HighlightColor, color);
+}
+
+void PlatformTheme::setCustomHighlightColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::HighlightColor, color);
+}
+
+QColor PlatformTheme::activeBackgroundColor() const
+{
+    return d->color(PlatformThemeData::ActiveBackgroundColor);
+}
+
+void PlatformTheme::setActiveBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::ActiveBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomActiveBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::ActiveBackgroundColor, color);
+}
+
+QColor PlatformTheme::linkBackgroundColor() const
+{
+    return d->color(PlatformThemeData::LinkBackgroundColor);
+}
+
+void PlatformTheme::setLinkBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::LinkBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomLinkBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::LinkBackgroundColor, color);
+}
+
+QColor PlatformTheme::visitedLinkBackgroundColor() const
+{
+    return d->color(PlatformThemeData::VisitedLinkBackgroundColor);
+}
+
+void PlatformTheme::setVisitedLinkBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::VisitedLinkBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomVisitedLinkBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::VisitedLinkBackgroundColor, color);
+}
+
+QColor PlatformTheme::negativeBackgroundColor() const
+{
+    return d->color(PlatformThemeData::NegativeBackgroundColor);
+}
+
+void PlatformTheme::setNegativeBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::NegativeBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomNegativeBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::NegativeBackgroundColor, color);
+}
+
+QColor PlatformTheme::neutralBackgroundColor() const
+{
+    return d->color(PlatformThemeData::NeutralBackgroundColor);
+}
+
+void PlatformTheme::setNeutralBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::NeutralBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomNeutralBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::NeutralBackgroundColor, color);
+}
+
+QColor PlatformTheme::positiveBackgroundColor() const
+{
+    return d->color(PlatformThemeData::PositiveBackgroundColor);
+}
+
+void PlatformTheme::setPositiveBackgroundColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::PositiveBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomPositiveBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::PositiveBackgroundColor, color);
+}
+
+QColor PlatformTheme::focusColor() const
+{
+    return d->color(PlatformThemeData::FocusColor);
+}
+
+void PlatformTheme::setFocusColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::FocusColor, color);
+}
+
+void PlatformTheme::setCustomFocusColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::FocusColor, color);
+}
+
+QColor PlatformTheme::hoverColor() const
+{
+    return d->color(PlatformThemeData::HoverColor);
+}
+
+void PlatformTheme::setHoverColor(const QColor &color)
+{
+    d->setStyleColor(PlatformThemeData::HoverColor, color);
+}
+
+void PlatformTheme::setCustomHoverColor(const QColor &color)
+{
+    d->setCustomColor(PlatformThemeData::HoverColor, color);
+}
 
 PlatformTheme::ColorSet PlatformTheme::colorSet() const
 {

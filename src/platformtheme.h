@@ -14,30 +14,6 @@
 
 class QQuickPalette;
 
-// The twenty colour roles in role order: X(RoleName, propertyName). Getters, style setters
-// (set<RoleName>) and custom setters (setCustom<RoleName>) are generated from this one list.
-#define LUMORANA_THEME_COLOR_ROLES(X)                                                                                  \
-    X(TextColor, textColor)                                                                                            \
-    X(DisabledTextColor, disabledTextColor)                                                                            \
-    X(HighlightedTextColor, highlightedTextColor)                                                                      \
-    X(ActiveTextColor, activeTextColor)                                                                                \
-    X(LinkColor, linkColor)                                                                                            \
-    X(VisitedLinkColor, visitedLinkColor)                                                                              \
-    X(NegativeTextColor, negativeTextColor)                                                                            \
-    X(NeutralTextColor, neutralTextColor)                                                                              \
-    X(PositiveTextColor, positiveTextColor)                                                                            \
-    X(BackgroundColor, backgroundColor)                                                                                \
-    X(AlternateBackgroundColor, alternateBackgroundColor)                                                              \
-    X(HighlightColor, highlightColor)                                                                                  \
-    X(ActiveBackgroundColor, activeBackgroundColor)                                                                    \
-    X(LinkBackgroundColor, linkBackgroundColor)                                                                        \
-    X(VisitedLinkBackgroundColor, visitedLinkBackgroundColor)                                                          \
-    X(NegativeBackgroundColor, negativeBackgroundColor)                                                                \
-    X(NeutralBackgroundColor, neutralBackgroundColor)                                                                  \
-    X(PositiveBackgroundColor, positiveBackgroundColor)                                                                \
-    X(FocusColor, focusColor)                                                                                          \
-    X(HoverColor, hoverColor)
-
 namespace Lumorana
 {
 class PlatformThemeData;
@@ -56,10 +32,28 @@ class LUMORANA_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(ColorGroup colorGroup READ colorGroup WRITE setColorGroup NOTIFY colorGroupChanged FINAL)
     Q_PROPERTY(bool inherit READ inherit WRITE setInherit NOTIFY inheritChanged FINAL)
 
-#define LUMORANA_THEME_ROLE_PROPERTY(Role, name)                                                                       \
-    Q_PROPERTY(QColor name READ name WRITE setCustom##Role RESET setCustom##Role NOTIFY colorsChanged FINAL)
-    LUMORANA_THEME_COLOR_ROLES(LUMORANA_THEME_ROLE_PROPERTY)
-#undef LUMORANA_THEME_ROLE_PROPERTY
+    // The twenty colour roles, in role order. Setting one makes it a custom colour of this theme;
+    // resetting it (undefined in QML) returns to the style's colour.
+    Q_PROPERTY(QColor textColor READ textColor WRITE setCustomTextColor RESET setCustomTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor disabledTextColor READ disabledTextColor WRITE setCustomDisabledTextColor RESET setCustomDisabledTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setCustomHighlightedTextColor RESET setCustomHighlightedTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setCustomActiveTextColor RESET setCustomActiveTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setCustomLinkColor RESET setCustomLinkColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor visitedLinkColor READ visitedLinkColor WRITE setCustomVisitedLinkColor RESET setCustomVisitedLinkColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor negativeTextColor READ negativeTextColor WRITE setCustomNegativeTextColor RESET setCustomNegativeTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor neutralTextColor READ neutralTextColor WRITE setCustomNeutralTextColor RESET setCustomNeutralTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor positiveTextColor READ positiveTextColor WRITE setCustomPositiveTextColor RESET setCustomPositiveTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setCustomBackgroundColor RESET setCustomBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor alternateBackgroundColor READ alternateBackgroundColor WRITE setCustomAlternateBackgroundColor RESET setCustomAlternateBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setCustomHighlightColor RESET setCustomHighlightColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor activeBackgroundColor READ activeBackgroundColor WRITE setCustomActiveBackgroundColor RESET setCustomActiveBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor linkBackgroundColor READ linkBackgroundColor WRITE setCustomLinkBackgroundColor RESET setCustomLinkBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor visitedLinkBackgroundColor READ visitedLinkBackgroundColor WRITE setCustomVisitedLinkBackgroundColor RESET setCustomVisitedLinkBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor negativeBackgroundColor READ negativeBackgroundColor WRITE setCustomNegativeBackgroundColor RESET setCustomNegativeBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor neutralBackgroundColor READ neutralBackgroundColor WRITE setCustomNeutralBackgroundColor RESET setCustomNeutralBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor positiveBackgroundColor READ positiveBackgroundColor WRITE setCustomPositiveBackgroundColor RESET setCustomPositiveBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor focusColor READ focusColor WRITE setCustomFocusColor RESET setCustomFocusColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor hoverColor READ hoverColor WRITE setCustomHoverColor RESET setCustomHoverColor NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QFont defaultFont READ defaultFont NOTIFY defaultFontChanged FINAL)
     Q_PROPERTY(QFont smallFont READ smallFont NOTIFY smallFontChanged FINAL)
@@ -98,12 +92,88 @@ public:
     explicit PlatformTheme(QObject *parent = nullptr);
     ~PlatformTheme() override;
 
-#define LUMORANA_THEME_DECLARE_ROLE(Role, name)                                                                        \
-    QColor name() const;                                                                                               \
-    void set##Role(const QColor &color);                                                                               \
-    void setCustom##Role(const QColor &color = QColor());
-    LUMORANA_THEME_COLOR_ROLES(LUMORANA_THEME_DECLARE_ROLE)
-#undef LUMORANA_THEME_DECLARE_ROLE
+    // The colour of each role. set<Role> is the style's colour (for style implementations);
+    // setCustom<Role> overrides it for this theme and the themes that inherit from it, and an
+    // invalid colour returns to the style's.
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    void setCustomTextColor(const QColor &color = QColor());
+
+    QColor disabledTextColor() const;
+    void setDisabledTextColor(const QColor &color);
+    void setCustomDisabledTextColor(const QColor &color = QColor());
+
+    QColor highlightedTextColor() const;
+    void setHighlightedTextColor(const QColor &color);
+    void setCustomHighlightedTextColor(const QColor &color = QColor());
+
+    QColor activeTextColor() const;
+    void setActiveTextColor(const QColor &color);
+    void setCustomActiveTextColor(const QColor &color = QColor());
+
+    QColor linkColor() const;
+    void setLinkColor(const QColor &color);
+    void setCustomLinkColor(const QColor &color = QColor());
+
+    QColor visitedLinkColor() const;
+    void setVisitedLinkColor(const QColor &color);
+    void setCustomVisitedLinkColor(const QColor &color = QColor());
+
+    QColor negativeTextColor() const;
+    void setNegativeTextColor(const QColor &color);
+    void setCustomNegativeTextColor(const QColor &color = QColor());
+
+    QColor neutralTextColor() const;
+    void setNeutralTextColor(const QColor &color);
+    void setCustomNeutralTextColor(const QColor &color = QColor());
+
+    QColor positiveTextColor() const;
+    void setPositiveTextColor(const QColor &color);
+    void setCustomPositiveTextColor(const QColor &color = QColor());
+
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor &color);
+    void setCustomBackgroundColor(const QColor &color = QColor());
+
+    QColor alternateBackgroundColor() const;
+    void setAlternateBackgroundColor(const QColor &color);
+    void setCustomAlternateBackgroundColor(const QColor &color = QColor());
+
+    QColor highlightColor() const;
+    void setHighlightColor(const QColor &color);
+    void setCustomHighlightColor(const QColor &color = QColor());
+
+    QColor activeBackgroundColor() const;
+    void setActiveBackgroundColor(const QColor &color);
+    void setCustomActiveBackgroundColor(const QColor &color = QColor());
+
+    QColor linkBackgroundColor() const;
+    void setLinkBackgroundColor(const QColor &color);
+    void setCustomLinkBackgroundColor(const QColor &color = QColor());
+
+    QColor visitedLinkBackgroundColor() const;
+    void setVisitedLinkBackgroundColor(const QColor &color);
+    void setCustomVisitedLinkBackgroundColor(const QColor &color = QColor());
+
+    QColor negativeBackgroundColor() const;
+    void setNegativeBackgroundColor(const QColor &color);
+    void setCustomNegativeBackgroundColor(const QColor &color = QColor());
+
+    QColor neutralBackgroundColor() const;
+    void setNeutralBackgroundColor(const QColor &color);
+    void setCustomNeutralBackgroundColor(const QColor &color = QColor());
+
+    QColor positiveBackgroundColor() const;
+    void setPositiveBackgroundColor(const QColor &color);
+    void setCustomPositiveBackgroundColor(const QColor &color = QColor());
+
+    QColor focusColor() const;
+    void setFocusColor(const QColor &color);
+    void setCustomFocusColor(const QColor &color = QColor());
+
+    QColor hoverColor() const;
+    void setHoverColor(const QColor &color);
+    void setCustomHoverColor(const QColor &color = QColor());
 
     ColorSet colorSet() const;
     void setColorSet(ColorSet colorSet);

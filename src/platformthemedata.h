@@ -29,10 +29,27 @@ class LUMORANA_EXPORT PlatformThemeData : public QObject, public std::enable_sha
 
 public:
     enum ColorRole {
-#define LUMORANA_THEME_ROLE_ENUM(Role, name) Role,
-        LUMORANA_THEME_COLOR_ROLES(LUMORANA_THEME_ROLE_ENUM)
-#undef LUMORANA_THEME_ROLE_ENUM
-            ColorRoleCount,
+        TextColor,
+        DisabledTextColor,
+        HighlightedTextColor,
+        ActiveTextColor,
+        LinkColor,
+        VisitedLinkColor,
+        NegativeTextColor,
+        NeutralTextColor,
+        PositiveTextColor,
+        BackgroundColor,
+        AlternateBackgroundColor,
+        HighlightColor,
+        ActiveBackgroundColor,
+        LinkBackgroundColor,
+        VisitedLinkBackgroundColor,
+        NegativeBackgroundColor,
+        NeutralBackgroundColor,
+        PositiveBackgroundColor,
+        FocusColor,
+        HoverColor,
+        ColorRoleCount,
     };
 
     PlatformThemeData();

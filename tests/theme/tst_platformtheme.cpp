@@ -149,6 +149,59 @@ private Q_SLOTS:
         QCOMPARE(themeOf(m_child)->linkColor(), QColor("#654321"));
     }
 
+    // Every colour role is a property of its own that QML can set, read back, reset and follow.
+    void colourPropertyNotifies_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("textColor") << QByteArray("textColor");
+        QTest::newRow("disabledTextColor") << QByteArray("disabledTextColor");
+        QTest::newRow("highlightedTextColor") << QByteArray("highlightedTextColor");
+        QTest::newRow("activeTextColor") << QByteArray("activeTextColor");
+        QTest::newRow("linkColor") << QByteArray("linkColor");
+        QTest::newRow("visitedLinkColor") << QByteArray("visitedLinkColor");
+        QTest::newRow("negativeTextColor") << QByteArray("negativeTextColor");
+        QTest::newRow("neutralTextColor") << QByteArray("neutralTextColor");
+        QTest::newRow("positiveTextColor") << QByteArray("positiveTextColor");
+        QTest::newRow("backgroundColor") << QByteArray("backgroundColor");
+        QTest::newRow("alternateBackgroundColor") << QByteArray("alternateBackgroundColor");
+        QTest::newRow("highlightColor") << QByteArray("highlightColor");
+        QTest::newRow("activeBackgroundColor") << QByteArray("activeBackgroundColor");
+        QTest::newRow("linkBackgroundColor") << QByteArray("linkBackgroundColor");
+        QTest::newRow("visitedLinkBackgroundColor") << QByteArray("visitedLinkBackgroundColor");
+        QTest::newRow("negativeBackgroundColor") << QByteArray("negativeBackgroundColor");
+        QTest::newRow("neutralBackgroundColor") << QByteArray("neutralBackgroundColor");
+        QTest::newRow("positiveBackgroundColor") << QByteArray("positiveBackgroundColor");
+        QTest::newRow("focusColor") << QByteArray("focusColor");
+        QTest::newRow("hoverColor") << QByteArray("hoverColor");
+    }
+
+    void colourPropertyNotifies()
+    {
+        QFETCH(QByteArray, name);
+        PlatformTheme *root = themeOf(m_root.data());
+        PlatformTheme *grandChild = themeOf(m_grandChild);
+        const QMetaObject *meta = root->metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name.constData()));
+        QVERIFY(property.isValid());
+        QVERIFY(property.isWritable() && property.isResettable() && property.hasNotifySignal());
+        QCOMPARE(property.notifySignal().name(), QByteArray("colorsChanged"));
+
+        const QColor styleColour = property.read(root).value<QColor>();
+        const QColor custom(QStringLiteral("#0a1b2c"));
+        QSignalSpy rootSpy(root, &PlatformTheme::colorsChanged);
+        QSignalSpy childSpy(grandChild, &PlatformTheme::colorsChanged);
+        QVERIFY(property.write(root, custom));
+        QTRY_VERIFY(rootSpy.count() > 0);
+        QTRY_VERIFY(childSpy.count() > 0);
+        QCOMPARE(property.read(root).value<QColor>(), custom);
+        QCOMPARE(property.read(grandChild).value<QColor>(), custom);
+
+        rootSpy.clear();
+        QVERIFY(property.reset(root));
+        QTRY_VERIFY(rootSpy.count() > 0);
+        QCOMPARE(property.read(root).value<QColor>(), styleColour);
+    }
+
     void paletteMapping_data()
     {
         QTest::addColumn<quintptr>("role");
