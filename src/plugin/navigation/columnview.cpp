@@ -42,8 +42,8 @@ ColumnView::ColumnView(QQuickItem *parent)
     // A column shown or hidden takes room or gives it up at the next pass, which must then visit
     // every column; the one joining in an insertion is laid out at once anyway.
     connect(d->row, &QQuickItem::visibleChildrenChanged, this, [this]() {
-        if (!d->inserting) {
-            d->needsFullLayout = true;
+        if (!d->layout.inserting) {
+            d->layout.needsFullLayout = true;
         }
     });
     connect(this, &QQuickItem::activeFocusChanged, this, [this]() {
@@ -92,7 +92,7 @@ void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
     if (mode == SingleColumn && d->currentItem) {
         d->anchorColumn = d->currentItem;
     }
-    d->animateNextLayout = false;
+    d->layout.animateNextLayout = false;
     d->requestLayout();
     Q_EMIT columnResizeModeChanged();
 }
@@ -113,7 +113,7 @@ void ColumnView::setColumnWidth(qreal width)
     if (qFuzzyCompare(width, d->columnWidth)) {
         return;
     }
-    d->animateNextLayout = false;
+    d->layout.animateNextLayout = false;
     d->columnWidth = width;
     d->requestLayout();
     Q_EMIT columnWidthChanged();
@@ -215,7 +215,7 @@ void ColumnView::setSeparatorVisible(bool visible)
         return;
     }
     d->separatorVisible = visible;
-    d->refreshAll = true;
+    d->sight.refreshAll = true;
     if (!visible) {
         d->dropSpareSeparators();
     }
@@ -320,11 +320,11 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     // A position before the first is the first.
     pos = qMax(0, pos);
     ColumnViewPrivate::Batch batch(d.get());
-    d->inserting = true;
+    d->layout.inserting = true;
     d->joinColumn(item, qMin(pos, count()), false);
-    d->inserting = false;
+    d->layout.inserting = false;
     d->focusLater(item);
-    d->animateNextLayout = true;
+    d->layout.animateNextLayout = true;
     d->layoutColumns(qMin(pos, count() - 1));
     d->notify(&ColumnView::contentChildrenChanged);
     if (d->currentIndex >= pos) {
@@ -346,7 +346,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     ColumnViewPrivate::Batch batch(d.get());
     d->removeColumn(d->columns.at(pos), ColumnViewPrivate::Release::Now, false);
     if (containsItem(item)) {
-        d->animateNextLayout = false;
+        d->layout.animateNextLayout = false;
         d->layoutColumns();
         d->notify(&ColumnView::contentChildrenChanged);
         return;
@@ -356,7 +356,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         d->shiftCurrentIndex(1);
     }
     d->notifyInserted(pos, item);
-    d->animateNextLayout = false;
+    d->layout.animateNextLayout = false;
     d->layoutColumns();
     d->notify(&ColumnView::contentChildrenChanged);
 }
@@ -368,8 +368,8 @@ void ColumnView::moveItem(int from, int to)
         return;
     }
     d->columns.move(from, to);
-    d->rowMonotonic = false;
-    d->animateNextLayout = true;
+    d->layout.rowMonotonic = false;
+    d->layout.animateNextLayout = true;
 
     int current = d->currentIndex;
     if (current == from) {
@@ -539,7 +539,7 @@ void ColumnView::classBegin()
             return;
         }
         d->columnWidth = 20 * pool->units()->gridUnit();
-        d->needsFullLayout = true;
+        d->layout.needsFullLayout = true;
         // The columns' reserved space follows the new width, which the row lays out again.
         if (d->anyReservedSpaceFollowsView()) {
             polish();
@@ -578,7 +578,7 @@ void ColumnView::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRect
 {
     d->row->setY(d->topPadding);
     d->row->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
-    d->animateNextLayout = false;
+    d->layout.animateNextLayout = false;
     d->requestLayout();
     d->refreshVisibleColumns();
     QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);

@@ -32,6 +32,10 @@ inline qreal roundHalfUp(qreal value)
  * A push costs about the same at any depth: it lays out from the new column on, the visible
  * columns are found by position, and only the columns in sight carry leading separators, handed
  * on from those that scroll out.
+ *
+ * The operations live by concern: columnview_p.cpp (notifications, columns joining and leaving,
+ * the current column), columnviewlayout_p.cpp, columnviewslide_p.cpp, columnviewseparators_p.cpp
+ * and columnviewdrag_p.cpp.
  */
 class ColumnViewPrivate
 {
@@ -157,9 +161,6 @@ public:
     qreal pressY = -1;
     qreal lastX = -1;
     qreal lastY = -1;
-    bool animateNextLayout = false;
-    // Inside the layout pass, which refreshes what depends on the row's geometry once at its end.
-    bool layingOut = false;
     bool pointerDown = false;
     bool interactive = true;
     bool dragging = false;
@@ -170,21 +171,35 @@ public:
     bool columnWidthFollowsUnits = true;
     bool scrollDurationFollowsUnits = true;
     bool slideFinishQueued = false;
-    // The columns stand side by side in list order, each visible, as the last layout pass left
-    // them: where a point or the view's edges fall is then found by a binary search. Changes to
-    // the list that break the order clear it.
-    bool rowMonotonic = false;
-    // Something other than an insertion may have changed the layout since the last pass.
-    bool needsFullLayout = true;
-    // Inside insertItem: the new column's own layout pass follows at once.
-    bool inserting = false;
-    // The next refresh of the visible columns looks at every column.
-    bool refreshAll = true;
-    int refreshStamp = 0;
-    // The columns the last refresh found visible, in sight or holding a separator.
-    std::vector<QQuickItem *> lastInRange;
-    // False only while no column is pinned: the layout pass finds out, pinning a column sets it.
-    bool mayHavePinned = false;
+
+    // What the last layout pass left valid, and the pass under way.
+    struct LayoutState {
+        // The columns stand side by side in list order, each visible, as the last pass left
+        // them: where a point or the view's edges fall is then found by a binary search. Changes
+        // to the list that break the order clear it.
+        bool rowMonotonic = false;
+        // Something other than an insertion may have changed the layout since the last pass.
+        bool needsFullLayout = true;
+        // False only while no column is pinned: the pass finds out, pinning a column sets it.
+        bool mayHavePinned = false;
+        // Inside insertItem: the new column's own layout pass follows at once.
+        bool inserting = false;
+        // Inside the pass, which refreshes what depends on the row's geometry once at its end.
+        bool layingOut = false;
+        bool animateNextLayout = false;
+    };
+    LayoutState layout;
+
+    // What the last refresh of the visible columns found.
+    struct SightState {
+        // The next refresh looks at every column.
+        bool refreshAll = true;
+        int refreshStamp = 0;
+        // The columns the last refresh found visible, in sight or holding a separator.
+        std::vector<QQuickItem *> lastInRange;
+    };
+    SightState sight;
+
     // The separator being handed on to another column, and whether that changed its mirroring.
     QQuickItem *handingOver = nullptr;
     bool handingOverMirroringChanged = false;

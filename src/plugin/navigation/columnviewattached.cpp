@@ -33,7 +33,7 @@ void ColumnViewAttached::setIndex(int index)
 void ColumnViewAttached::writeIndex(int index)
 {
     if (m_view) {
-        ColumnViewPrivate::get(m_view)->needsFullLayout = true;
+        ColumnViewPrivate::get(m_view)->layout.needsFullLayout = true;
     }
     setIndex(index);
 }
@@ -172,7 +172,7 @@ void ColumnViewAttached::setPinned(bool pinned)
     }
     m_pinned = pinned;
     if (m_view && pinned) {
-        ColumnViewPrivate::get(m_view)->mayHavePinned = true;
+        ColumnViewPrivate::get(m_view)->layout.mayHavePinned = true;
     }
     Q_EMIT pinnedChanged();
     if (m_view) {

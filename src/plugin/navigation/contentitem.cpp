@@ -55,7 +55,7 @@ void ContentItem::LUMORANA_GEOMETRY_CHANGE(const QRectF &newGeometry, const QRec
     if (newGeometry.x() != oldGeometry.x()) {
         d->repositionPinned();
     }
-    if (!d->layingOut) {
+    if (!d->layout.layingOut) {
         d->refreshVisibleColumns();
     }
     QQuickItem::LUMORANA_GEOMETRY_CHANGE(newGeometry, oldGeometry);

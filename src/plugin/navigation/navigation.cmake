@@ -6,6 +6,10 @@ set(lumorana_navigation_sources
     ${CMAKE_CURRENT_LIST_DIR}/columnview.h
     ${CMAKE_CURRENT_LIST_DIR}/columnview_p.cpp
     ${CMAKE_CURRENT_LIST_DIR}/columnview_p.h
+    ${CMAKE_CURRENT_LIST_DIR}/columnviewdrag_p.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/columnviewlayout_p.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/columnviewseparators_p.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/columnviewslide_p.cpp
     ${CMAKE_CURRENT_LIST_DIR}/columnviewattached.cpp
     ${CMAKE_CURRENT_LIST_DIR}/columnviewattached.h
     ${CMAKE_CURRENT_LIST_DIR}/contentitem.cpp
