@@ -26,6 +26,15 @@ endif()
 # The build folder in the header would differ between builds of the same sources.
 string(REGEX REPLACE "// 'qmlplugindump [^\n]*'" "// 'qmlplugindump -nonrelocatable ${MODULE} ${VERSION}'" dump "${dump}")
 
+# Qt 5's tools import a module's dependencies from its type information: ours are built on the
+# Qt Quick Controls templates and controls, layouts and windows, whose types they must know to
+# resolve members the components inherit (a Label's text, a Page's title).
+if(NOT QT_MAJOR EQUAL 6)
+    string(REPLACE "dependencies: [\"QtQuick 2.0\"]"
+        "dependencies: [\"QtQuick 2.15\", \"QtQuick.Window 2.15\", \"QtQuick.Layouts 1.15\", \"QtQuick.Templates 2.15\", \"QtQuick.Controls 2.15\"]"
+        dump "${dump}")
+endif()
+
 # Properties typed with a component file name carry the engine's internal name for that file;
 # tools know the component by its exported name, and an unexported file only as an object.
 string(REGEX MATCHALL "\"[A-Za-z0-9]+_QMLTYPE_[0-9]+\"" internal_names "${dump}")
@@ -87,6 +96,10 @@ if(QT_MAJOR EQUAL 6)
     # bundle. Described as an ordinary type instead (the root's C++ type as its prototype, the
     # members the dump lists), they resolve like the native ones.
     string(REGEX REPLACE "\n *isComposite: true" "" dump "${dump}")
+
+    # Qt 6's qmlplugindump names a component file's string members by their QML name, while
+    # Qt 6's tools know the type only as QString and then reject every string assigned to them.
+    string(REPLACE "type: \"string\"" "type: \"QString\"" dump "${dump}")
 
     # A type that is its own attached type (Theme, FormData...) is dumped without saying so,
     # which Qt 6's tools need to resolve e.g. "Theme.colorSet:". The sources tell which they are.

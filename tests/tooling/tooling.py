@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""What QML tools see of the module: qmllint over the bundle and the gallery, and the type
-information file against the plugin's registrations.
+"""What QML tools see of the module: qmllint over the bundle, the gallery and the README's
+examples, and the type information file against the plugin's registrations.
 
 Usage: tooling.py qmllint <source dir> <build qml dir> <Qt's qml dir> <qmllint>
        tooling.py qmltypes <source dir> <build qml dir> <Qt's qml dir> <Qt major>
@@ -222,10 +222,41 @@ def check_qmltypes(source, build_qml, qt_qml, qt_major):
     return failures
 
 
+def readme_examples(source):
+    """The QML examples of the README, as the reader copies them."""
+    text = (source / "README.md").read_text()
+    return [block for block in re.findall(r"^```qml\n(.*?)^```", text, re.M | re.S)]
+
+
+def check_readme_strict(source, build_qml, qt_qml, qmllint):
+    """The README's examples pass the unqualified-access check with nothing reported at all."""
+    import tempfile
+    failures = []
+    examples = readme_examples(source)
+    if not examples:
+        return ["the README has no QML example"]
+    with tempfile.TemporaryDirectory() as work:
+        for number, code in enumerate(examples, 1):
+            path = pathlib.Path(work) / f"readme{number}.qml"
+            path.write_text(code)
+            if qmllint_major(qmllint) == 6:
+                rc, findings = lint6(qmllint, ["-I", qt_qml, "-I", build_qml], path, cwd=build_qml)
+                report = "; ".join(f"{line}: {message}" for line, message in findings)
+            else:
+                run = subprocess.run([qmllint, "-U", "-I", qt_qml, "-I", build_qml, str(path)],
+                                     capture_output=True, text=True)
+                rc, report = run.returncode, (run.stdout + run.stderr).strip()
+            if rc != 0 or report:
+                failures.append(f"README example {number}: exit {rc}: {report}")
+    print(f"qmllint: {len(examples)} README examples checked strictly")
+    return failures
+
+
 def main():
     mode, source, build_qml = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     if mode == "qmllint":
         failures = check_qmllint(source, str(build_qml), sys.argv[4], sys.argv[5])
+        failures += check_readme_strict(source, str(build_qml), sys.argv[4], sys.argv[5])
     else:
         failures = check_qmltypes(source, build_qml, sys.argv[4], int(sys.argv[5]))
     for failure in failures:
