@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QQmlInfo>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -753,6 +754,15 @@ void PlatformTheme::setCustomHoverColor(const QColor &color)
     d->setCustomColor(PlatformThemeData::HoverColor, color);
 }
 
+namespace
+{
+// A wrong value from QML is reported with the file and line of the item the theme belongs to.
+QQmlInfo warnMisuse(const PlatformTheme *theme)
+{
+    return qmlWarning(theme->parent() ? theme->parent() : theme);
+}
+}
+
 PlatformTheme::ColorSet PlatformTheme::colorSet() const
 {
     return d->data ? ColorSet(d->data->colorSet) : Window;
@@ -761,7 +771,7 @@ PlatformTheme::ColorSet PlatformTheme::colorSet() const
 void PlatformTheme::setColorSet(ColorSet colorSet)
 {
     if (colorSet < View || colorSet >= ColorSetCount) {
-        qCWarning(LumoranaLog) << "Ignoring invalid colour set" << int(colorSet);
+        warnMisuse(this) << QStringLiteral("Ignoring invalid colour set %1").arg(int(colorSet));
         return;
     }
     d->setField(PlatformThemePrivate::ColorSetShift, colorSet);
@@ -778,7 +788,7 @@ PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
 void PlatformTheme::setColorGroup(ColorGroup colorGroup)
 {
     if (colorGroup < 0 || int(colorGroup) >= int(QPalette::NColorGroups)) {
-        qCWarning(LumoranaLog) << "Ignoring invalid colour group" << int(colorGroup);
+        warnMisuse(this) << QStringLiteral("Ignoring invalid colour group %1").arg(int(colorGroup));
         return;
     }
     d->setField(PlatformThemePrivate::ColorGroupShift, colorGroup);

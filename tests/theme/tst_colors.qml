@@ -158,10 +158,11 @@ TestCase {
         verify(threw)
         compare(theme.textColor, "#123456")
 
-        ignoreWarning("Ignoring invalid colour set 42")
+        // Said with the file and line of the item whose theme was given the value.
+        ignoreWarning(new RegExp("tst_colors\\.qml:\\d+:\\d+: .*Ignoring invalid colour set 42$"))
         tree.Lumo.Theme.colorSet = 42
         compare(tree.Lumo.Theme.colorSet, Lumo.Theme.Window)
-        ignoreWarning("Ignoring invalid colour group -1")
+        ignoreWarning(new RegExp("tst_colors\\.qml:\\d+:\\d+: .*Ignoring invalid colour group -1$"))
         tree.Lumo.Theme.colorGroup = -1
         compare(tree.Lumo.Theme.colorGroup, Lumo.Theme.Normal)
         // The rejected values did not spill into the other requests.
