@@ -51,6 +51,8 @@ Lumo.OverlayDrawer {
     onPageChanged: actionList.reset()
     onClosed: actionList.reset()
 
+    onAboutToShow: actionList.take()
+
     contentItem: ColumnLayout {
         spacing: 0
         Lumo.Heading {

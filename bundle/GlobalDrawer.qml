@@ -120,6 +120,8 @@ Lumo.OverlayDrawer {
         }
     }
 
+    onAboutToShow: actionList.take()
+
     contentItem: ColumnLayout {
         spacing: 0
 

@@ -197,8 +197,12 @@ T.Control {
             Layout.alignment: root.__actionsBelow ? Qt.AlignRight : Qt.AlignVCenter
             visible: root.actions.length > 0
             spacing: Lumo.Units.smallSpacing
+            Private.ActionSnapshot {
+                id: shownActions
+                source: root.actions
+            }
             Repeater {
-                model: root.actions
+                model: shownActions.values
                 delegate: Private.Button {
                     action: modelData
                     visible: modelData.visible !== false

@@ -30,37 +30,27 @@ Lumo.Dialog {
     bottomPadding: Lumo.Units.smallSpacing
     maximumWidth: Lumo.Units.gridUnit * 20
 
+    onAboutToShow: rows.take()
+
+    /*! \internal */
+    readonly property Private.ActionSnapshot __rows: Private.ActionSnapshot {
+        id: rows
+        source: root.actions
+    }
+    /*! \internal The rows: the shown actions, so that every row has a height to fill the view with. */
+    readonly property var __shown: Private.Style.shownActions(rows.values)
+
     ListView {
         id: list
         objectName: "menuDialogList"
         implicitWidth: Lumo.Units.gridUnit * 16
-        model: root.actions
+        model: root.__shown
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true
-        // The list takes the keys when the dialog opens, starting on the first row shown: a
-        // hidden row cannot take them.
+        // The list takes the keys when the dialog opens, starting on the first row.
         focus: true
-        currentIndex: firstShown
-        // Up and Down pass over hidden rows, which must not be chosen.
-        function step(direction) {
-            for (let i = currentIndex + direction; i >= 0 && i < count; i += direction) {
-                if (Private.Style.isShown(root.actions[i])) {
-                    currentIndex = i
-                    return
-                }
-            }
-        }
-        Keys.onUpPressed: step(-1)
-        Keys.onDownPressed: step(1)
-        readonly property int firstShown: {
-            for (let i = 0; i < root.actions.length; ++i) {
-                if (Private.Style.isShown(root.actions[i])) {
-                    return i
-                }
-            }
-            return -1
-        }
+        currentIndex: count > 0 ? 0 : -1
 
         delegate: T.ItemDelegate {
             id: row
@@ -71,8 +61,6 @@ Lumo.Dialog {
                                              ? rowAction.tooltip : ""
 
             width: ListView.view.width
-            visible: rowAction.visible !== false
-            height: visible ? implicitHeight : 0
             implicitHeight: Math.max(Lumo.Units.gridUnit * 2, implicitContentHeight + topPadding + bottomPadding)
             padding: Lumo.Units.largeSpacing
             leftPadding: Lumo.Units.largeSpacing * 2
@@ -80,7 +68,7 @@ Lumo.Dialog {
             hoverEnabled: true
             enabled: rowAction.enabled
             text: rowAction.text
-            focus: index === list.firstShown
+            focus: index === 0
 
             Accessible.role: Accessible.MenuItem
             Accessible.name: text

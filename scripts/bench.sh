@@ -46,6 +46,7 @@ benchmarks=(
   "columnview||$b/columnview/bench_columnviewpush"
   "icons||$b/icons/bench_icon hundredIconsAgainstImages"
   "colour||$b/colour/bench_imagecolors againstVibrant"
+  "actionlists||$b/actionlists/bench_actionlists pairs"
 )
 
 results="$build/bench-results"

@@ -15,10 +15,21 @@ ColumnLayout {
     property bool iconsOnly: false
     // The chain of actions whose children are shown, outermost first.
     property var levels: []
-    readonly property var currentActions: levels.length > 0 ? __children(levels[levels.length - 1]) : __list(actions)
+    readonly property var currentActions: levels.length > 0 ? __children(levels[levels.length - 1]) : __list(topLevel.values)
     readonly property alias listView: list
 
     signal leafTriggered(QtObject action)
+
+    // Brings the rows up to date with actions changed by the script still running, for a
+    // drawer about to show.
+    function take() {
+        topLevel.take()
+    }
+
+    Private.ActionSnapshot {
+        id: topLevel
+        source: root.actions
+    }
 
     function __list(value) {
         return Private.Style.shownActions(value)
@@ -26,8 +37,15 @@ ColumnLayout {
     function __children(action) {
         return action && action.children !== undefined ? __list(action.children) : []
     }
+    // Stops at the first child shown: a row asks this of its action whatever its count.
     function hasChildren(action) {
-        return __children(action).length > 0
+        const children = action && action.children !== undefined ? action.children : null
+        for (let i = 0; children && i < children.length; ++i) {
+            if (Private.Style.isShown(children[i])) {
+                return true
+            }
+        }
+        return false
     }
     function enter(action) {
         levels = levels.concat([action])

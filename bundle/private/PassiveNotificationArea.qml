@@ -10,8 +10,14 @@ import "." as Private
 Item {
     id: root
 
-    // Waiting notifications after the one shown: { message, timeout, actionText, callback }.
+    // Waiting notifications after the one shown: { message, timeout, actionText, callback },
+    // from queue[queueHead] on. Changed in place and read from the head, never copied, so that
+    // adding or taking one costs the same however many wait; the taken front is dropped once it
+    // is half of the array.
     property var queue: []
+    property int queueHead: 0
+    readonly property int waiting: __waiting
+    property int __waiting: 0
     readonly property var current: __current
     readonly property alias notification: toast
     property var __current: null
@@ -34,13 +40,16 @@ Item {
         if (__current === null) {
             __present(entry)
         } else {
-            queue = queue.concat([entry])
+            queue.push(entry)
+            __waiting = queue.length - queueHead
         }
     }
 
     // Dismisses the notification shown and every waiting one.
     function hideAll() {
         queue = []
+        queueHead = 0
+        __waiting = 0
         dismiss()
     }
 
@@ -49,9 +58,18 @@ Item {
         timer.stop()
         __current = null
         toast.x = Qt.binding(function() { return (root.width - toast.width) / 2 })
-        if (queue.length > 0) {
-            const next = queue[0]
-            queue = queue.slice(1)
+        if (queueHead < queue.length) {
+            const next = queue[queueHead]
+            queue[queueHead] = undefined
+            ++queueHead
+            if (queueHead === queue.length) {
+                queue = []
+                queueHead = 0
+            } else if (queueHead > 1024 && queueHead * 2 > queue.length) {
+                queue = queue.slice(queueHead)
+                queueHead = 0
+            }
+            __waiting = queue.length - queueHead
             __present(next)
         }
     }

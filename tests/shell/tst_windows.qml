@@ -136,6 +136,35 @@ TestCase {
         verify(!toast.visible)
     }
 
+    // A hundred thousand notifications queue without copying the queue on each: they wait in
+    // their order, past the point where the shown front of the queue is dropped, and hiding
+    // drops them all.
+    function test_notificationsQueueMany() {
+        const window = createWindow()
+        const area = findNamed(window.contentItem, "passiveNotification").parent
+        const count = 100000
+        for (let i = 0; i < count; ++i) {
+            window.showPassiveNotification("Note " + i, "long")
+        }
+        compare(window.passiveNotification.message, "Note 0")
+        compare(area.waiting, count - 1)
+        for (let i = 1; i <= 3000; ++i) {
+            area.dismiss()
+            if (window.passiveNotification.message !== "Note " + i) {
+                fail("after " + i + " dismissals: " + window.passiveNotification.message)
+            }
+        }
+        compare(area.waiting, count - 3001)
+        window.showPassiveNotification("Last", "long")
+        compare(area.waiting, count - 3000)
+        window.hidePassiveNotification()
+        compare(window.passiveNotification, null)
+        compare(area.waiting, 0)
+        window.showPassiveNotification("Again", "long")
+        compare(window.passiveNotification.message, "Again")
+        compare(area.waiting, 0)
+    }
+
     // The router window's page row shows the initial route and follows navigation.
     function test_routerWindow() {
         const window = createWindow(routerComponent)
