@@ -6,6 +6,7 @@
 #include <platformtheme.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -115,6 +116,27 @@ QString writeImage(const QTemporaryDir &dir, const QString &name, const QImage &
 {
     const QString path = dir.filePath(name);
     return image.save(path) ? path : QString();
+}
+// A field of /proc/self/status in kilobytes, -1 where there is none.
+qint64 statusKilobytes(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':')) {
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh from the current one; false where the kernel cannot.
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 }
 
@@ -688,6 +710,41 @@ private Q_SLOTS:
             QVERIFY(samePalette(colors.palette(), expectedFor(&colors, image).palette));
             QCOMPARE(colors.palette().size(), 2);
         }
+    }
+
+    // A small file that decodes to 16000 by 16000 pixels: its palette takes no more memory at
+    // its peak than three copies of the image it is read as (4096 by 4096 pixels, 64 MB each).
+    // A path once went through the icon loader too, which decoded it whole: a gigabyte.
+    void peakMemoryOfLargeFile()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("The address sanitizer keeps freed memory resident for a while.");
+#endif
+        const QString path = m_dir.filePath(QStringLiteral("large.png"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(LumoranaTest::halvesPng(16000, 16000, red, blue));
+        }
+        QVERIFY2(QFileInfo(path).size() < 8 * 1024 * 1024, QByteArray::number(QFileInfo(path).size()));
+        ImageColors colors;
+        QSignalSpy sourceSpy(&colors, &ImageColors::sourceChanged);
+        QSignalSpy paletteSpy(&colors, &ImageColors::paletteChanged);
+        if (!resetPeakMemory()) {
+            QSKIP("This kernel cannot reset the peak resident size.");
+        }
+        const qint64 before = statusKilobytes("VmRSS");
+        QVERIFY(before > 0);
+        colors.setSource(path);
+        QVERIFY(sourceSpy.wait(20000));
+        QVERIFY(paletteSpy.wait(60000));
+        const qint64 growth = (statusKilobytes("VmHWM") - before) / 1024;
+        QVERIFY2(growth < 192, QByteArray::number(growth) + " MB");
+        QSet<QRgb> found;
+        for (const QVariant &entry : colors.palette()) {
+            found.insert(entry.toMap().value(QStringLiteral("color")).value<QColor>().rgb());
+        }
+        QCOMPARE(found, QSet<QRgb>({red, blue}));
     }
 
     void badFiles_data()

@@ -190,29 +190,28 @@ void assignAll(const QVector<QRgb> &samples, QVector<WorkCluster> &clusters)
     }
 }
 
-// The samples of the columns [first, last) in column order, with their channel sums.
+// The samples of the columns [first, last): first how many each column gives, with their
+// channel sums, then the samples themselves, written in column order from `offset` of a buffer
+// that holds every strip's. Counting first lets all strips write into one buffer of the final
+// size, so no strip's copy and no growing buffer ever sits beside it.
 struct ColumnSamples {
     int first;
     int last;
-    QVector<QRgb> samples;
+    QVector<int> counts;
+    qsizetype offset = 0;
     Members sums;
 };
 
-void sampleColumns(const QImage &image, ColumnSamples &part)
+// Calls take(k, rgb) for every pixel that counts as a sample, k being its column within the
+// strip, row by row through groups of columns, so that memory is read in order.
+template<typename Take>
+void visitSamples(const QImage &image, const ColumnSamples &part, ChromaCache &chromaCache, Take take)
 {
-    ChromaCache chromaCache;
     const uchar *bits = image.constBits();
     const qsizetype stride = image.bytesPerLine();
-    part.samples.reserve((part.last - part.first) * image.height());
-    // Memory is read row by row, a group of columns at a time, each column's samples kept apart
-    // until the group is done: the samples still come column by column.
     constexpr int group = 64;
-    QVector<QRgb> columns[group];
     for (int first = part.first; first < part.last; first += group) {
         const int width = qMin(group, part.last - first);
-        for (int k = 0; k < width; ++k) {
-            columns[k].clear();
-        }
         for (int y = 0; y < image.height(); ++y) {
             const QRgb *row = reinterpret_cast<const QRgb *>(bits + y * stride) + first;
             for (int k = 0; k < width; ++k) {
@@ -224,16 +223,46 @@ void sampleColumns(const QImage &image, ColumnSamples &part)
                 if (chromaCache.chroma(rgb) < 20) {
                     continue;
                 }
-                columns[k].append(rgb);
-                part.sums.add(rgb);
+                take(first - part.first + k, rgb);
             }
-        }
-        for (int k = 0; k < width; ++k) {
-            part.samples += columns[k];
         }
     }
 }
 
+void countSamples(const QImage &image, ColumnSamples &part)
+{
+    ChromaCache chromaCache;
+    part.counts.fill(0, part.last - part.first);
+    int *counts = part.counts.data();
+    Members &sums = part.sums;
+    visitSamples(image, part, chromaCache, [counts, &sums](int k, QRgb rgb) {
+        ++counts[k];
+        sums.add(rgb);
+    });
+}
+
+void writeSamples(const QImage &image, ColumnSamples &part, QRgb *samples)
+{
+    ChromaCache chromaCache;
+    // Each column's next place: after the samples of the columns before it.
+    QVector<qsizetype> next(part.counts.size());
+    qsizetype place = part.offset;
+    for (int k = 0; k < part.counts.size(); ++k) {
+        next[k] = place;
+        place += part.counts.at(k);
+    }
+    qsizetype *cursor = next.data();
+    visitSamples(image, part, chromaCache, [samples, cursor](int k, QRgb rgb) {
+        samples[cursor[k]++] = rgb;
+    });
+}
+
+// Icon names hold no slash. A path must not reach QIcon::hasThemeIcon: it makes an icon of the
+// file and decodes every image in it whole, ignoring the bound on the pixels read.
+bool isThemeIconName(const QVariant &source)
+{
+    return source.userType() == QMetaType::QString && !source.toString().contains(QLatin1Char('/'));
+}
 
 int blendChannel(int target, int source, double w)
 {
@@ -344,34 +373,39 @@ ImageData ImageColors::computePalette(const QImage &sourceImage, const QColor &t
         return data;
     }
     // Samples are taken column by column, top to bottom, from one straight-alpha format; strips
-    // of columns are read in parallel and joined in order.
-    const QImage image = sourceImage.convertToFormat(QImage::Format_ARGB32);
+    // of columns are read in parallel and joined in order. An opaque image is read as it is: a
+    // converted copy would double the memory a large image takes.
+    const QImage image = sourceImage.format() == QImage::Format_RGB32 || sourceImage.format() == QImage::Format_ARGB32
+        ? sourceImage
+        : sourceImage.convertToFormat(QImage::Format_ARGB32);
     QVector<ColumnSamples> parts;
     const int strips = image.width() * image.height() < parallelBlock ? 1 : qMax(1, QThread::idealThreadCount()) * 2;
     const int columnsPerStrip = (image.width() + strips - 1) / strips;
     for (int first = 0; first < image.width(); first += columnsPerStrip) {
-        parts.append({first, qMin(image.width(), first + columnsPerStrip), {}, {}});
+        parts.append({first, qMin(image.width(), first + columnsPerStrip), {}, 0, {}});
     }
+    const auto eachPart = [&parts](auto work) {
+        if (parts.size() == 1) {
+            work(parts.first());
+        } else {
+            QtConcurrent::blockingMap(parts, work);
+        }
+    };
+    eachPart([&image](ColumnSamples &part) {
+        countSamples(image, part);
+    });
     Members sums;
-    if (parts.size() == 1) {
-        sampleColumns(image, parts.first());
-        data.samples = std::move(parts.first().samples);
-        sums = parts.first().sums;
-    } else {
-        QtConcurrent::blockingMap(parts, [&image](ColumnSamples &part) {
-            sampleColumns(image, part);
-        });
-        int total = 0;
-        for (const ColumnSamples &part : qAsConst(parts)) {
-            total += part.samples.size();
-        }
-        data.samples.reserve(total);
-        for (ColumnSamples &part : parts) {
-            data.samples += part.samples;
-            sums.add(part.sums);
-            part.samples = {};
-        }
+    qsizetype total = 0;
+    for (ColumnSamples &part : parts) {
+        part.offset = total;
+        total += part.sums.count;
+        sums.add(part.sums);
     }
+    data.samples.resize(int(total));
+    QRgb *samples = data.samples.data();
+    eachPart([&image, samples](ColumnSamples &part) {
+        writeSamples(image, part, samples);
+    });
     if (data.samples.isEmpty()) {
         return data;
     }
@@ -493,7 +527,7 @@ void ImageColors::setSource(const QVariant &source)
         reset = setSourceImage(source.value<QImage>());
     } else if (type == QMetaType::QIcon) {
         reset = setSourceImage(source.value<QIcon>().pixmap(reducedSize).toImage());
-    } else if (QIcon::hasThemeIcon(source.toString())) {
+    } else if (isThemeIconName(source) && QIcon::hasThemeIcon(source.toString())) {
         reset = setSourceImage(QIcon::fromTheme(source.toString()).pixmap(reducedSize).toImage());
     } else {
         loadSourceFile(source);
