@@ -18,7 +18,7 @@ T.SwipeDelegate {
     property color activeBackgroundColor: Lumo.Theme.highlightColor
     readonly property color textColor: __active ? activeTextColor : Lumo.Theme.textColor
     readonly property bool actionsVisible: __visibleActions.length > 0
-        && (swipe.position !== 0 || inlineActions.opacity > 0)
+        && ((swipe.position !== 0 && !__ownSides) || inlineActions.opacity > 0)
 
     // 0: flat rows with separators; 1: inset rounded rows, actions revealed with their names.
     property int __look: 0
@@ -28,15 +28,34 @@ T.SwipeDelegate {
     readonly property int __rowIndex: typeof index === "number" ? index : -1
     readonly property var __visibleActions: Private.Style.shownActions(actions)
     // Inline buttons take room on a desktop even while hidden, so text does not reflow on hover.
-    readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch)
+    readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch || __ownSides)
     readonly property bool __showHandle: __visibleActions.length > 0 && !__inline
     property bool __inlineFocus: false
 
     // The swipe reveals its actions at the row's end. The swipe refuses new sides while it is
     // open, so when the actions go or move to the other end it closes first and takes its new
     // sides once closed; otherwise the content would stay slid aside over nothing.
-    readonly property bool __mayReveal: __visibleActions.length > 0
+    readonly property bool __mayReveal: __visibleActions.length > 0 && !__ownSides
+    // Sides the application gives (at creation or later) are its own, as on any SwipeDelegate:
+    // the row then leaves the swipe alone and shows its actions as buttons instead.
+    readonly property bool __ownSides: swipe.behind !== null
+        || (swipe.left !== null && swipe.left !== revealed)
+        || (swipe.right !== null && swipe.right !== revealed)
+    // Later, not from inside the change that the placing itself would change again.
+    on__OwnSidesChanged: Qt.callLater(__placeSwipe)
     function __placeSwipe() {
+        if (__ownSides) {
+            // The application's sides replace the backdrop; the swipe warns on a mix.
+            if (swipe.position === 0) {
+                if (swipe.left === revealed) {
+                    swipe.left = null
+                }
+                if (swipe.right === revealed) {
+                    swipe.right = null
+                }
+            }
+            return
+        }
         const right = !mirrored && __mayReveal ? revealed : null
         const left = mirrored && __mayReveal ? revealed : null
         if (swipe.right === right && swipe.left === left) {
@@ -167,7 +186,7 @@ T.SwipeDelegate {
 
     // The revealed buttons, centred on the swipe item that draws their backdrop. Clipped to the
     // part the content has uncovered, so the content still seems to slide over them.
-    readonly property Item __revealedItem: mirrored ? swipe.leftItem : swipe.rightItem
+    readonly property Item __revealedItem: __ownSides ? null : mirrored ? swipe.leftItem : swipe.rightItem
     Item {
         id: uncovered
         visible: root.__revealedItem !== null && root.swipe.position !== 0
