@@ -27,8 +27,9 @@ T.SwipeDelegate {
     property bool __touch: Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput
     readonly property int __rowIndex: typeof index === "number" ? index : -1
     readonly property var __visibleActions: Private.Style.shownActions(actions)
-    // Inline buttons take room on a desktop even while hidden, so text does not reflow on hover.
     readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch || __ownSides)
+    // Hidden inline buttons take no room: the text has the whole row until they show.
+    readonly property bool __inlineShown: __inline && (alwaysVisibleActions || hovered || activeFocus || __inlineFocus)
     readonly property bool __showHandle: __visibleActions.length > 0 && !__inline
     property bool __inlineFocus: false
 
@@ -82,9 +83,17 @@ T.SwipeDelegate {
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    // What the swipe moves stays inside the row, not over the list's margins.
+    clip: swipe.position !== 0
+    Keys.onEscapePressed: function(event) {
+        event.accepted = swipe.position !== 0
+        if (event.accepted) {
+            swipe.close()
+        }
+    }
     padding: Lumo.Units.smallSpacing * 2
     // The room the buttons or the handle take at the row's end.
-    readonly property real __endRoom: (__inline ? inlineActions.width + spacing : 0) + (__showHandle ? handle.width + spacing : 0)
+    readonly property real __endRoom: (__inlineShown ? inlineActions.width + spacing : 0) + (__showHandle ? handle.width + spacing : 0)
     leftPadding: Lumo.Units.largeSpacing + (mirrored ? __endRoom : 0)
     rightPadding: Lumo.Units.largeSpacing + (mirrored ? 0 : __endRoom)
     spacing: Lumo.Units.smallSpacing
@@ -143,7 +152,7 @@ T.SwipeDelegate {
     RowLayout {
         id: inlineActions
         visible: root.__inline
-        opacity: root.alwaysVisibleActions || root.hovered || root.activeFocus || root.__inlineFocus ? 1 : 0
+        opacity: root.__inlineShown ? 1 : 0
         spacing: 0
         anchors.verticalCenter: parent.verticalCenter
         x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width

@@ -20,6 +20,30 @@ Item {
         }
     }
 
+    // A row in a frame of its own colour, with room around it.
+    Component {
+        id: framed
+        Rectangle {
+            width: 400
+            height: 100
+            color: "#00ff00"
+            property int escapes: 0
+            property alias row: row
+            Keys.onEscapePressed: escapes += 1
+            Lumo.SwipeListItem {
+                id: row
+                x: 50
+                y: 20
+                width: 300
+                text: "Row"
+                actions: [
+                    Lumo.Action { icon.name: "edit-delete"; text: "Delete" },
+                    Lumo.Action { icon.name: "edit-copy"; text: "Share" }
+                ]
+            }
+        }
+    }
+
     TestCase {
         name: "SwipeItems"
         when: windowShown
@@ -104,6 +128,71 @@ Item {
             if (!bare) {
                 verify(buttonFor(row, "Delete"), "the actions show as buttons")
             }
+        }
+
+        // Swiped open, the row's content stays inside the row: the frame's margins keep their
+        // colour on the side the content slides to.
+        function test_swipeStaysInsideRow_data() {
+            return [ { tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true } ]
+        }
+        function test_swipeStaysInsideRow(data) {
+            const frame = createTemporaryObject(framed, scene)
+            const row = frame.row
+            row.__touch = true
+            row.LayoutMirroring.enabled = data.mirrored
+            tryVerify(function() { return (data.mirrored ? row.swipe.left : row.swipe.right) !== null })
+            row.swipe.open(data.mirrored ? QQC2.SwipeDelegate.Left : QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            verify(Math.abs(row.background.x) > 10, "the content has moved")
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            const y = row.y + row.height / 2
+            const from = data.mirrored ? row.x + row.width : 0
+            const to = data.mirrored ? frame.width : row.x
+            for (let x = from; x < to; ++x) {
+                verify(Qt.colorEqual(image.pixel(x, y), "#00ff00"), "margin pixel " + x + " is " + image.pixel(x, y))
+            }
+            // At rest nothing is clipped, so the row costs what an unclipped one does.
+            row.swipe.close()
+            tryCompare(row.swipe, "position", 0)
+            verify(!row.clip)
+        }
+
+        // On a desktop the hidden hover buttons leave the text the whole row; shown, they get
+        // their room beside it.
+        function test_hiddenButtonsTakeNoRoom() {
+            const frame = createTemporaryObject(framed, scene)
+            const row = frame.row
+            row.__touch = false
+            waitForRendering(frame)
+            const del = buttonFor(row, "Delete")
+            verify(del)
+            tryCompare(del.parent, "opacity", 0)
+            compare(row.contentItem.x + row.contentItem.width, row.width - Lumo.Units.largeSpacing)
+            mouseMove(row, row.width / 4, row.height / 2)
+            tryCompare(del.parent, "opacity", 1)
+            verify(row.contentItem.x + row.contentItem.width <= del.parent.x)
+            mouseMove(scene, scene.width - 1, scene.height - 1)
+            tryCompare(del.parent, "opacity", 0)
+            compare(row.contentItem.x + row.contentItem.width, row.width - Lumo.Units.largeSpacing)
+            row.alwaysVisibleActions = true
+            verify(row.contentItem.x + row.contentItem.width <= del.parent.x)
+        }
+
+        // Escape folds an open row; on a closed one it goes on to whatever is around the row.
+        function test_escapeFoldsRow() {
+            const frame = createTemporaryObject(framed, scene)
+            const row = frame.row
+            row.__touch = true
+            tryVerify(function() { return row.swipe.right !== null })
+            row.forceActiveFocus()
+            row.swipe.open(QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(row.swipe, "position", 0)
+            compare(frame.escapes, 0)
+            keyClick(Qt.Key_Escape)
+            compare(frame.escapes, 1)
         }
 
         // Once the application takes its sides away, the row reveals its actions again.
