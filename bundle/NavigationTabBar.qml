@@ -11,8 +11,8 @@ import "private" as Private
     \brief A bar of the application's main destinations, at the bottom of a phone's window.
 
     A tab bar (it keeps the TabBar API: \c currentIndex, \c currentItem, \c position, \c count)
-    whose buttons share its width. Give it \l actions, one NavigationTabButton is made per
-    action and triggers it; or give it NavigationTabButton children. Exactly one button is
+    whose buttons share its width, less the \c spacing between them. Give it \l actions, one NavigationTabButton is made per
+    action and triggers it (of checkable actions, only the checked button's stays checked); or give it NavigationTabButton children. Exactly one button is
     checked at a time, whether chosen by a click, by touch or with the arrow keys. In a narrow
     window each button shows its icon above its text; on a wide one beside it, and the buttons
     gather in the middle of the bar.
@@ -46,8 +46,12 @@ T.TabBar {
         }
         return shown
     }
-    readonly property real __buttonWidth: __shownCount > 0 ? (__wide ? Math.min(maximumButtonWidth, width / __shownCount) : width / __shownCount) : 0
-    readonly property real __sidePadding: __shownCount > 0 ? Math.max(0, (width - __shownCount * __buttonWidth) / 2) : 0
+    // The spacing comes out of the width the buttons share. The list puts it beside hidden
+    // buttons too, so every button counts.
+    readonly property real __gaps: contentChildren.length > 1 ? spacing * (contentChildren.length - 1) : 0
+    readonly property real __share: __shownCount > 0 ? Math.max(0, width - __gaps) / __shownCount : 0
+    readonly property real __buttonWidth: __wide ? Math.min(maximumButtonWidth, __share) : __share
+    readonly property real __sidePadding: __shownCount > 0 ? Math.max(0, (width - __gaps - __shownCount * __buttonWidth) / 2) : 0
 
     /*!
         Moves the choice to the next (\a step 1) or previous (\a step -1) enabled button, checks
@@ -76,7 +80,7 @@ T.TabBar {
         for (let i = 0; i < contentChildren.length; ++i) {
             buttons += contentChildren[i].implicitWidth
         }
-        return Math.max(implicitBackgroundWidth + leftInset + rightInset, buttons)
+        return Math.max(implicitBackgroundWidth + leftInset + rightInset, buttons + __gaps)
     }
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
@@ -127,6 +131,13 @@ T.TabBar {
                     if (button.tabAction.checked) {
                         button.checked = true
                     }
+                }
+            }
+            // The bar keeps one button checked; a checkable action follows its button out too,
+            // so that exactly one action stays checked.
+            onCheckedChanged: {
+                if (!checked && __canTrigger && tabAction.checkable === true && tabAction.checked === true) {
+                    tabAction.checked = false
                 }
             }
             Component.onCompleted: {

@@ -10,7 +10,9 @@ import "private" as Private
     \since 2.20
     \brief Read-only text that looks like a Label and can be selected and copied.
 
-    Select with the mouse, with Shift and the arrow keys or Ctrl+A, or with a long press on a
+    Select with the mouse (a double click takes a word, a triple click its paragraph, and
+    \c pressed() and \c released() come as from a TextArea), with Shift and the arrow keys or
+    Ctrl+A, or with a long press on a
     touch screen, which selects the word under the finger and offers a menu; Ctrl+C and the
     menu copy the selection.
 
@@ -46,6 +48,23 @@ T.TextArea {
     // item and the long press below.
     MouseArea {
         property int anchor: 0
+        // A press soon after a double click, where it was, selects the paragraph, as a text
+        // area does; dragging on from there leaves that selection alone.
+        property double doubleClickTime: 0
+        property point doubleClickAt
+        property bool paragraphSelected: false
+        function isThirdClick(mouse) {
+            return Date.now() - doubleClickTime < Qt.styleHints.mouseDoubleClickInterval
+                && Math.abs(mouse.x - doubleClickAt.x) + Math.abs(mouse.y - doubleClickAt.y) < Qt.styleHints.startDragDistance
+        }
+        function selectParagraph(at) {
+            // One character per paragraph break in the plain text, as in the document.
+            const plain = root.getText(0, root.length)
+            const start = plain.lastIndexOf("\n", at - 1) + 1
+            const end = plain.indexOf("\n", at)
+            // With its break, as a text area's triple click takes it.
+            root.select(start, end < 0 ? root.length : end + 1)
+        }
         anchors.fill: parent
         enabled: root.selectByMouse
         acceptedButtons: Qt.LeftButton
@@ -56,8 +75,13 @@ T.TextArea {
                 return
             }
             root.forceActiveFocus(Qt.MouseFocusReason)
+            root.pressed(mouse)
             const at = root.positionAt(mouse.x, mouse.y)
-            if (mouse.modifiers & Qt.ShiftModifier) {
+            paragraphSelected = isThirdClick(mouse)
+            doubleClickTime = 0
+            if (paragraphSelected) {
+                selectParagraph(at)
+            } else if (mouse.modifiers & Qt.ShiftModifier) {
                 // Shift extends the selection from its fixed end.
                 anchor = root.cursorPosition === root.selectionEnd ? root.selectionStart : root.selectionEnd
                 root.select(anchor, at)
@@ -67,11 +91,17 @@ T.TextArea {
             }
         }
         onPositionChanged: function(mouse) {
-            root.select(anchor, root.positionAt(mouse.x, mouse.y))
+            if (!paragraphSelected) {
+                root.select(anchor, root.positionAt(mouse.x, mouse.y))
+            }
         }
+        onReleased: mouse => root.released(mouse)
+        onPressAndHold: mouse => root.pressAndHold(mouse)
         onDoubleClicked: function(mouse) {
             root.cursorPosition = root.positionAt(mouse.x, mouse.y)
             root.selectWord()
+            doubleClickTime = Date.now()
+            doubleClickAt = Qt.point(mouse.x, mouse.y)
         }
         onClicked: function(mouse) {
             const link = root.linkAt(mouse.x, mouse.y)

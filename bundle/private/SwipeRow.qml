@@ -18,7 +18,7 @@ T.SwipeDelegate {
     property color activeBackgroundColor: Lumo.Theme.highlightColor
     readonly property color textColor: __active ? activeTextColor : Lumo.Theme.textColor
     readonly property bool actionsVisible: __visibleActions.length > 0
-        && (swipe.position !== 0 || inlineActions.opacity > 0)
+        && ((swipe.position !== 0 && !__ownSides) || inlineActions.opacity > 0)
 
     // 0: flat rows with separators; 1: inset rounded rows, actions revealed with their names.
     property int __look: 0
@@ -27,16 +27,36 @@ T.SwipeDelegate {
     property bool __touch: Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput
     readonly property int __rowIndex: typeof index === "number" ? index : -1
     readonly property var __visibleActions: Private.Style.shownActions(actions)
-    // Inline buttons take room on a desktop even while hidden, so text does not reflow on hover.
-    readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch)
+    readonly property bool __inline: __visibleActions.length > 0 && (alwaysVisibleActions || !__touch || __ownSides)
+    // Hidden inline buttons take no room: the text has the whole row until they show.
+    readonly property bool __inlineShown: __inline && (alwaysVisibleActions || hovered || activeFocus || __inlineFocus)
     readonly property bool __showHandle: __visibleActions.length > 0 && !__inline
     property bool __inlineFocus: false
 
     // The swipe reveals its actions at the row's end. The swipe refuses new sides while it is
     // open, so when the actions go or move to the other end it closes first and takes its new
     // sides once closed; otherwise the content would stay slid aside over nothing.
-    readonly property bool __mayReveal: __visibleActions.length > 0
+    readonly property bool __mayReveal: __visibleActions.length > 0 && !__ownSides
+    // Sides the application gives (at creation or later) are its own, as on any SwipeDelegate:
+    // the row then leaves the swipe alone and shows its actions as buttons instead.
+    readonly property bool __ownSides: swipe.behind !== null
+        || (swipe.left !== null && swipe.left !== revealed)
+        || (swipe.right !== null && swipe.right !== revealed)
+    // Later, not from inside the change that the placing itself would change again.
+    on__OwnSidesChanged: Qt.callLater(__placeSwipe)
     function __placeSwipe() {
+        if (__ownSides) {
+            // The application's sides replace the backdrop; the swipe warns on a mix.
+            if (swipe.position === 0) {
+                if (swipe.left === revealed) {
+                    swipe.left = null
+                }
+                if (swipe.right === revealed) {
+                    swipe.right = null
+                }
+            }
+            return
+        }
         const right = !mirrored && __mayReveal ? revealed : null
         const left = mirrored && __mayReveal ? revealed : null
         if (swipe.right === right && swipe.left === left) {
@@ -63,9 +83,17 @@ T.SwipeDelegate {
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    // What the swipe moves stays inside the row, not over the list's margins.
+    clip: swipe.position !== 0
+    Keys.onEscapePressed: function(event) {
+        event.accepted = swipe.position !== 0
+        if (event.accepted) {
+            swipe.close()
+        }
+    }
     padding: Lumo.Units.smallSpacing * 2
     // The room the buttons or the handle take at the row's end.
-    readonly property real __endRoom: (__inline ? inlineActions.width + spacing : 0) + (__showHandle ? handle.width + spacing : 0)
+    readonly property real __endRoom: (__inlineShown ? inlineActions.width + spacing : 0) + (__showHandle ? handle.width + spacing : 0)
     leftPadding: Lumo.Units.largeSpacing + (mirrored ? __endRoom : 0)
     rightPadding: Lumo.Units.largeSpacing + (mirrored ? 0 : __endRoom)
     spacing: Lumo.Units.smallSpacing
@@ -124,7 +152,7 @@ T.SwipeDelegate {
     RowLayout {
         id: inlineActions
         visible: root.__inline
-        opacity: root.alwaysVisibleActions || root.hovered || root.activeFocus || root.__inlineFocus ? 1 : 0
+        opacity: root.__inlineShown ? 1 : 0
         spacing: 0
         anchors.verticalCenter: parent.verticalCenter
         x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
@@ -167,7 +195,7 @@ T.SwipeDelegate {
 
     // The revealed buttons, centred on the swipe item that draws their backdrop. Clipped to the
     // part the content has uncovered, so the content still seems to slide over them.
-    readonly property Item __revealedItem: mirrored ? swipe.leftItem : swipe.rightItem
+    readonly property Item __revealedItem: __ownSides ? null : mirrored ? swipe.leftItem : swipe.rightItem
     Item {
         id: uncovered
         visible: root.__revealedItem !== null && root.swipe.position !== 0

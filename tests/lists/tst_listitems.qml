@@ -270,7 +270,7 @@ Item {
             mouseMove(row, row.width / 4, row.height / 2)
             tryCompare(del.parent, "opacity", 1)
             verify(row.actionsVisible)
-            // The content leaves room for the buttons while they are hidden too.
+            // The content leaves room for the shown buttons.
             verify(row.contentItem.x + row.contentItem.width <= del.parent.x)
             const centre = del.mapToItem(row, del.width / 2, del.height / 2)
             mouseClick(row, centre.x, centre.y)

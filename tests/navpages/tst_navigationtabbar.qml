@@ -109,6 +109,90 @@ Item {
             }
         }
 
+        function checkedActions(bar) {
+            const checked = []
+            for (let i = 0; i < bar.actions.length; ++i) {
+                if (bar.actions[i].checked) {
+                    checked.push(i)
+                }
+            }
+            return checked
+        }
+
+        // Checkable actions follow their buttons: after each step at most the action of the one
+        // checked button is checked (none when that action is not checkable).
+        function test_oneCheckedAction_data() {
+            return [
+                { tag: "clicks", steps: [["click", 0, [0]], ["click", 3, [3]], ["click", 0, [0]], ["click", 1, []], ["click", 3, [3]]] },
+                { tag: "keys", steps: [["click", 0, [0]], ["Right", 0, []], ["Right", 1, [3]], ["Left", 3, []], ["Left", 1, [0]]] },
+                // An action checked by the application takes the choice from the other.
+                { tag: "checked elsewhere", steps: [["click", 0, [0]], ["check", 3, [3]], ["check", 0, [0]]] }
+            ]
+        }
+        function test_oneCheckedAction(data) {
+            const bar = createBar(actionBarComponent)
+            for (const step of data.steps) {
+                if (step[0] === "click") {
+                    mouseClick(bar.itemAt(step[1]))
+                } else if (step[0] === "check") {
+                    bar.actions[step[1]].checked = true
+                } else {
+                    bar.itemAt(step[1]).forceActiveFocus(Qt.TabFocusReason)
+                    keyClick(step[0] === "Right" ? Qt.Key_Right : Qt.Key_Left)
+                }
+                compare(checkedActions(bar), step[2], step.join(" "))
+                compare(checkedButtons(bar).length, 1, step.join(" "))
+            }
+        }
+
+        // Spacing is taken out of the width the buttons share, so they stay inside the bar, with
+        // the spacing between neighbours, narrow or wide.
+        function test_spacing_data() {
+            const rows = []
+            for (const spacing of [0, 6, 24]) {
+                for (const width of [360, 1200]) {
+                    rows.push({ tag: "spacing " + spacing + ", " + width + " px", spacing: spacing, width: width })
+                }
+            }
+            return rows
+        }
+        function test_spacing(data) {
+            const window = scene.Window.window
+            const narrowWidth = window.width
+            window.width = Math.max(narrowWidth, data.width)
+            scene.width = data.width
+            const bar = createBar(childBarComponent)
+            bar.spacing = data.spacing
+            const wide = data.width > 360
+            tryCompare(bar.itemAt(0), "display", wide ? QQC2.AbstractButton.TextBesideIcon : QQC2.AbstractButton.TextUnderIcon)
+            const edges = function() {
+                const result = []
+                for (let i = 0; i < bar.count; ++i) {
+                    const left = bar.itemAt(i).mapToItem(bar, 0, 0).x
+                    result.push([left, left + bar.itemAt(i).width])
+                }
+                return result
+            }
+            // Placed at the next polish.
+            tryVerify(function() {
+                const e = edges()
+                return e[0][0] >= -0.5 && e[e.length - 1][1] <= bar.width + 0.5
+                    && Math.abs(e[1][0] - e[0][1] - data.spacing) < 1 && Math.abs(e[2][0] - e[1][1] - data.spacing) < 1
+            }, 5000, "inside the bar with the spacing between: " + JSON.stringify(edges()))
+            const e = edges()
+            if (wide) {
+                // Centred.
+                verify(Math.abs(e[0][0] - (bar.width - e[2][1])) <= 1, JSON.stringify(e))
+            } else {
+                // Narrow bars are filled.
+                verify(e[0][0] <= 0.5 && e[2][1] >= bar.width - 0.5, JSON.stringify(e))
+            }
+            compare(bar.contentItem.interactive, false)
+            verify(bar.implicitWidth >= 3 * bar.itemAt(0).implicitWidth + 2 * data.spacing)
+            window.width = narrowWidth
+            scene.width = 360
+        }
+
         function test_actions() {
             const bar = createBar(actionBarComponent)
             compare(bar.count, 4)
