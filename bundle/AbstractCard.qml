@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "private" as Private
 
@@ -18,7 +18,7 @@ import "private" as Private
 
     \snippet AbstractCard.qml 0
 */
-QQC2.Control {
+T.Control {
     id: root
 
     /*! The content, stacked in a column. */

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 
 /*!
@@ -16,7 +16,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
     \snippet Action.qml 0
 */
-QQC2.Action {
+T.Action {
     /*!
         Whether the action is shown; hidden actions are left out of toolbars and menus. The default
         is \c true.

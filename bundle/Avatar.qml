@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import org.zeq.lumorana.private 2.14 as LumoPrivate
 import "private" as Private
@@ -34,7 +35,7 @@ import "private" as Private
 
     \snippet Avatar.qml 0
 */
-QQC2.Control {
+T.Control {
     id: root
 
     /*! What stands in for a missing image: UseInitials or UseIcon. */

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 
 /*!
@@ -16,7 +16,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
     \snippet Heading.qml 0
 */
-QQC2.Label {
+T.Label {
     /*!
         How prominent the heading is, from 1 (largest) to 5 (body size); values outside are clamped.
     */
@@ -25,6 +25,7 @@ QQC2.Label {
     readonly property var __scales: [1.8, 1.5, 1.3, 1.15, 1.0]
 
     color: enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
+    linkColor: Lumo.Theme.linkColor
     font.family: Lumo.Theme.defaultFont.family
     font.pointSize: (Lumo.Theme.defaultFont.pointSize > 0 ? Lumo.Theme.defaultFont.pointSize : 10)
                     * __scales[Math.max(1, Math.min(5, level)) - 1]

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 
 /*!
@@ -17,7 +17,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
     \snippet Label.qml 0
 */
-QQC2.Label {
+T.Label {
     verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter
     activeFocusOnTab: false
     color: enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor

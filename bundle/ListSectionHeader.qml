@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 
 /*!
@@ -16,7 +16,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
     \snippet ListSectionHeader.qml 0
 */
-QQC2.Control {
+T.Control {
     id: root
 
     /*! The title of the section. */

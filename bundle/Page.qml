@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "private" as Private
 
@@ -21,7 +21,7 @@ import "private" as Private
 
     \snippet Page.qml 0
 */
-QQC2.Page {
+T.Page {
     id: root
 
     /*!
@@ -111,21 +111,24 @@ QQC2.Page {
         color: Lumo.Theme.backgroundColor
     }
 
-    header: QQC2.ToolBar {
+    header: T.ToolBar {
         visible: root.showTitleBar && !root.__rowHasHeader
         Lumo.Theme.colorSet: Lumo.Theme.Header
         Lumo.Theme.inherit: false
         palette: Private.Style.palette(Lumo.Theme)
         leftPadding: Lumo.Units.largeSpacing
         rightPadding: Lumo.Units.smallSpacing
+        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
         implicitHeight: Math.max(Lumo.Units.gridUnit * 2.5, contentItem.implicitHeight + topPadding + bottomPadding)
         background: Rectangle {
+            id: headerBackground
             color: Lumo.Theme.backgroundColor
+            // Anchored by id: while the page is torn down the separator's parent may be gone first.
             Lumo.Separator {
                 anchors {
-                    left: parent.left
-                    right: parent.right
-                    bottom: parent.bottom
+                    left: headerBackground.left
+                    right: headerBackground.right
+                    bottom: headerBackground.bottom
                 }
             }
         }

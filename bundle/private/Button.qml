@@ -3,8 +3,9 @@ import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "." as Private
 
-// The style's push button for dialogs, messages and placeholders: a framed button in the
-// Button colour set; `flat` drops the frame until hovered.
+// The style's push button, for dialogs, messages and placeholders and for applications under the
+// Lumorana Qt Quick Controls style: a framed button in the Button colour set. `flat` drops the
+// frame until hovered; a highlighted (primary) button is filled with the accent.
 T.Button {
     id: control
 
@@ -28,15 +29,23 @@ T.Button {
 
     contentItem: Private.ButtonContent {
         control: control
+        textColor: !control.enabled ? Lumo.Theme.disabledTextColor
+                 : control.highlighted && !control.flat ? Lumo.Theme.highlightedTextColor
+                 : Lumo.Theme.textColor
     }
 
     background: Rectangle {
         implicitWidth: Lumo.Units.gridUnit * 4
-        implicitHeight: Lumo.Units.gridUnit * 1.75
-        radius: Lumo.Units.smallSpacing
-        visible: !control.flat || control.down || control.checked || control.hovered
-        color: Private.Style.stateBackground(Lumo.Theme, control.down, control.checked || control.highlighted, control.hovered)
-        border.width: 1
-        border.color: control.visualFocus || control.highlighted ? Lumo.Theme.focusColor : Private.Style.strongBorderColor(Lumo.Theme)
+        implicitHeight: Private.Style.controlHeight
+        radius: Private.Style.controlRadius
+        visible: !control.flat || control.down || control.checked || control.hovered || control.visualFocus
+        color: control.highlighted && !control.flat
+               ? (control.down ? Qt.darker(Lumo.Theme.highlightColor, 1.2) : control.hovered ? Qt.lighter(Lumo.Theme.highlightColor, 1.1) : Lumo.Theme.highlightColor)
+               : Private.Style.stateBackground(Lumo.Theme, control.down, control.checked, control.hovered)
+        opacity: control.enabled ? 1 : 0.6
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus || control.checked ? Lumo.Theme.focusColor
+                    : control.highlighted ? Lumo.Theme.highlightColor
+                    : Private.Style.strongBorderColor(Lumo.Theme)
     }
 }

@@ -4,11 +4,14 @@ import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 
 // Icon and text of a button laid out as its `display` asks; the icon is a Lumo.Icon so theme
-// names, files and tinting work as everywhere else in the style.
+// names, files and tinting work as everywhere else in the style. An icon-only button makes no
+// text layout at all: the label is loaded only while there is text to show.
 GridLayout {
     id: root
 
     property T.AbstractButton control
+    // The colour of text and of a mask icon without a colour of its own.
+    property color textColor: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
 
     readonly property bool __hasIcon: control.icon.name.length > 0 || control.icon.source.toString().length > 0
     readonly property bool __showIcon: __hasIcon && control.display !== T.AbstractButton.TextOnly
@@ -30,17 +33,23 @@ GridLayout {
         Layout.preferredWidth: implicitWidth
         Layout.preferredHeight: implicitHeight
         Layout.alignment: Qt.AlignCenter
-        color: root.control.icon.color.a > 0 ? root.control.icon.color : Lumo.Theme.textColor
+        color: root.control.icon.color.a > 0 ? root.control.icon.color : root.textColor
         isMask: true
     }
-    Lumo.Label {
-        visible: root.__showText
-        text: root.control.text
-        font: root.control.font
-        color: Lumo.Theme.textColor
-        elide: Text.ElideRight
+    Loader {
+        active: root.__showText
+        visible: active
         Layout.fillWidth: !root.__underIcon
+        Layout.maximumWidth: implicitWidth
         Layout.alignment: Qt.AlignCenter
+        sourceComponent: Text {
+            text: root.control.text
+            font: root.control.font
+            color: root.textColor
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     Item { Layout.fillWidth: !root.__underIcon; Layout.fillHeight: root.__underIcon }
 }

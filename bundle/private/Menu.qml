@@ -15,6 +15,7 @@ T.Menu {
                              contentHeight + topPadding + bottomPadding)
     padding: Lumo.Units.smallSpacing
     margins: 0
+    overlap: Lumo.Units.smallSpacing
 
     delegate: Private.MenuItem {}
 
@@ -26,16 +27,8 @@ T.Menu {
         currentIndex: control.currentIndex
     }
 
-    background: Lumo.ShadowedRectangle {
+    background: Private.PopupBackground {
         Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
-        implicitWidth: Lumo.Units.gridUnit * 8
-        radius: Lumo.Units.smallSpacing
-        color: Lumo.Theme.backgroundColor
-        border.width: 1
-        border.color: Private.Style.borderColor(Lumo.Theme)
-        shadow.size: Lumo.Units.largeSpacing
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
-        shadow.yOffset: 2
     }
 }

@@ -3,7 +3,8 @@ import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "." as Private
 
-// A row of the style's menu: icon and text, highlighted while hovered or chosen by keys.
+// A row of the style's menu: check box when checkable, icon, text and an arrow towards its
+// submenu; highlighted while hovered or chosen by keys.
 T.MenuItem {
     id: control
 
@@ -13,10 +14,11 @@ T.MenuItem {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
     padding: Lumo.Units.smallSpacing
-    leftPadding: Lumo.Units.largeSpacing
-    rightPadding: Lumo.Units.largeSpacing
+    leftPadding: Lumo.Units.largeSpacing + (indicator && indicator.visible ? indicator.width + spacing : 0)
+    rightPadding: Lumo.Units.largeSpacing + (arrow && arrow.visible ? arrow.width + spacing : 0)
     spacing: Lumo.Units.largeSpacing
     hoverEnabled: true
     icon.width: Lumo.Units.iconSizes.small
@@ -24,6 +26,24 @@ T.MenuItem {
 
     Accessible.role: Accessible.MenuItem
     Accessible.name: text
+
+    // Padding swaps sides when mirrored, so the indicator and the arrow sit at the leading and
+    // the trailing edge in either direction.
+    indicator: Private.CheckIndicator {
+        visible: control.checkable
+        x: control.mirrored ? control.width - width - Lumo.Units.largeSpacing : Lumo.Units.largeSpacing
+        y: control.topPadding + (control.availableHeight - height) / 2
+        checked: control.checked
+        down: control.down
+    }
+
+    arrow: Private.Chevron {
+        visible: control.subMenu !== null
+        x: control.mirrored ? Lumo.Units.largeSpacing : control.width - width - Lumo.Units.largeSpacing
+        y: control.topPadding + (control.availableHeight - height) / 2
+        rotation: control.mirrored ? 90 : -90
+        color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
+    }
 
     contentItem: Row {
         spacing: control.spacing
@@ -35,11 +55,12 @@ T.MenuItem {
             width: control.icon.width
             height: control.icon.height
             isMask: true
-            color: Lumo.Theme.textColor
+            color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
         }
-        Lumo.Label {
+        Text {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
+            font: control.font
             wrapMode: Text.NoWrap
             color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
         }
@@ -47,10 +68,12 @@ T.MenuItem {
 
     background: Rectangle {
         implicitWidth: Lumo.Units.gridUnit * 8
-        implicitHeight: Lumo.Units.gridUnit * 1.5
-        radius: Lumo.Units.smallSpacing
+        implicitHeight: Math.max(Lumo.Units.gridUnit * 1.5, Lumo.Settings.tabletMode ? Private.Style.controlHeight : 0)
+        radius: Private.Style.controlRadius
         color: control.down || control.highlighted || control.hovered
                ? Private.Style.stateBackground(Lumo.Theme, control.down, control.highlighted, control.hovered)
                : "transparent"
+        border.width: control.visualFocus ? 1 : 0
+        border.color: Lumo.Theme.focusColor
     }
 }

@@ -20,6 +20,11 @@ QtObject {
     // A window is wide when it has room for more than one column of content.
     readonly property real wideWidth: Lumo.Units.gridUnit * 40
 
+    // The height a control's touch area reaches: finger-sized in tablet mode, compact on a desktop.
+    readonly property real controlHeight: Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.75 : Lumo.Units.gridUnit * 1.75
+    // Corner radius of framed controls (buttons, fields, menus).
+    readonly property real controlRadius: Lumo.Units.smallSpacing
+
     // Whether an action is shown: one without a visible property of its own counts as shown.
     function isShown(action) {
         return action !== null && action !== undefined && action.visible !== false

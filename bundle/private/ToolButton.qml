@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "." as Private
@@ -31,13 +30,13 @@ T.ToolButton {
     }
 
     background: Rectangle {
-        implicitWidth: Lumo.Units.gridUnit * 1.75
-        implicitHeight: Lumo.Units.gridUnit * 1.75
-        radius: Lumo.Units.smallSpacing
+        implicitWidth: Private.Style.controlHeight
+        implicitHeight: Private.Style.controlHeight
+        radius: Private.Style.controlRadius
         color: control.down || control.checked || control.hovered || control.highlighted
                ? Private.Style.stateBackground(Lumo.Theme, control.down, control.checked || control.highlighted, control.hovered)
                : "transparent"
-        border.width: control.visualFocus ? 1 : 0
-        border.color: Lumo.Theme.focusColor
+        border.width: control.visualFocus || control.checked ? 1 : 0
+        border.color: control.visualFocus ? Lumo.Theme.focusColor : Lumo.Theme.highlightColor
     }
 }

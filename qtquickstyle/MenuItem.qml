@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import org.zeq.lumorana 2.20 as Lumo
+import "impl" as Impl
+
+// The components' own menu row (impl/MenuItem.qml).
+Impl.MenuItem {}
