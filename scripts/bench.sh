@@ -47,6 +47,11 @@ benchmarks=(
   "icons||$b/icons/bench_icon hundredIconsAgainstImages"
   "colour||$b/colour/bench_imagecolors againstVibrant"
   "actionlists||$b/actionlists/bench_actionlists pairs"
+  # The per-pixel work without the thread pool: both sides on one core.
+  "colour-one-core||taskset -c 0 $b/colour/bench_imagecolors againstVibrant"
+  # Components beside the Qt Quick Controls 2 peer, once per peer style.
+  "components-material|QT_QUICK_CONTROLS_STYLE=Material|$b/components/bench_components pairs"
+  "components-default|QT_QUICK_CONTROLS_STYLE=Default|$b/components/bench_components pairs"
 )
 
 results="$build/bench-results"

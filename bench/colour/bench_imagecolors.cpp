@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include <sched.h>
+
 class BenchImageColors : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,17 @@ class BenchImageColors : public QObject
         bool ok = false;
         const double ms = node.readAllStandardOutput().trimmed().toDouble(&ok);
         return ok ? ms : -1;
+    }
+
+    // Run under `taskset -c 0` (scripts/bench.sh does, for a row of its own), both sides share one
+    // core: the per-pixel work side by side, without the thread pool's help.
+    static QString coresNote()
+    {
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) == 1) {
+            return QStringLiteral(", one core");
+        }
+        return QString();
     }
 
     static double median(QVector<double> values)
@@ -122,7 +135,9 @@ private Q_SLOTS:
             QVERIFY(m_photo.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file));
         }
         const QImage decoded(file);
-        const int iterations = qMax(1, (256 * 256 * 16) / (side * side));
+        // Enough extractions per round for a mean; both sides are warm before they are timed.
+        const int iterations = qMax(3, (256 * 256 * 16) / (side * side));
+        ImageColors::computePalette(decoded, Qt::white, Qt::black);
         const int rounds = 5;
         QVector<double> ours;
         QVector<double> theirs;
@@ -145,9 +160,9 @@ private Q_SLOTS:
         }
         const double project = median(ours);
         const double peer = median(theirs);
-        LumoranaBench::reportPair(QStringLiteral("palette %1x%1 %2, every pixel on both, vs node-vibrant")
+        LumoranaBench::reportPair(QStringLiteral("palette %1x%1 %2, every pixel on both, vs node-vibrant%3")
                                       .arg(side)
-                                      .arg(decoding ? QStringLiteral("with decoding") : QStringLiteral("pixels only")),
+                                      .arg(decoding ? QStringLiteral("with decoding") : QStringLiteral("pixels only"), coresNote()),
                                   project, peer, QStringLiteral("ms"));
         if (decoding) {
             const double sampled = vibrantMilliseconds(QStringLiteral("decoding"), 5, file, iterations, &error);

@@ -4,7 +4,9 @@
 //   pixels:   the file is decoded once and each extraction runs the pipeline on its pixels.
 // quality is node-vibrant's downsampling factor per side: 1 reads every pixel, its default 5
 // reads one in 25. (pixels needs quality 1: node-vibrant shrinks the loaded image in place.)
-// Prints the mean milliseconds per extraction. NODE_PATH must reach node-vibrant.
+// Prints the mean milliseconds per extraction, timed once the engine is warm: a few extractions
+// first, so that the figure is the optimised code's, as the other side's is. NODE_PATH must reach
+// node-vibrant.
 const { Vibrant } = require("node-vibrant/node");
 const { NodeImage } = require("@vibrant/image-node");
 
@@ -23,7 +25,12 @@ async function main() {
     } else {
         run = () => Vibrant.from(file).quality(quality).getPalette();
     }
-    await run();
+    // Warm: until a few extractions and at least a second have gone by, so that the engine's
+    // optimising compiler has seen the hot loops.
+    const warmStart = process.hrtime.bigint();
+    for (let i = 0; i < 3 || process.hrtime.bigint() - warmStart < 1000000000n; ++i) {
+        await run();
+    }
     const start = process.hrtime.bigint();
     for (let i = 0; i < n; ++i) {
         await run();

@@ -3,11 +3,11 @@
 // monochrome. The engine and the window are made once, outside the figures; rounds alternate
 // between the two kinds and each line prints project / peer with the median of the rounds.
 //
-// The first frames are measured twice: with the Icon class alone, registered here, which finds no
-// theme type and so makes no theme object (what the Icon's own code costs), and with the module's
-// Icon, as an application gets it, where each icon makes its theme object on its first source.
-// The rows with the module come last: once the module is loaded its theme type is registered, and
-// every Icon makes a theme.
+// The pairs are the module's Icon, as an application gets it, where each icon makes its theme
+// object on its first source. The Icon class alone, registered here, finds no theme type and so
+// makes no theme object: what the Icon's own code costs is printed for the record, not as a pair,
+// as no application meets it. The rows with the module come last: once the module is loaded its
+// theme type is registered, and every Icon makes a theme.
 #include "icon.h"
 #include "imagetexturescache.h"
 #include "lumoranabench.h"
@@ -121,10 +121,13 @@ private Q_SLOTS:
         }
         const double project = median(icons);
         const double peer = median(images);
-        QString name = themeName ? QStringLiteral("first frame of 100 theme Icons vs Images of the file")
-                                 : QStringLiteral("first frame of 100 file Icons vs Images");
-        name += module ? QStringLiteral(", module's Icon with its theme") : QStringLiteral(", Icon alone");
-        LumoranaBench::reportPair(name, project, peer, QStringLiteral("ms"));
+        const QString name = themeName ? QStringLiteral("first frame of 100 theme Icons vs Images of the file")
+                                       : QStringLiteral("first frame of 100 file Icons vs Images");
+        if (module) {
+            LumoranaBench::reportPair(name, project, peer, QStringLiteral("ms"));
+        } else {
+            qInfo("for the record, %s with the Icon class alone (no theme): %.3f ms vs %.3f ms", qPrintable(name), project, peer);
+        }
     }
 
     void hundredIconsShareOneTexture()

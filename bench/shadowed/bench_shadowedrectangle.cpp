@@ -39,7 +39,7 @@ QByteArray sceneOf(const QByteArray &delegate, const QByteArray &imports)
     return "import QtQuick 2.15\nimport QtQuick.Window 2.15\n" + imports
         + "\nWindow { width: 1000; height: 640; color: \"black\"; visible: true\n"
           "  Grid { x: 10; y: 10; columns: 40; spacing: 4\n"
-          "    Repeater { model: "
+          "    Repeater { objectName: \"repeater\"; model: "
         + QByteArray::number(count) + "\n      Item { width: 20; height: 20\n" + delegate + "\n      }\n    }\n  }\n}\n";
 }
 }
@@ -100,17 +100,23 @@ private Q_SLOTS:
 
     // Frames per scene, interleaved: the shadowed rectangles against plain rectangles with radius
     // and border (less picture) and against rectangles with a DropShadow (the same picture).
+    // Static frames repaint items made once; the rows "created each frame" make every item anew
+    // before each frame, as a scrolled list or a page being pushed does, so that whatever an item
+    // prepares on its first frame (a painted shadow, say) is paid every frame.
     void pairs_data()
     {
         QTest::addColumn<QByteArray>("peerName");
         QTest::addColumn<QByteArray>("peerScene");
-        QTest::newRow("Rectangle") << QByteArray("Rectangle") << sceneOf(rectangleScene, QByteArray());
-        QTest::newRow("DropShadow") << QByteArray("Rectangle+DropShadow") << sceneOf(dropShadowScene, dropShadowImport);
+        QTest::addColumn<bool>("created");
+        QTest::newRow("Rectangle") << QByteArray("Rectangle") << sceneOf(rectangleScene, QByteArray()) << false;
+        QTest::newRow("DropShadow") << QByteArray("Rectangle+DropShadow") << sceneOf(dropShadowScene, dropShadowImport) << false;
+        QTest::newRow("Rectangle, created each frame") << QByteArray("Rectangle") << sceneOf(rectangleScene, QByteArray()) << true;
     }
     void pairs()
     {
         QFETCH(QByteArray, peerName);
         QFETCH(QByteArray, peerScene);
+        QFETCH(bool, created);
         auto open = [this](const QByteArray &scene) {
             QQmlComponent component(&m_engine);
             component.setData(scene, QUrl(QStringLiteral("bench.qml")));
@@ -124,11 +130,12 @@ private Q_SLOTS:
         // Milliseconds per frame over 20 frames, every item repainted each frame. The GPU back end
         // redraws the whole window each frame by itself; only the software one needs the opacity
         // step, which on the GPU would make plain rectangles rewrite their vertices.
-        auto frames = [](QQuickWindow *window) {
+        auto frames = [created](QQuickWindow *window) {
             // Asked once a window exists: before that the back end is not chosen yet.
             const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             QQuickItem *root = window->contentItem();
+            QObject *repeater = root->findChild<QObject *>(QStringLiteral("repeater"));
             for (int i = 0; i < 3; ++i) {
                 window->update();
                 swapped.wait();
@@ -136,6 +143,10 @@ private Q_SLOTS:
             QElapsedTimer timer;
             timer.start();
             for (int i = 0; i < 20; ++i) {
+                if (created) {
+                    repeater->setProperty("model", 0);
+                    repeater->setProperty("model", count);
+                }
                 if (software) {
                     root->setOpacity(root->opacity() == 1.0 ? 0.999 : 1.0);
                 }
@@ -150,7 +161,9 @@ private Q_SLOTS:
         const auto [project, peer] = LumoranaBench::interleaved([&] { return frames(open(ourScene).get()); },
                                                                 [&] { return frames(open(peerScene).get()); });
         const QString backend = QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("GPU") : QQuickWindow::sceneGraphBackend();
-        LumoranaBench::reportPair(QStringLiteral("ShadowedRectangle %1 frame (%2) vs %3").arg(count).arg(backend, QString::fromLatin1(peerName)),
+        LumoranaBench::reportPair(QStringLiteral("ShadowedRectangle %1 %2frame (%3) vs %4")
+                                      .arg(count)
+                                      .arg(created ? QStringLiteral("created each ") : QString(), backend, QString::fromLatin1(peerName)),
                                   project, peer, QStringLiteral("ms"));
         QVERIFY(project > 0 && peer > 0);
     }

@@ -1,10 +1,14 @@
 // Start-up: the first frame of a window showing one page of Lumorana components beside the same
 // page built from Qt Quick Controls 2 controls. Every start runs in a fresh process (this program
 // started again with --child), so that neither side finds the other's types, files or glyphs
-// already loaded; the timer runs from before the engine exists to the first swapped frame.
+// already loaded; the timer runs from before the engine exists to the frame that completes the
+// page: the last one swapped before the window stays still, so that parts a side makes after its
+// first frame (incubated asynchronously, say) count, and a first frame that shows less than the
+// page is not taken for the page. Both sides find their icons by name in the same icon theme.
 #include "lumoranabench.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,7 +22,8 @@ namespace
 {
 // The same page both ways: a page with a title bar, a heading, text, a search field and a password
 // field with their icons, three rounded checkable chips or buttons with a close icon, a separator
-// and a link. The peer's icons are the same image files the framework's own icon theme holds.
+// and a link. The peer's icons come by name from the framework's own icon theme, as the
+// framework's do.
 const QByteArray lumoranaPage = R"(import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Layouts 1.15
@@ -59,18 +64,18 @@ Window {
             Repeater { model: 5; QQC2.Label { text: "A line of explaining text, number " + index; Layout.fillWidth: true; wrapMode: Text.Wrap } }
             QQC2.TextField {
                 Layout.fillWidth: true; placeholderText: "Search..."; leftPadding: 30
-                QQC2.ToolButton { icon.source: "ICONS/edit-find.svg"; icon.width: 16; icon.height: 16; width: 28; height: parent.height; enabled: false }
+                QQC2.ToolButton { icon.name: "edit-find"; icon.width: 16; icon.height: 16; width: 28; height: parent.height; enabled: false }
             }
             QQC2.TextField {
                 Layout.fillWidth: true; echoMode: TextInput.Password; placeholderText: "Password"; rightPadding: 30
-                QQC2.ToolButton { icon.source: "ICONS/view-visible.svg"; icon.width: 16; icon.height: 16; width: 28; height: parent.height; anchors.right: parent.right }
+                QQC2.ToolButton { icon.name: "view-visible"; icon.width: 16; icon.height: 16; width: 28; height: parent.height; anchors.right: parent.right }
             }
             RowLayout {
                 Repeater {
                     model: 3
                     QQC2.Button {
                         text: "Tag " + index; checkable: true; flat: true
-                        icon.source: "ICONS/window-close.svg"; icon.width: 16; icon.height: 16; LayoutMirroring.enabled: true
+                        icon.name: "window-close"; icon.width: 16; icon.height: 16; LayoutMirroring.enabled: true
                         background: Rectangle { radius: height / 2; border.color: "#bbbbbb"; color: "#eeeeee" }
                     }
                 }
@@ -91,20 +96,34 @@ int child(const QByteArray &side)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
     QQmlComponent component(&engine);
-    QByteArray page = side == "project" ? lumoranaPage : controlsPage;
-    page.replace("ICONS", QUrl::fromLocalFile(QStringLiteral(LUMORANA_ICON_DIR)).toEncoded());
-    component.setData(page, QUrl(QStringLiteral("startup.qml")));
+    if (side != "project") {
+        // Where the framework's plugin finds them.
+        QIcon::setThemeSearchPaths({QStringLiteral(LUMORANA_ICON_THEMES)});
+        QIcon::setThemeName(QStringLiteral("talvor-internal"));
+    }
+    component.setData(side == "project" ? lumoranaPage : controlsPage, QUrl(QStringLiteral("startup.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     if (!window) {
         qCritical("%s", qPrintable(component.errorString()));
         return 1;
     }
+    double lastFrame = -1;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&]() {
+        lastFrame = timer.nsecsElapsed() / 1e6;
+    });
     QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
     if (!swapped.wait(20000)) {
         qCritical("no frame");
         return 1;
     }
-    std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
+    // Still for 300 ms: the page is complete.
+    while (swapped.wait(300)) {
+        if (timer.elapsed() > 20000) {
+            qCritical("the window never stays still");
+            return 1;
+        }
+    }
+    std::printf("%.3f\n", lastFrame);
     // To compare what the two pages show: LUMORANA_BENCH_GRAB=<file.png> ... --child project
     const QString grab = qEnvironmentVariable("LUMORANA_BENCH_GRAB");
     if (!grab.isEmpty() && !window->grabWindow().save(grab)) {
@@ -143,7 +162,7 @@ private Q_SLOTS:
         start("peer");
         const auto [project, peer] = LumoranaBench::interleaved([] { return start("project"); }, [] { return start("peer"); },
                                                                 LumoranaBench::rounds() * 2 + 1);
-        LumoranaBench::reportPair(QStringLiteral("start-up first frame, Lumorana page vs Qt Quick Controls page"), project, peer,
+        LumoranaBench::reportPair(QStringLiteral("start-up to the complete page, Lumorana page vs Qt Quick Controls page"), project, peer,
                                   QStringLiteral("ms"));
         QVERIFY(project > 0 && peer > 0);
     }

@@ -9,6 +9,8 @@
 #include <platformthemeevents.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,6 +27,7 @@ namespace
 constexpr int branches = 100;
 constexpr int leavesPerBranch = 99; // 100 branches + 9,900 leaves = 10,000 items below the root
 constexpr int themedItems = branches + branches * leavesPerBranch;
+constexpr int memoryItems = 10000;
 
 PlatformTheme *themeOf(QObject *object)
 {
@@ -37,13 +40,15 @@ size_t heapInUse()
 }
 
 // `count` rectangles in branches of 100 under one root, each colour bound either to the root's
-// Lumo.Theme (inherited down the tree) or to a colour property of the root.
-QByteArray treeSource(bool themed, int count)
+// Lumo.Theme (inherited down the tree) or to a colour property of the root. Without a themed
+// ancestor the root carries no theme of its own, and every item's theme stands alone, as in an
+// application that never sets a theme above its items.
+QByteArray treeSource(bool themed, int count, bool themedAncestor = true)
 {
     const QByteArray binding = themed ? "Lumo.Theme.textColor" : "root.textColor";
     return "import QtQuick 2.15\nimport org.zeq.lumorana 2.16 as Lumo\n"
            "Item { id: root\n"
-        + QByteArray(themed ? "  Lumo.Theme.inherit: false\n" : "")
+        + QByteArray(themed && themedAncestor ? "  Lumo.Theme.inherit: false\n" : "")
         + "  property color textColor: \"black\"\n"
            "  property Item last: null\n"
            "  Repeater { model: "
@@ -59,10 +64,10 @@ struct Tree {
     QQuickItem *last = nullptr;
 };
 
-Tree makeTree(QQmlEngine &engine, bool themed, int count)
+Tree makeTree(QQmlEngine &engine, bool themed, int count, bool themedAncestor = true)
 {
     QQmlComponent component(&engine);
-    component.setData(treeSource(themed, count), QUrl(QStringLiteral("tree.qml")));
+    component.setData(treeSource(themed, count, themedAncestor), QUrl(QStringLiteral("tree.qml")));
     Tree tree;
     tree.root.reset(qobject_cast<QQuickItem *>(component.create()));
     if (!tree.root) {
@@ -303,26 +308,34 @@ private Q_SLOTS:
         QVERIFY(project > 0 && peer > 0);
     }
 
+    // Each figure comes from a fresh process (this program started again with --memory), so that
+    // neither side finds the heap shaped by the other or by the benchmarks run before it.
+    void qmlMemoryPerItem_data()
+    {
+        QTest::addColumn<bool>("themedAncestor");
+        QTest::newRow("under a themed root") << true;
+        QTest::newRow("no themed ancestor") << false;
+    }
     void qmlMemoryPerItem()
     {
-        const int count = 10000;
+        QFETCH(bool, themedAncestor);
+        const QString ancestor = themedAncestor ? QStringLiteral("ancestor") : QStringLiteral("alone");
         auto side = [&](bool themed) {
-            // Build once so that the type and the engine's caches are in place before measuring.
-            makeTree(m_engine, themed, 100);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const size_t before = heapInUse();
-            Tree tree = makeTree(m_engine, themed, count);
-            return double(heapInUse() - before) / count;
+            QProcess process;
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--memory"), themed ? QStringLiteral("themed") : QStringLiteral("plain"), ancestor});
+            if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+                qFatal("the memory child failed");
+            }
+            return process.readAllStandardOutput().trimmed().toDouble();
         };
-        std::vector<double> ours;
-        std::vector<double> theirs;
-        for (int round = 0; round < 2; ++round) {
-            ours.push_back(side(true));
-            theirs.push_back(side(false));
-        }
-        LumoranaBench::reportPair(QStringLiteral("theme memory per item, %1 items vs root property").arg(count),
-                                  LumoranaBench::median(ours), LumoranaBench::median(theirs), QStringLiteral("bytes"));
-        QVERIFY(LumoranaBench::median(ours) > 0 && LumoranaBench::median(theirs) > 0);
+        const auto [project, peer] = LumoranaBench::interleaved([&] { return side(true); }, [&] { return side(false); });
+        LumoranaBench::reportPair(QStringLiteral("theme memory per item, %1 items %2 vs root property")
+                                      .arg(memoryItems)
+                                      .arg(themedAncestor ? QStringLiteral("under a themed root") : QStringLiteral("with no themed ancestor")),
+                                  project, peer, QStringLiteral("bytes"));
+        QVERIFY(project > 0 && peer > 0);
     }
 
     void cleanup()
@@ -333,5 +346,28 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BenchTheme)
+// In the child: the heap bytes per item of one tree, printed on stdout.
+int memoryChild(bool themed, bool themedAncestor)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
+    // Built once so that the type and the engine's caches are in place before measuring.
+    makeTree(engine, themed, 100, themedAncestor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    const size_t before = heapInUse();
+    Tree tree = makeTree(engine, themed, memoryItems, themedAncestor);
+    std::printf("%.1f\n", double(heapInUse() - before) / memoryItems);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--memory") == 0) {
+        return memoryChild(qstrcmp(argv[2], "themed") == 0, qstrcmp(argv[3], "ancestor") == 0);
+    }
+    BenchTheme bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_theme.moc"

@@ -309,6 +309,40 @@ private Q_SLOTS:
         QCOMPARE(probe->property("action").value<QObject *>(), action('c'));
     }
 
+    // A shown tool bar draws its first frame with its items: made over later frames, the bar
+    // would show empty, and a header would shift when they arrive.
+    void firstFrameHasTheItems()
+    {
+        QQuickView view;
+        view.engine()->addImportPath(LumoranaTest::importPath());
+        view.setSource(QUrl::fromLocalFile(LumoranaTest::testSourceDir() + QStringLiteral("/toolbar/data/toolbar.qml")));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        auto layout = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("layout"));
+        QVERIFY(layout);
+        // What the first frame drew, read as it is swapped.
+        qreal width = -1;
+        QStringList shown;
+        connect(
+            &view, &QQuickWindow::frameSwapped, this,
+            [&]() {
+                if (width >= 0) {
+                    return;
+                }
+                width = layout->implicitWidth();
+                for (QQuickItem *child : layout->childItems()) {
+                    if (child->isVisible()) {
+                        shown << child->objectName();
+                    }
+                }
+            },
+            Qt::DirectConnection);
+        view.show();
+        QTRY_VERIFY(width >= 0);
+        QCOMPARE(width, 310.0);
+        shown.sort();
+        QCOMPARE(shown, QStringList({"full-a", "full-b", "full-c"}));
+    }
+
     void overflowByWidth_data()
     {
         QTest::addColumn<qreal>("width");

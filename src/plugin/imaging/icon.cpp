@@ -378,59 +378,153 @@ QImage Icon::renderIcon(const QIcon &icon, const QSize &size) const
     return LumoranaQt::iconPixmap(icon, window, size, mode, QIcon::On).toImage();
 }
 
-QImage Icon::fileIconImage(const QString &path, const QSize &size) const
+namespace
 {
-    // Many icons show the same file at the same size: it is decoded once, not once per icon. As
-    // for Qt Quick's Image, a file is taken to stay as it was while it is in use.
-    struct Key {
-        QString path;
-        QSize size;
-        int mode;
-        qreal ratio;
-        bool smooth;
-        qint64 palette;
-        bool operator==(const Key &other) const
-        {
-            return path == other.path && size == other.size && mode == other.mode
-                && ratio == other.ratio && smooth == other.smooth && palette == other.palette;
+// Many icons show the same picture at the same size: it is decoded once, not once per icon, for
+// files and theme names alike. As for Qt Quick's Image, a file is taken to stay as it was while
+// it is in use; a theme's pictures stay until the icon theme or its search paths change.
+struct RenderKey {
+    QString source;
+    bool byName;
+    QSize size;
+    int mode;
+    qreal ratio;
+    bool smooth;
+    qint64 palette;
+    QRgb colour;
+    const QMetaObject *theme;
+    bool operator==(const RenderKey &other) const
+    {
+        return source == other.source && byName == other.byName && size == other.size && mode == other.mode && ratio == other.ratio
+            && smooth == other.smooth && palette == other.palette && colour == other.colour && theme == other.theme;
+    }
+};
+
+using HashValue = decltype(qHash(0));
+HashValue qHash(const RenderKey &key, HashValue seed = 0)
+{
+    return ::qHash(key.source, seed) ^ ::qHash(key.size.width() << 16 | key.size.height()) ^ HashValue(key.mode << 24) ^ ::qHash(key.colour);
+}
+
+struct Rendered {
+    QImage image;
+    // The name the theme answered with, which is a fallback's when the name itself is missing.
+    QString name;
+};
+
+class RenderedIcons
+{
+public:
+    const Rendered *find(const RenderKey &key)
+    {
+        if (key.byName) {
+            dropIfThemeChanged();
         }
-    };
-    static QVector<std::pair<Key, QImage>> rendered;
-    const QIcon::Mode mode = iconMode();
-    // A widget style draws the disabled, selected and active pictures from the application
-    // palette, so those are only reused under the palette they were drawn with. The normal
-    // picture is the file's own and outlives palette changes.
-    const qint64 palette = mode == QIcon::Normal ? 0 : qint64(QGuiApplication::palette().cacheKey());
-    const Key key{path, size, int(mode), devicePixelRatio(), smooth(), palette};
-    for (const auto &entry : qAsConst(rendered)) {
-        if (entry.first == key) {
-            return entry.second;
+        const auto it = m_rendered.constFind(key);
+        return it == m_rendered.constEnd() ? nullptr : &it.value();
+    }
+    void insert(const RenderKey &key, const Rendered &rendered)
+    {
+        // Only icon-sized images, and not too many: the oldest go first.
+        if (rendered.image.isNull() || rendered.image.width() > 256 || rendered.image.height() > 256) {
+            return;
+        }
+        if (m_order.size() >= 256) {
+            m_rendered.remove(m_order.takeFirst());
+        }
+        m_order.append(key);
+        m_rendered.insert(key, rendered);
+    }
+    int decodes = 0;
+
+private:
+    // The icon theme has no change signal: what it is now is compared with what the pictures
+    // were drawn from.
+    void dropIfThemeChanged()
+    {
+        QStringList theme{QIcon::themeName(), QIcon::fallbackThemeName()};
+        theme += QIcon::themeSearchPaths();
+        theme += QIcon::fallbackSearchPaths();
+        if (theme != m_theme) {
+            m_theme = theme;
+            m_rendered.clear();
+            m_order.clear();
         }
     }
 
-    QImage result;
-    const QSize fileSize = QImageReader(path).size();
-    if (fileSize.isValid() && qint64(fileSize.width()) * fileSize.height() > maximumRenderPixels) {
-        // Decoded whole, a file this large could exhaust the memory: it is read scaled down to the
-        // bound, or not at all.
-        result = IconImageReader::readFile(path, maximumRenderPixels)
-                     .scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
-    } else {
-        result = renderIcon(QIcon(path), size);
-    }
-    // A few recent files only, and only icon-sized images.
-    if (!result.isNull() && result.width() <= 256 && result.height() <= 256) {
-        if (rendered.size() >= 32) {
-            rendered.removeFirst();
+    QHash<RenderKey, Rendered> m_rendered;
+    QVector<RenderKey> m_order;
+    QStringList m_theme;
+};
+
+RenderedIcons &renderedIcons()
+{
+    static RenderedIcons icons;
+    return icons;
+}
+}
+
+int Icon::renderedPictures()
+{
+    return renderedIcons().decodes;
+}
+
+QImage Icon::cachedIconImage(const QString &source, bool byName, const QSize &size, QString *name) const
+{
+    const QIcon::Mode mode = iconMode();
+    // A widget style draws the disabled, selected and active pictures from the application
+    // palette, so those are only reused under the palette they were drawn with. The normal
+    // picture is the icon's own and outlives palette changes.
+    const qint64 palette = mode == QIcon::Normal ? 0 : qint64(QGuiApplication::palette().cacheKey());
+    // A theme that colours icons itself draws them from its colours: those are not kept.
+    const bool cacheable = !(byName && m_theme && m_theme->supportsIconColoring());
+    // Only a theme answers a name, and may answer it by the colour asked for: a file is the
+    // same picture for all.
+    const RenderKey key{source,
+                        byName,
+                        size,
+                        int(mode),
+                        devicePixelRatio(),
+                        smooth(),
+                        palette,
+                        byName ? m_color.rgba() : 0,
+                        byName && m_theme ? m_theme->metaObject() : nullptr};
+    RenderedIcons &cache = renderedIcons();
+    if (const Rendered *found = cacheable ? cache.find(key) : nullptr) {
+        if (name) {
+            *name = found->name;
         }
-        rendered.append({key, result});
+        return found->image;
     }
-    return result;
+
+    ++cache.decodes;
+    Rendered rendered;
+    if (byName) {
+        const QIcon icon = m_theme ? m_theme->iconFromTheme(source, m_color) : QIcon::fromTheme(source);
+        rendered = {renderIcon(icon, size), icon.name()};
+    } else {
+        const QSize fileSize = QImageReader(source).size();
+        if (fileSize.isValid() && qint64(fileSize.width()) * fileSize.height() > maximumRenderPixels) {
+            // Decoded whole, a file this large could exhaust the memory: it is read scaled down to
+            // the bound, or not at all.
+            rendered.image = IconImageReader::readFile(source, maximumRenderPixels)
+                                 .scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+        } else {
+            rendered.image = renderIcon(QIcon(source), size);
+        }
+    }
+    if (cacheable) {
+        cache.insert(key, rendered);
+    }
+    if (name) {
+        *name = rendered.name;
+    }
+    return rendered.image;
 }
 
 QImage Icon::themeIconImage(const QString &name, const QSize &size) const
 {
-    return renderIcon(m_theme ? m_theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name), size);
+    return cachedIconImage(name, true, size);
 }
 
 void Icon::updatePolish()
@@ -545,15 +639,15 @@ QImage Icon::resolveIconImage(const QSize &size, Status *status, bool *maskChang
 
     QImage result;
     if (source.contains(QLatin1Char('/'))) {
-        result = fileIconImage(source, size);
+        result = cachedIconImage(source, false, size);
     } else {
-        const QIcon icon = m_theme ? m_theme->iconFromTheme(source, m_color) : QIcon::fromTheme(source);
-        if (m_isMaskHeuristic && icon.name() != source) {
+        QString name;
+        result = cachedIconImage(source, true, size, &name);
+        if (m_isMaskHeuristic && name != source) {
             // A fallback was chosen: its own name decides whether it is symbolic.
-            m_isMaskHeuristic = hasSymbolicSuffix(icon.name());
+            m_isMaskHeuristic = hasSymbolicSuffix(name);
             *maskChanged = !m_isMaskHeuristic;
         }
-        result = renderIcon(icon, size);
     }
     if (!result.isNull()) {
         *status = Ready;

@@ -97,6 +97,10 @@ public:
     // each way, at most maximumRenderPixels in all, the aspect ratio kept.
     static QSize renderSize(const QSizeF &itemSize, qreal devicePixelRatio);
 
+    // How many pictures of files and theme names icons have decoded so far: those found in the
+    // shared cache are not counted. For tests.
+    static int renderedPictures();
+
     // The image a download's bytes hold, its format guessed from the file name, or a null image.
     static QImage decodeDownload(const QByteArray &bytes, const QString &fileName);
 
@@ -134,7 +138,9 @@ private:
     QImage loadedImage(const QSize &size, Status *status);
     QImage renderIcon(const QIcon &icon, const QSize &size) const;
     QImage themeIconImage(const QString &name, const QSize &size) const;
-    QImage fileIconImage(const QString &path, const QSize &size) const;
+    // The picture of a file or theme name at a size, decoded once for every icon showing it.
+    // `name` receives the name the theme answered with.
+    QImage cachedIconImage(const QString &source, bool byName, const QSize &size, QString *name = nullptr) const;
     void requestDownload(const QUrl &url, int redirects);
     void checkDownloadSize(QNetworkReply *reply);
     void onNetworkReplyFinished(QNetworkReply *reply);

@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <unordered_map>
@@ -71,6 +72,10 @@ public:
     bool delegatesDirty = true;
     // Delegates only ever become ready, so the table is looked through again only after a new one.
     bool allReady = false;
+    // Until a first pass has placed the buttons in a shown window, their creation is finished at
+    // once: incubated, they would come two frames late, and a header would show an empty bar
+    // first, then shift. Off screen nothing flashes, and the buttons may take their time.
+    bool laidOut = false;
     QQuickItem *moreButtonInstance = nullptr;
     ToolBarDelegateIncubator *moreButtonIncubator = nullptr;
     bool shouldShowMoreButton = false;
@@ -418,6 +423,27 @@ void ToolBarLayout::Private::performLayout()
     if (!guard || delegatesDirty) {
         return;
     }
+    if (!laidOut && q->window() && q->window()->isVisible()) {
+        // Finishing runs the buttons' QML, which may change the list or destroy the layout.
+        QVector<QPointer<ToolBarLayoutDelegate>> waiting;
+        for (ToolBarLayoutDelegate *delegate : qAsConst(sortedDelegates)) {
+            waiting.append(delegate);
+        }
+        for (const QPointer<ToolBarLayoutDelegate> &delegate : qAsConst(waiting)) {
+            if (!guard) {
+                return;
+            }
+            if (delegate) {
+                delegate->finishCreation();
+            }
+        }
+        if (guard && moreButtonIncubator && moreButtonIncubator->isLoading()) {
+            moreButtonIncubator->forceCompletion();
+        }
+        if (!guard || delegatesDirty) {
+            return;
+        }
+    }
     if (!allReady) {
         for (const auto &entry : delegates) {
             if (!entry.second->isReady()) {
@@ -429,6 +455,7 @@ void ToolBarLayout::Private::performLayout()
     if (!moreButtonInstance) {
         return;
     }
+    laidOut = true;
 
     const qreal width = q->width();
     qreal requiredWidth = 0.0;

@@ -169,6 +169,20 @@ void ToolBarLayoutDelegate::createItems(QQmlComponent *fullComponent, QQmlCompon
     }
 }
 
+void ToolBarLayoutDelegate::finishCreation()
+{
+    // The first one's QML may delete this delegate.
+    QPointer<ToolBarLayoutDelegate> guard(this);
+    for (ToolBarDelegateIncubator **incubator : {&m_fullIncubator, &m_iconIncubator}) {
+        if (!guard) {
+            return;
+        }
+        if (*incubator && (*incubator)->isLoading()) {
+            (*incubator)->forceCompletion();
+        }
+    }
+}
+
 ToolBarDelegateIncubator *ToolBarLayoutDelegate::createIncubator(QQmlComponent *component, std::function<void(QQuickItem *)> callback, Face *face)
 {
     auto incubator = new ToolBarDelegateIncubator(component, component ? qmlContext(component) : nullptr);

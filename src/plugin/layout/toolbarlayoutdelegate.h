@@ -60,6 +60,8 @@ public:
     void setAction(QObject *action);
 
     void createItems(QQmlComponent *fullComponent, QQmlComponent *iconComponent, std::function<void(QQuickItem *)> callback);
+    // Completes the items' creation now, instead of over the next frames.
+    void finishCreation();
 
     bool isReady() const;
     bool isActionVisible() const;
