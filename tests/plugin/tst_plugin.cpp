@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -127,6 +128,41 @@ private Q_SLOTS:
         if (minor > 0) {
             const QString before = errorsOf(engine, "import org.zeq.lumorana 2." + QByteArray::number(minor - 1) + body);
             QVERIFY2(before.contains(notAType), qPrintable(before));
+        }
+    }
+
+    // Members added after a type first appeared are seen from their own version on only, so an
+    // application written against an older version keeps its meaning.
+    void membersByRevision_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("minor");
+        QTest::newRow("Appearance") << QByteArray("QtObject { property int scheme: Lumo.Appearance.Dark }") << 21;
+        QTest::newRow("BasicThemeDefinition.darkScheme") << QByteArray("Lumo.BasicThemeDefinition { darkScheme: null }") << 21;
+        QTest::newRow("BasicThemeDefinition.viewLinkColor") << QByteArray("Lumo.BasicThemeDefinition { viewLinkColor: \"red\" }") << 21;
+    }
+
+    void membersByRevision()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, minor);
+        QQmlEngine engine;
+        engine.addImportPath(LumoranaTest::importPath());
+        const auto source = [&](int version) {
+            return "import QtQml 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(version) + " as Lumo\n" + body + "\n";
+        };
+        const QString atVersion = errorsOf(engine, source(minor));
+        QVERIFY2(atVersion.isEmpty(), qPrintable(atVersion));
+        QQmlComponent before(&engine);
+        before.setData(source(minor - 1), QUrl(QStringLiteral("before.qml")));
+        // Either the file does not compile, or the binding finds no such name: never a value.
+        if (before.isReady()) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("before.qml")));
+            QScopedPointer<QObject> object(before.create());
+            QVERIFY(object);
+            QCOMPARE(object->property("scheme").toInt(), 0);
+        } else {
+            QVERIFY2(before.errorString().contains(QLatin1String("is not available in org.zeq.lumorana 2.")), qPrintable(before.errorString()));
         }
     }
 
