@@ -72,7 +72,8 @@ Item {
 
     /*!
         Shows \a message for \a timeout ("short", "long" or milliseconds), with an optional
-        button \a actionText that calls \a callback; notifications wait for each other.
+        button \a actionText that calls \a callback; notifications wait for each other. Both
+        texts are shown as plain text, markup included.
     */
     function showPassiveNotification(message, timeout, actionText, callback) {
         notifications.show(message, timeout, actionText, callback)

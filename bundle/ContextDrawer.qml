@@ -60,6 +60,7 @@ Lumo.OverlayDrawer {
             Layout.margins: Lumo.Units.largeSpacing
             level: 2
             text: root.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
         }

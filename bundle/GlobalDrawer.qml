@@ -141,6 +141,7 @@ Lumo.OverlayDrawer {
                 Layout.fillWidth: true
                 level: 1
                 text: root.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
             }

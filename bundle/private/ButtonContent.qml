@@ -36,6 +36,8 @@ GridLayout {
     Lumo.Label {
         visible: root.__showText
         text: root.control.text
+        // As Qt's own buttons: an action's text is shown as it is, never read as markup.
+        textFormat: Text.PlainText
         font: root.control.font
         color: Lumo.Theme.textColor
         elide: Text.ElideRight

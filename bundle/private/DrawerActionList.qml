@@ -166,6 +166,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: !root.iconsOnly
                 text: row.text
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.weight: row.checked ? Font.DemiBold : Font.Normal
             }
