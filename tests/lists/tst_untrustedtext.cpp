@@ -3,58 +3,12 @@
 // and its links open only through the application's handler. A local HTTP server records every
 // request; a Text beside each component, told to load an image from it, shows that it listens.
 #include <documentview.h>
+#include <httpserver.h>
+#include <urlcatcher.h>
 
-#include <QDesktopServices>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QQuickView>
-#include <QScopeGuard>
-#include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-
-// Records the path of every request and answers 404.
-class RecordingServer : public QTcpServer
-{
-    Q_OBJECT
-
-public:
-    QStringList paths;
-
-    RecordingServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->canReadLine()) {
-                        return;
-                    }
-                    const QList<QByteArray> request = socket->readLine().split(' ');
-                    paths << QString::fromLatin1(request.value(1));
-                    socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-};
-
-// Stands in for the desktop: receives the URLs the application asks to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl &url)
-    {
-        urls << url;
-    }
-};
 
 QQuickItem *findText(QQuickItem *parent, const QString &text)
 {
@@ -73,11 +27,11 @@ class TestUntrustedText : public QObject
 {
     Q_OBJECT
 
-    RecordingServer m_server;
+    LumoranaTest::HttpServer m_server;
 
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(path);
+        return m_server.url(QLatin1Char('/') + path).toString();
     }
 
     // Shows `component` (QML, where PAYLOAD stands for the payload as a string literal) beside
@@ -112,29 +66,21 @@ class TestUntrustedText : public QObject
     }
 
     // After the listening Text's request, and a little longer for any other on its way.
-    bool onlyListenedTo(const QString &tag)
+    bool onlyListenedTo(const QString &tag, const QString &path)
     {
-        const QString listening = QStringLiteral("/listening-%1.png").arg(tag);
-        if (!QTest::qWaitFor([&] { return m_server.paths.contains(listening); }, 20000)) {
+        if (!QTest::qWaitFor([&] { return m_server.requestCount(QStringLiteral("/listening-%1.png").arg(tag)) > 0; }, 20000)) {
             qWarning() << "the listening text made no request";
             return false;
         }
         QTest::qWait(300);
-        const QStringList others = QStringList(m_server.paths).filter(QRegularExpression(QStringLiteral("^(?!/listening-)")));
-        if (!others.isEmpty()) {
-            qWarning() << "requested:" << others;
-        }
-        return others.isEmpty();
+        return m_server.requestCount(path) == 0;
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    }
-    void init()
-    {
-        m_server.paths.clear();
+        m_server.setDelay(0);
+        QVERIFY(m_server.start());
     }
 
     // Each component that shows text from the application, given markup with a remote image.
@@ -164,7 +110,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(popup, "open");
             QTRY_VERIFY(popup->property("opened").toBool());
         }
-        QVERIFY(onlyListenedTo(tag));
+        QVERIFY(onlyListenedTo(tag, QLatin1Char('/') + tag + QStringLiteral(".png")));
         // The markup is there to read, in plain text: far wider than the one bold word.
         QQuickItem *shown = nullptr;
         QTRY_VERIFY((shown = findText(view->contentItem(), payload)));
@@ -198,7 +144,7 @@ private Q_SLOTS:
         QScopedPointer<QQuickView> view(
             show(QStringLiteral("Lumo.InlineMessage { objectName: 'message'; width: 400; textFormat: Text.StyledText; text: PAYLOAD }"), markup, tag));
         QVERIFY(view);
-        QVERIFY(onlyListenedTo(tag));
+        QVERIFY(onlyListenedTo(tag, QLatin1Char('/') + tag + QStringLiteral(".png")));
         auto label = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("inlineMessageText"));
         auto styled = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("styledReference"));
         QVERIFY(label && styled);
@@ -209,9 +155,7 @@ private Q_SLOTS:
     // A link in styled text opens nothing by itself; the message reports it.
     void linksOpenOnlyThroughTheHandler()
     {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+        LumoranaTest::UrlCatcher catcher({QStringLiteral("http")});
         const QString link = url(QStringLiteral("link"));
         QScopedPointer<QQuickView> view(show(QStringLiteral("Lumo.InlineMessage { objectName: 'message'; y: 200; width: 400; "
                                                             "textFormat: Text.StyledText; text: PAYLOAD; onLinkActivated: links++ }"),
