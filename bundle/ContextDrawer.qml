@@ -38,8 +38,8 @@ Lumo.OverlayDrawer {
     */
     property var actions: page && page.contextualActions !== undefined ? page.contextualActions : []
 
-    /*! \internal */
-    readonly property QtObject __application: Private.Style.applicationOf(parent)
+    /*! \internal Set by an application item that holds the drawer, as for GlobalDrawer. */
+    property QtObject __application: Private.Style.applicationOf(parent)
 
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge
     enabled: actionList.currentActions.length > 0 || actionList.levels.length > 0
