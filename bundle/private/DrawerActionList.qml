@@ -31,17 +31,17 @@ ColumnLayout {
         source: root.actions
     }
 
-    // Where the pointer stood when the level changed (null until a row hears of it) and
-    // whether it has moved since: a row made under a still pointer is told it is hovered.
+    // Where the pointer pressed the row that changed the level, in the scene, and whether it
+    // has moved since: a row made under a still pointer would draw as hovered, as the row
+    // that was pressed, though the pointer did not come to it.
+    property var __pressedAt: null
     property var __pointerAtChange: null
     property bool __hoverShown: true
+    function __pressed(row) {
+        __pressedAt = row.mapToItem(null, row.pressX, row.pressY)
+    }
     function __pointerAt(position) {
-        if (__hoverShown) {
-            return
-        }
-        if (__pointerAtChange === null) {
-            __pointerAtChange = Qt.point(position.x, position.y)
-        } else if (position.x !== __pointerAtChange.x || position.y !== __pointerAtChange.y) {
+        if (!__hoverShown && (Math.abs(position.x - __pointerAtChange.x) > 0.5 || Math.abs(position.y - __pointerAtChange.y) > 0.5)) {
             __hoverShown = true
         }
     }
@@ -79,8 +79,9 @@ ColumnLayout {
     // to; the pointer shows no row under it until it moves, as the row it pressed is gone.
     function __showLevels(chain, current) {
         levels = chain
-        __pointerAtChange = null
-        __hoverShown = false
+        __pointerAtChange = __pressedAt
+        __hoverShown = __pressedAt === null
+        __pressedAt = null
         const index = current ? currentActions.indexOf(current) : -1
         list.currentIndex = list.activeFocus ? (index >= 0 ? index : __choosable(0, 1)) : -1
     }
@@ -145,7 +146,10 @@ ColumnLayout {
         text: root.levels.length > 0 ? root.levels[root.levels.length - 1].text : ""
         icon.name: mirrored ? "go-next" : "go-previous"
         Accessible.name: qsTr("Back to %1").arg(root.levels.length > 1 ? root.levels[root.levels.length - 2].text : qsTr("the main menu"))
-        onClicked: Qt.callLater(root.back)
+        onClicked: {
+            root.__pressed(backRow)
+            Qt.callLater(root.back)
+        }
     }
     Lumo.Separator {
         Layout.fillWidth: true
@@ -176,7 +180,10 @@ ColumnLayout {
             checked: rowAction.checked === true
             highlighted: ListView.isCurrentItem && ListView.view.activeFocus
             branch: !heading && root.hasChildren(rowAction)
-            onClicked: root.activate(rowAction)
+            onClicked: {
+                root.__pressed(this)
+                root.activate(rowAction)
+            }
         }
         Keys.onReturnPressed: if (currentItem) root.activate(currentItem.rowAction)
         Keys.onEnterPressed: if (currentItem) root.activate(currentItem.rowAction)
