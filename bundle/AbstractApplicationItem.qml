@@ -72,7 +72,8 @@ Item {
 
     /*!
         Shows \a message for \a timeout ("short", "long" or milliseconds), with an optional
-        button \a actionText that calls \a callback; notifications wait for each other.
+        button \a actionText that calls \a callback; notifications wait for each other. Both
+        texts are shown as plain text, markup included.
     */
     function showPassiveNotification(message, timeout, actionText, callback) {
         notifications.show(message, timeout, actionText, callback)
@@ -119,6 +120,23 @@ Item {
     }
     onHeaderChanged: __laidHeader = __swapBar(__laidHeader, header)
     onFooterChanged: __laidFooter = __swapBar(__laidFooter, footer)
+
+    // Its drawers live in the window's overlay, where they cannot find the item above them: it
+    // tells them which application they serve, for its width and its page stack.
+    Binding {
+        target: root.globalDrawer
+        property: "__application"
+        value: root
+        when: root.globalDrawer !== null && root.globalDrawer.__application !== undefined
+        restoreMode: Binding.RestoreBinding
+    }
+    Binding {
+        target: root.contextDrawer
+        property: "__application"
+        value: root
+        when: root.contextDrawer !== null && root.contextDrawer.__application !== undefined
+        restoreMode: Binding.RestoreBinding
+    }
 
     // The header and footer are laid out by the item; they are its visual children.
     Binding {

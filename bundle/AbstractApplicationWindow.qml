@@ -61,7 +61,8 @@ Private.ControlsApplicationWindow {
         Shows \a message at the bottom of the window for \a timeout ("short", "long" or
         milliseconds; "short" by default). With \a actionText a button is shown that calls
         \a callback. A notification shown while another is up waits for it; a tap or a
-        sideways swipe dismisses it.
+        sideways swipe dismisses it. The message and the button's text are shown as plain
+        text, markup included, as they often come from outside the application.
     */
     function showPassiveNotification(message, timeout, actionText, callback) {
         notifications.show(message, timeout, actionText, callback)

@@ -58,6 +58,7 @@ T.ItemDelegate {
 
     contentItem: Lumo.Label {
         text: root.text
+        textFormat: Text.PlainText
         color: root.textColor
         elide: Text.ElideRight
         wrapMode: Text.NoWrap

@@ -45,4 +45,13 @@ T.Action {
         This is the default property.
     */
     default property list<QtObject> children
+
+    /*!
+        \since 2.21
+        Whether the action is the heading of a section of a list of actions rather than an
+        action: drawers show its \c text (and icon) as a heading row above the actions after
+        it, a row that cannot be triggered, checked or chosen with the keys. The default is
+        \c false. GlobalDrawer's example has one.
+    */
+    property bool sectionHeading: false
 }

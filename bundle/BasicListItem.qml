@@ -20,7 +20,8 @@ Lumo.AbstractListItem {
 
     /*! The main line. Follows \c text unless set. */
     property string label: text
-    /*! A second, smaller line under the label; hidden when empty. */
+    /*! A second, smaller line under the label; hidden when empty. The label and the
+        subtitle are shown as plain text, markup included. */
     property string subtitle
     /*! The icon: \c icon.name when set, else \c icon.source. */
     property var iconSource: icon.name.length > 0 ? icon.name : icon.source
@@ -71,6 +72,7 @@ Lumo.AbstractListItem {
             Lumo.Label {
                 Layout.fillWidth: true
                 text: root.label
+                textFormat: Text.PlainText
                 color: root.textColor
                 font.weight: root.bold ? Font.Bold : Font.Normal
                 elide: Text.ElideRight
@@ -81,6 +83,7 @@ Lumo.AbstractListItem {
                 Layout.fillWidth: true
                 visible: text.length > 0 || root.reserveSpaceForSubtitle
                 text: root.subtitle
+                textFormat: Text.PlainText
                 color: root.textColor
                 opacity: 0.7
                 font: Lumo.Theme.smallFont

@@ -11,7 +11,8 @@ import "private" as Private
     \since 2.19
     \brief A chip with an icon, a text and, when closable, a button that removes it.
 
-    Chips are checkable by default, for filters that can be turned on and off.
+    Chips are checkable by default, for filters that can be turned on and off. The text is
+    shown as plain text, markup included.
 
     \snippet Chip.qml 0
 */
@@ -37,6 +38,7 @@ Lumo.AbstractChip {
         Lumo.Label {
             Layout.fillWidth: true
             text: root.text
+            textFormat: Text.PlainText
             color: root.__accent
             wrapMode: Text.NoWrap
         }

@@ -38,8 +38,8 @@ Lumo.OverlayDrawer {
     */
     property var actions: page && page.contextualActions !== undefined ? page.contextualActions : []
 
-    /*! \internal */
-    readonly property QtObject __application: Private.Style.applicationOf(parent)
+    /*! \internal Set by an application item that holds the drawer, as for GlobalDrawer. */
+    property QtObject __application: Private.Style.applicationOf(parent)
 
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge
     enabled: actionList.currentActions.length > 0 || actionList.levels.length > 0
@@ -60,6 +60,7 @@ Lumo.OverlayDrawer {
             Layout.margins: Lumo.Units.largeSpacing
             level: 2
             text: root.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
         }

@@ -87,8 +87,23 @@ Lumo.OverlayDrawer {
         actionList.reset()
     }
 
-    /*! \internal */
-    readonly property QtObject __application: Private.Style.applicationOf(parent)
+    /*!
+        \since 2.21
+        Shows the children of \a action as the current level of the menu, as if the user had
+        walked to it: when \a action is found among \l actions and their children, the back
+        row leads up through the levels above it; otherwise it leads straight to the top. An
+        action without shown children shows an empty level.
+    */
+    function openSubMenu(action) {
+        if (action) {
+            actionList.openLevel(action)
+        }
+    }
+
+    /*! \internal The application the drawer serves: the one it finds above its parent, or the
+        application item that holds it, which sets this (its drawers live in the window's
+        overlay, outside the item). */
+    property QtObject __application: Private.Style.applicationOf(parent)
     /*! \internal A wide window docks the drawer beside its content. */
     readonly property bool __docked: __application ? Private.Style.isWide(__application) : false
     /*! \internal Folded into icons: only when docked. */
@@ -141,6 +156,7 @@ Lumo.OverlayDrawer {
                 Layout.fillWidth: true
                 level: 1
                 text: root.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
             }
@@ -185,6 +201,10 @@ Lumo.OverlayDrawer {
         ColumnLayout {
             id: footerColumn
             Layout.fillWidth: true
+            Layout.leftMargin: Lumo.Units.largeSpacing
+            Layout.rightMargin: Lumo.Units.largeSpacing
+            Layout.topMargin: Lumo.Units.smallSpacing
+            Layout.bottomMargin: Lumo.Units.largeSpacing
             visible: children.length > 0 && !root.__rail
         }
 

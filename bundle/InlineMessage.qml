@@ -28,8 +28,23 @@ T.Control {
     /*! Lumo.MessageType.Information, Positive, Warning or Error. */
     property int type: Lumo.MessageType.Information
 
-    /*! The message, in plain or styled text. */
+    /*!
+        The message. It is shown as plain text unless \l textFormat says otherwise, so that
+        text from outside the application (a file name, a line of chat) shows as it is.
+    */
     property string text
+
+    /*!
+        \since 2.21
+        How \l text is read: \c Text.PlainText (the default) shows it as it is, markup
+        included; \c Text.StyledText, \c Text.RichText, \c Text.AutoText and
+        \c Text.MarkdownText read it as styled text (bold, italic, colours, links), the HTML
+        subset of Text.StyledText. Images in it are shown only from local files
+        (\c{file:///}) and resources (\c{qrc:/}); any other image is left out, so that
+        showing a message never fetches anything from the network. A link in it opens
+        nothing by itself: handle \l linkActivated to open it.
+    */
+    property int textFormat: Text.PlainText
 
     /*! An icon instead of the one \l type picks. */
     property string iconSource
@@ -43,7 +58,7 @@ T.Control {
     /*! Actions shown as buttons. */
     property list<QtObject> actions
 
-    /*! Emitted when a link in the text is activated. */
+    /*! Emitted when a link in styled text is activated, with its target; nothing else opens it. */
     signal linkActivated(string link)
 
     /*! \internal */
@@ -66,6 +81,23 @@ T.Control {
         case Lumo.MessageType.Error: return "dialog-error"
         default: return "dialog-information"
         }
+    }
+    /*! \internal The text as the label shows it: styled text loads nothing but the sources
+        of its img tags, so every tag that could be read as one goes, unless it names only a
+        local file or resource; removed again until none is left, so that the pieces around
+        a removed tag cannot join into a new one. */
+    readonly property string __shownText: {
+        if (textFormat === Text.PlainText) {
+            return text
+        }
+        const local = /^<\s*img\s+src\s*=\s*(["'])(qrc:\/|file:\/\/\/)[^"'<>]*\1(\s+(width|height|align)\s*=\s*(["'])[\w%]*\5)*\s*\/?>$/i
+        let result = text
+        let before = ""
+        while (result !== before) {
+            before = result
+            result = result.replace(/<\s*img\b[^>]*>?/gi, tag => local.test(tag) ? tag : "")
+        }
+        return result
     }
     /*! \internal Share of the message unfolded: 0 folded away, 1 fully shown. */
     property real __reveal: 1
@@ -155,7 +187,8 @@ T.Control {
             isMask: true
             color: root.__tone
         }
-        Lumo.Label {
+        // Not a Label, which opens links by itself: a link opens only through linkActivated.
+        Text {
             id: label
             objectName: "inlineMessageText"
 
@@ -166,9 +199,14 @@ T.Control {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Math.max(0, Math.round((icon.height - firstLineHeight) / 2))
-            text: root.text
-            textFormat: Text.StyledText
+            text: root.__shownText
+            textFormat: root.textFormat === Text.PlainText ? Text.PlainText : Text.StyledText
             verticalAlignment: Text.AlignTop
+            color: root.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
+            linkColor: Lumo.Theme.linkColor
+            font: Lumo.Theme.defaultFont
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
             onLinkActivated: root.linkActivated(link)
             FontMetrics {
                 id: fontMetrics

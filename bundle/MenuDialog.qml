@@ -100,6 +100,7 @@ Lumo.Dialog {
                     Lumo.Label {
                         Layout.fillWidth: true
                         text: row.text
+                        textFormat: Text.PlainText
                         wrapMode: Text.NoWrap
                         color: row.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
                     }
@@ -107,6 +108,7 @@ Lumo.Dialog {
                         Layout.fillWidth: true
                         visible: row.detail.length > 0
                         text: row.detail
+                        textFormat: Text.PlainText
                         wrapMode: Text.NoWrap
                         color: Lumo.Theme.disabledTextColor
                         font: Lumo.Theme.smallFont

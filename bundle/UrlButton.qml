@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
-import org.zeq.lumorana.private 2.6 as LumoPrivate
+import org.zeq.lumorana.private 2.21 as LumoPrivate
 import "private" as Private
 
 /*!
@@ -10,8 +10,10 @@ import "private" as Private
     \since 2.6
     \brief A link that opens a URL, and offers to copy it.
 
-    A click opens \l url with \c Qt.openUrlExternally(). The text is the URL unless another
-    is given. A right click or a long press opens a menu whose entry copies the link to the
+    A click opens \l url with the system's handler for it, when its scheme is \c http,
+    \c https, \c mailto or one of \l allowedSchemes; a URL of any other scheme (such as
+    \c javascript:, \c file: or \c data:), or of none, is not opened, and a warning says so.
+    The text is the URL unless another is given. A right click or a long press opens a menu whose entry copies the link to the
     clipboard.
 
     \snippet UrlButton.qml 0
@@ -21,6 +23,13 @@ Lumo.LinkButton {
 
     /*! The URL opened on a click. */
     property string url
+
+    /*!
+        \since 2.21
+        More URL schemes that a click opens, besides \c http, \c https and \c mailto, for
+        example \c{["tel", "sms"]}. Schemes are compared without regard to case.
+    */
+    property var allowedSchemes: []
 
     text: url
     enabled: url.length > 0
@@ -34,7 +43,7 @@ Lumo.LinkButton {
     }
     onClicked: mouse => {
         if (!mouse || mouse.button === Qt.LeftButton) {
-            Qt.openUrlExternally(url)
+            LumoPrivate.UrlOpenerPrivate.openExternally(root, url, root.allowedSchemes)
         }
     }
     mouseArea.onPressAndHold: menu.popup()

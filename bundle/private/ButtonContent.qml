@@ -44,6 +44,8 @@ GridLayout {
         Layout.alignment: Qt.AlignCenter
         sourceComponent: Text {
             text: root.control.text
+            // As Qt's own buttons: an action's text is shown as it is, never read as markup.
+            textFormat: Text.PlainText
             font: root.control.font
             color: root.textColor
             elide: Text.ElideRight

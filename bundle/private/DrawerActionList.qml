@@ -31,6 +31,21 @@ ColumnLayout {
         source: root.actions
     }
 
+    // Where the pointer pressed the row that changed the level, in the scene, and whether it
+    // has moved since: a row made under a still pointer would draw as hovered, as the row
+    // that was pressed, though the pointer did not come to it.
+    property var __pressedAt: null
+    property var __pointerAtChange: null
+    property bool __hoverShown: true
+    function __pressed(row) {
+        __pressedAt = row.mapToItem(null, row.pressX, row.pressY)
+    }
+    function __pointerAt(position) {
+        if (!__hoverShown && (Math.abs(position.x - __pointerAtChange.x) > 0.5 || Math.abs(position.y - __pointerAtChange.y) > 0.5)) {
+            __hoverShown = true
+        }
+    }
+
     function __list(value) {
         return Private.Style.shownActions(value)
     }
@@ -47,20 +62,63 @@ ColumnLayout {
         }
         return false
     }
+    // Whether an action is a section heading: a row that only names the rows after it.
+    function isHeading(action) {
+        return action !== null && action !== undefined && action.sectionHeading === true
+    }
+    // The first row from index on in direction that can be chosen, or -1.
+    function __choosable(index, direction) {
+        for (let i = index; i >= 0 && i < currentActions.length; i += direction) {
+            if (!isHeading(currentActions[i])) {
+                return i
+            }
+        }
+        return -1
+    }
+    // A new level: the keys start on its first row, or on the row of the action it came back
+    // to; the pointer shows no row under it until it moves, as the row it pressed is gone.
+    function __showLevels(chain, current) {
+        levels = chain
+        __pointerAtChange = __pressedAt
+        __hoverShown = __pressedAt === null
+        __pressedAt = null
+        const index = current ? currentActions.indexOf(current) : -1
+        list.currentIndex = list.activeFocus ? (index >= 0 ? index : __choosable(0, 1)) : -1
+    }
     function enter(action) {
-        levels = levels.concat([action])
-        list.currentIndex = -1
+        __showLevels(levels.concat([action]), null)
     }
     function back() {
         if (levels.length > 0) {
-            levels = levels.slice(0, levels.length - 1)
+            __showLevels(levels.slice(0, levels.length - 1), levels[levels.length - 1])
         }
     }
     function reset() {
-        levels = []
+        __showLevels([], null)
+    }
+    // Shows the children of action, with the levels that lead to it from the top when it is
+    // found there (so that back walks up through them), else right below the top.
+    function openLevel(action) {
+        const path = []
+        const find = function(list) {
+            for (let i = 0; list && i < list.length; ++i) {
+                const candidate = list[i]
+                if (!candidate || path.indexOf(candidate) >= 0) {
+                    continue
+                }
+                path.push(candidate)
+                if (candidate === action || (candidate.children !== undefined && find(candidate.children))) {
+                    return true
+                }
+                path.pop()
+            }
+            return false
+        }
+        topLevel.take()
+        __showLevels(find(topLevel.values) ? path : [action], null)
     }
     function activate(action) {
-        if (!action || action.enabled === false) {
+        if (!action || action.enabled === false || isHeading(action)) {
             return
         }
         if (hasChildren(action)) {
@@ -88,7 +146,10 @@ ColumnLayout {
         text: root.levels.length > 0 ? root.levels[root.levels.length - 1].text : ""
         icon.name: mirrored ? "go-next" : "go-previous"
         Accessible.name: qsTr("Back to %1").arg(root.levels.length > 1 ? root.levels[root.levels.length - 2].text : qsTr("the main menu"))
-        onClicked: Qt.callLater(root.back)
+        onClicked: {
+            root.__pressed(backRow)
+            Qt.callLater(root.back)
+        }
     }
     Lumo.Separator {
         Layout.fillWidth: true
@@ -110,6 +171,7 @@ ColumnLayout {
             width: ListView.view.width
             action: null
             readonly property QtObject rowAction: modelData
+            heading: root.isHeading(rowAction)
             text: rowAction.text !== undefined ? rowAction.text : ""
             icon.name: rowAction.icon !== undefined ? rowAction.icon.name : ""
             icon.source: rowAction.icon !== undefined ? rowAction.icon.source : ""
@@ -117,8 +179,11 @@ ColumnLayout {
             checkable: false
             checked: rowAction.checked === true
             highlighted: ListView.isCurrentItem && ListView.view.activeFocus
-            branch: root.hasChildren(rowAction)
-            onClicked: root.activate(rowAction)
+            branch: !heading && root.hasChildren(rowAction)
+            onClicked: {
+                root.__pressed(this)
+                root.activate(rowAction)
+            }
         }
         Keys.onReturnPressed: if (currentItem) root.activate(currentItem.rowAction)
         Keys.onEnterPressed: if (currentItem) root.activate(currentItem.rowAction)
@@ -126,29 +191,44 @@ ColumnLayout {
         // Back is the way the back row's arrow points.
         Keys.onLeftPressed: event => { if (backRow.mirrored) event.accepted = false; else root.back() }
         Keys.onRightPressed: event => { if (backRow.mirrored) root.back(); else event.accepted = false }
-        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+        // Up and Down pass over headings, which cannot be chosen.
+        Keys.onUpPressed: { const i = root.__choosable(currentIndex - 1, -1); if (i >= 0) currentIndex = i }
+        Keys.onDownPressed: { const i = root.__choosable(currentIndex + 1, 1); if (i >= 0) currentIndex = i }
+        onActiveFocusChanged: {
+            if (activeFocus && (currentIndex < 0 || root.isHeading(root.currentActions[currentIndex]))) {
+                currentIndex = root.__choosable(Math.max(0, currentIndex), 1)
+            }
+        }
         QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
     }
 
     component ActionRow: T.ItemDelegate {
         id: row
         property bool branch: false
+        // A section heading: a row that names the rows below it and does nothing itself; in
+        // the rail of icons it is a line between them.
+        property bool heading: false
         implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                 implicitContentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(Lumo.Units.gridUnit * 2, implicitContentHeight + topPadding + bottomPadding)
+        implicitHeight: heading && root.iconsOnly ? Lumo.Units.smallSpacing * 2 + 1
+                        : Math.max(Lumo.Units.gridUnit * (heading ? 1.5 : 2), implicitContentHeight + topPadding + bottomPadding)
         padding: Lumo.Units.smallSpacing
         leftPadding: Lumo.Units.largeSpacing
         rightPadding: Lumo.Units.largeSpacing
         spacing: Lumo.Units.largeSpacing
-        hoverEnabled: true
+        hoverEnabled: !heading
         focusPolicy: Qt.NoFocus
         icon.width: Lumo.Units.iconSizes.smallMedium
         icon.height: Lumo.Units.iconSizes.smallMedium
-        Accessible.role: branch ? Accessible.ButtonMenu : Accessible.MenuItem
+        Accessible.role: heading ? Accessible.Heading : branch ? Accessible.ButtonMenu : Accessible.MenuItem
         Accessible.name: text
         QQC2.ToolTip.text: text
         QQC2.ToolTip.visible: root.iconsOnly && hovered && text.length > 0
         QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
+
+        HoverHandler {
+            onPointChanged: root.__pointerAt(point.scenePosition)
+        }
 
         contentItem: RowLayout {
             spacing: row.spacing
@@ -166,8 +246,15 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: !root.iconsOnly
                 text: row.text
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.weight: row.checked ? Font.DemiBold : Font.Normal
+                font.weight: row.checked || row.heading ? Font.DemiBold : Font.Normal
+                // A heading is quieter than the rows it names, without being a disabled row.
+                color: row.heading ? Lumo.Theme.disabledTextColor : row.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
+            }
+            Lumo.Separator {
+                Layout.fillWidth: true
+                visible: row.heading && root.iconsOnly
             }
             Lumo.Icon {
                 visible: row.branch && !root.iconsOnly
@@ -179,8 +266,9 @@ ColumnLayout {
             }
         }
         background: Rectangle {
-            color: row.down || row.checked || row.hovered || row.highlighted
-                   ? Private.Style.stateBackground(Lumo.Theme, row.down, row.checked || row.highlighted, row.hovered)
+            readonly property bool hoverShown: row.hovered && root.__hoverShown
+            color: !row.heading && (row.down || row.checked || hoverShown || row.highlighted)
+                   ? Private.Style.stateBackground(Lumo.Theme, row.down, row.checked || row.highlighted, hoverShown)
                    : "transparent"
         }
     }

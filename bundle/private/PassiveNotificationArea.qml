@@ -143,6 +143,7 @@ Item {
                 Layout.minimumHeight: Lumo.Units.gridUnit * 1.75
                 verticalAlignment: Text.AlignVCenter
                 text: root.__current ? root.__current.message : ""
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -163,6 +164,7 @@ Item {
                 // Light text on the dark notification: the button keeps the notification's colours.
                 contentItem: Lumo.Label {
                     text: actionButton.text
+                    textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     color: Lumo.Theme.textColor
                     horizontalAlignment: Text.AlignHCenter

@@ -9,6 +9,7 @@ Lumo.ApplicationWindow {
         collapsible: true
         actions: [
             Lumo.Action { text: "Library"; icon.name: "document-save" },
+            Lumo.Action { text: "Collections"; sectionHeading: true },
             Lumo.Action {
                 text: "Playlists"
                 icon.name: "view-visible"

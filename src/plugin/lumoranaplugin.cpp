@@ -4,6 +4,7 @@
 #include "colorutils.h"
 #include "columnview.h"
 #include "copyhelperprivate.h"
+#include "urlopenerprivate.h"
 #include "cornersgroup.h"
 #include "delegaterecycler.h"
 #include "enums.h"
@@ -178,6 +179,7 @@ void registerPrivateTable()
 {
     qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", parentedProvider<CopyHelperPrivate>);
     qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
+    qmlRegisterSingletonType<UrlOpenerPrivate>(privateUri, 2, 21, "UrlOpenerPrivate", parentedProvider<UrlOpenerPrivate>);
 }
 
 // The module's vocabulary, in the order applications have always seen it.

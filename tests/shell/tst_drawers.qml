@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
 import org.zeq.lumorana 2.20 as Lumo
 
 // Global, context and split drawers of an application window, driven by touch, mouse and keys.
@@ -79,6 +80,31 @@ TestCase {
                 Rectangle { implicitWidth: 200; implicitHeight: 100; color: "red" }
             }
             initialPage: Component { Lumo.Page { title: "Content" } }
+        }
+    }
+
+    Component {
+        id: actionComponent
+        Lumo.Action {
+            onTriggered: { testCase.triggered++; testCase.lastTriggered = text }
+        }
+    }
+    Component {
+        id: footerWindow
+        Lumo.ApplicationWindow {
+            width: 360
+            height: 480
+            globalDrawer: Lumo.GlobalDrawer {
+                title: "Application"
+                actions: [Lumo.Action { text: "Open" }]
+                footer: Rectangle {
+                    objectName: "footerItem"
+                    Layout.fillWidth: true
+                    implicitHeight: 20
+                    color: "red"
+                }
+            }
+            initialPage: Component { Lumo.Page { title: "Plain" } }
         }
     }
 
@@ -300,6 +326,138 @@ TestCase {
         compare(drawer.currentSubMenu, drawer.actions[1], "the other arrow does not go back")
         keyClick(data.back)
         compare(drawer.currentSubMenu, null)
+    }
+
+    // A sub-level shows no row as chosen where the row that opened it was: after a click the
+    // row under the still pointer is drawn plain, and by the keys the first row is the current
+    // one; going back makes the row that was opened current again.
+    function test_subLevelHighlight_data() {
+        return [ { tag: "mouse", keys: false }, { tag: "keys", keys: true } ]
+    }
+    function test_subLevelHighlight(data) {
+        const window = createWindow()
+        const drawer = window.globalDrawer
+        drawer.resetMenuOnTriggered = false
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        const list = findList(drawer.contentItem)
+        const plain = drawer.Lumo.Theme.backgroundColor
+        // A pixel at the start of a row, away from its icon and text.
+        const rowPixel = function(index) {
+            const row = list.itemAtIndex(index)
+            const at = row.mapToItem(window.contentItem, 2, row.height / 2)
+            return pixel(window, at.x, at.y)
+        }
+        if (data.keys) {
+            list.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
+            keyClick(Qt.Key_Return)
+        } else {
+            mouseClick(findRow(drawer, "Share"))
+        }
+        tryVerify(function() { return rowTexts(drawer).join() === "By mail,By chat" })
+        waitForRendering(window.contentItem)
+        tryVerify(function() { return Qt.colorEqual(rowPixel(1), plain) }, 2000, "the row where Share was is plain: " + rowPixel(1))
+        if (data.keys) {
+            compare(list.currentIndex, 0)
+            verify(!Qt.colorEqual(rowPixel(0), plain), "the first row is current")
+            keyClick(Qt.Key_Left)
+            tryVerify(function() { return rowTexts(drawer).join() === "Open,Share" })
+            compare(list.currentIndex, 1, "back on Share")
+        } else {
+            compare(list.currentIndex, -1)
+            // Moving the pointer shows the row under it again.
+            const row = list.itemAtIndex(1)
+            mouseMove(row, row.width / 2 + 5, row.height / 2)
+            tryVerify(function() { return !Qt.colorEqual(rowPixel(1), plain) }, 2000, "hovered")
+        }
+    }
+
+    // Actions marked as section headings are heading rows: not triggered by a click nor
+    // reached by the keys, which pass over them.
+    function test_sectionHeadings() {
+        const window = createWindow()
+        const drawer = window.globalDrawer
+        const open = drawer.actions[0]
+        const share = drawer.actions[1]
+        const files = actionComponent.createObject(window, { text: "Files", sectionHeading: true })
+        const more = actionComponent.createObject(window, { text: "More", sectionHeading: true })
+        drawer.actions = [files, open, more, share]
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        tryVerify(function() { return rowTexts(drawer).join() === "Files,Open,More,Share" })
+        const heading = findRow(drawer, "Files")
+        compare(heading.Accessible.role, Accessible.Heading)
+        mouseClick(heading)
+        mouseClick(findRow(drawer, "More"))
+        compare(triggered, 0, "headings trigger nothing")
+        verify(drawer.drawerOpen, "and leave the drawer open")
+        compare(drawer.currentSubMenu, null)
+
+        const list = findList(drawer.contentItem)
+        list.forceActiveFocus()
+        compare(list.currentIndex, 1, "the keys start on the first action")
+        keyClick(Qt.Key_Up)
+        compare(list.currentIndex, 1, "not on the heading above it")
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 3, "past the heading below it")
+        keyClick(Qt.Key_Return)
+        tryCompare(drawer, "currentSubMenu", share)
+    }
+
+    // openSubMenu() walks to a level from code: the back row then leads up through the levels
+    // above it, or straight to the top for an action that is not in the drawer's tree.
+    function test_openSubMenu() {
+        const window = createWindow()
+        const drawer = window.globalDrawer
+        const outer = actionComponent.createObject(window, { text: "Outer" })
+        const inner = actionComponent.createObject(window, { text: "Inner" })
+        const leaf = actionComponent.createObject(window, { text: "Leaf" })
+        inner.children = [leaf]
+        outer.children = [inner]
+        drawer.actions = [drawer.actions[0], outer]
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+
+        drawer.openSubMenu(inner)
+        compare(drawer.currentSubMenu, inner)
+        tryVerify(function() { return rowTexts(drawer).join() === "Leaf" })
+        const back = findNamed(drawer.contentItem, "drawerBackRow")
+        verify(back)
+        // The list moves down below the back row with the next layout.
+        const list = findList(drawer.contentItem)
+        tryVerify(function() { return list.y >= back.y + back.height })
+        mouseClick(back)
+        tryCompare(drawer, "currentSubMenu", outer)
+        tryVerify(function() { return rowTexts(drawer).join() === "Inner" })
+        mouseClick(back)
+        tryCompare(drawer, "currentSubMenu", null)
+        compare(triggered, 0, "opening from code triggers nothing")
+
+        const elsewhere = actionComponent.createObject(window, { text: "Elsewhere" })
+        elsewhere.children = [actionComponent.createObject(window, { text: "Away" })]
+        drawer.openSubMenu(elsewhere)
+        compare(drawer.currentSubMenu, elsewhere)
+        tryVerify(function() { return rowTexts(drawer).join() === "Away" })
+        mouseClick(findNamed(drawer.contentItem, "drawerBackRow"))
+        tryCompare(drawer, "currentSubMenu", null)
+    }
+
+    // What the drawer's footer holds keeps a margin from the drawer's edges.
+    function test_footerMargins() {
+        const window = createWindow(footerWindow)
+        const drawer = window.globalDrawer
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        const item = findNamed(drawer.contentItem, "footerItem")
+        verify(item)
+        const at = item.mapToItem(drawer.contentItem, 0, 0)
+        const margin = Lumo.Units.largeSpacing
+        tryVerify(function() { return item.width > 0 })
+        compare(at.x, margin)
+        compare(drawer.contentItem.width - (at.x + item.width), margin)
+        verify(drawer.contentItem.height - (at.y + item.height) >= margin, "above the bottom: " + at.y)
     }
 
     // In a wide window the global drawer is docked: open, not modal, with the pages beside it.

@@ -222,6 +222,24 @@ TestCase {
         compare(app.passiveNotification.message, "Embedded note")
     }
 
+    // An application item as wide as a desktop window docks its global drawer beside the pages,
+    // as a window does, though the drawer lives in the window's overlay; narrowed, it is modal.
+    function test_applicationItemDocksItsDrawer() {
+        const app = createApplicationItem()
+        const host = app.Window.window
+        host.width = 1280
+        tryCompare(app, "wideScreen", true)
+        const drawer = app.globalDrawer
+        tryCompare(drawer, "modal", false)
+        tryCompare(drawer, "position", 1)
+        tryCompare(app.pageStack, "x", drawer.width)
+        compare(drawer.y, app.header.height, "docked below the item's header")
+        host.width = 400
+        tryCompare(drawer, "modal", true)
+        tryCompare(drawer, "position", 0)
+        tryCompare(app.pageStack, "x", 0)
+    }
+
     Component {
         id: barComponent
         Rectangle { height: 40; color: "teal" }

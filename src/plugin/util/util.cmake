@@ -17,4 +17,6 @@ set(lumorana_util_sources
     ${CMAKE_CURRENT_LIST_DIR}/settings.h
     ${CMAKE_CURRENT_LIST_DIR}/translationloader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/translationloader.h
+    ${CMAKE_CURRENT_LIST_DIR}/urlopenerprivate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/urlopenerprivate.h
 )
