@@ -295,6 +295,30 @@ TestCase {
         verify(!findNamed(window.contentItem, "backButton"))
     }
 
+    // The breadcrumb has a crumb per page and follows pushes and pops without building its
+    // crumbs again: a row filled at once costs one crumb per page, not one list per page.
+    function test_breadcrumbFollowsTheRow() {
+        const window = createWindow(1200)
+        const row = window.pageStack
+        row.globalToolBar.style = Lumo.ApplicationHeaderStyle.Breadcrumb
+        pushPages(window, 2)
+        const crumbs = findShown(window.contentItem, function(candidate) {
+            return candidate instanceof ListView && candidate.orientation === ListView.Horizontal
+        })
+        verify(crumbs, "the breadcrumb is shown")
+        compare(crumbs.count, 2)
+        const firstCrumb = crumbs.itemAtIndex(0)
+        verify(firstCrumb)
+        row.push([pageComponent, pageComponent, pageComponent])
+        compare(crumbs.count, 5)
+        compare(crumbs.itemAtIndex(0), firstCrumb, "the first crumb is the same item")
+        row.pop(row.get(1))
+        compare(crumbs.count, 2)
+        compare(crumbs.itemAtIndex(0), firstCrumb)
+        row.clear()
+        compare(crumbs.count, 0)
+    }
+
     // The toolbar header shows the page's left, main and right actions, then its list, then
     // (with no context drawer to take them) its contextual actions.
     function test_toolBarShowsPageActions() {
