@@ -39,6 +39,25 @@ Lumo.AbstractApplicationHeader {
     readonly property bool __breadcrumb: !__narrow && pageRow !== null
                                          && (headerStyle === Lumo.ApplicationHeaderStyle.Breadcrumb
                                              || pageRow.visibleItems.length < pageRow.depth)
+    /*! \internal How many crumbs the breadcrumb shows. */
+    readonly property int __crumbCount: __breadcrumb ? pageRow.depth : 0
+
+    // One row per crumb, following the count by insertions and removals at the end: a new
+    // model at each push would make the list build all its crumbs again, for every page of a
+    // row filled at once.
+    function __followCrumbCount() {
+        if (crumbRows.count > __crumbCount) {
+            crumbRows.remove(__crumbCount, crumbRows.count - __crumbCount)
+        }
+        while (crumbRows.count < __crumbCount) {
+            crumbRows.append({})
+        }
+    }
+    on__CrumbCountChanged: __followCrumbCount()
+    Component.onCompleted: __followCrumbCount()
+    ListModel {
+        id: crumbRows
+    }
 
     contentItem: RowLayout {
         spacing: Lumo.Units.smallSpacing
@@ -124,7 +143,7 @@ Lumo.AbstractApplicationHeader {
                     clip: true
                     interactive: contentWidth > width
                     boundsBehavior: Flickable.StopAtBounds
-                    model: root.__breadcrumb ? root.pageRow.depth : 0
+                    model: crumbRows
                     currentIndex: root.pageRow ? root.pageRow.currentIndex : -1
                     highlightFollowsCurrentItem: false
                     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)

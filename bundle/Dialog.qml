@@ -91,6 +91,14 @@ T.Dialog {
         const window = parent ? parent.Window.window : null
         __focusBefore = window ? window.activeFocusItem : null
     }
+    // The button box makes the standard buttons without a parent to delete them and leaves them
+    // when it goes, a dialog's worth of buttons lost each time; without standard buttons it
+    // deletes them.
+    Component.onDestruction: {
+        if (buttonBox) {
+            buttonBox.standardButtons = T.Dialog.NoButton
+        }
+    }
     onClosed: {
         if (__focusBefore !== null) {
             __focusBefore.forceActiveFocus()

@@ -18,15 +18,16 @@ import "private" as Private
     buttons when there is somewhere to go. The Back key, Alt+Left, the mouse's back button and,
     on touch screens, a swipe to the right go back as well.
 
-    Pages the row makes itself, from a component or a file URL, belong to it: once such a page
-    leaves the row (pop(), replace(), clear(), removePage(), goBack() in a narrow row, or a
-    removal from \c columnView) it is destroyed, after the row has stopped sliding, unless it was
-    pushed again or given a parent item meanwhile; the pages still in the row go with the row.
-    A page handed in as an item stays its owner's: when it leaves it goes back to the parent
-    item it had before, or is left without one, as ColumnView does with its columns (and, as
-    there, an item created in JavaScript without a parent, which nothing else owns, is
-    deleted). Pages shown by a PageRouter or taken from a PagePool are items of that kind and
-    stay with the router or the pool.
+    Pages the row makes itself, from a component or a file URL, are made as children of its
+    \c columnView, and ColumnView's rule for the columns JavaScript makes holds for them: once
+    such a page leaves the row (pop(), replace(), clear(), removePage(), goBack() in a narrow
+    row, or a removal from \c columnView) it is destroyed, after the row has stopped sliding,
+    unless it was pushed again or given a parent item meanwhile; the pages still in the row go
+    with the row. A page handed in as an item stays its owner's: when it leaves it goes back to
+    the parent item it had before, or is left without one (and an item created in JavaScript
+    without a parent, which nothing else owns, is deleted). Pages shown by a PageRouter or taken
+    from a PagePool are items of that kind and stay with the router or the pool. A page that
+    pops itself while it is made, in its \c Component.onCompleted, is not added afterwards.
 
     \snippet PageRow.qml 0
 */
@@ -132,12 +133,12 @@ Item {
         True when there is a page to go back to: before the current one in a narrow row, left of
         the visible ones in a wide row.
     */
-    readonly property bool canGoBack: wideMode ? __indexOf(firstVisibleItem) > 0 : currentIndex > 0
+    readonly property bool canGoBack: wideMode ? firstVisibleItem !== null && firstVisibleItem !== get(0) : currentIndex > 0
 
     /*!
         True when there is a page to go forward to.
     */
-    readonly property bool canGoForward: wideMode ? (lastVisibleItem !== null && __indexOf(lastVisibleItem) < depth - 1)
+    readonly property bool canGoForward: wideMode ? lastVisibleItem !== null && lastVisibleItem !== lastItem
                                                   : currentIndex < depth - 1
 
     implicitWidth: view.columnWidth
@@ -155,14 +156,23 @@ Item {
         if (!item) {
             return -1
         }
-        for (let i = 0; i < view.count; ++i) {
-            if (view.contentChildren[i] === item) {
+        // The column's own index, where it is up to date; a search only while the view has
+        // not yet laid out after a removal.
+        const index = item.Lumo.ColumnView.index
+        if (index >= 0 && index < view.count && view.contentChildren[index] === item) {
+            return index
+        }
+        const pages = view.contentChildren
+        for (let i = 0; i < pages.length; ++i) {
+            if (pages[i] === item) {
                 return i
             }
         }
         return -1
     }
 
+    // An item as it is, or a page made from a component or a file URL as a child of the view,
+    // which adds it as its last column while it is made.
     function __createPage(page, properties) {
         if (page instanceof Item) {
             for (const key in (properties || {})) {
@@ -175,52 +185,7 @@ Item {
             console.warn("PageRow: cannot create page:", component ? component.errorString() : page)
             return null
         }
-        // Made as a child of the view, which adds it as its last column at once.
-        const made = component.createObject(view, properties || {})
-        if (made) {
-            ownership.records.push(ownRecord.createObject(ownership, { page: made }))
-        }
-        return made
-    }
-
-    // A page the row made has left it: disposed of once nothing can still show it.
-    function __pageLeft(page) {
-        for (let i = 0; i < ownership.records.length; ++i) {
-            if (ownership.records[i].page === page) {
-                ownership.records[i].leaving = true
-                ownership.pending = true
-                Qt.callLater(root.__disposeLeftPages)
-                return
-            }
-        }
-    }
-
-    function __disposeLeftPages() {
-        // A page is not destroyed under a running slide, only once the row has come to rest.
-        if (!ownership.pending || view.moving) {
-            return
-        }
-        ownership.pending = false
-        const kept = []
-        for (let i = 0; i < ownership.records.length; ++i) {
-            const record = ownership.records[i]
-            const page = record.page
-            if (!page) {
-                // Destroyed by someone else already.
-                record.destroy()
-            } else if (!record.leaving || view.containsItem(page)) {
-                // Still in the row, or pushed again since it left.
-                record.leaving = false
-                kept.push(record)
-            } else if (page.parent) {
-                // Taken into another item, which shows it now: no longer the row's to destroy.
-                record.destroy()
-            } else {
-                page.destroy()
-                record.destroy()
-            }
-        }
-        ownership.records = kept
+        return component.createObject(view, properties || {})
     }
 
     /*!
@@ -236,7 +201,11 @@ Item {
             if (!item) {
                 return null
             }
-            view.addItem(item)
+            // A page made here is in the row already, unless it left while it was made (it
+            // popped itself in its Component.onCompleted): then it stays out.
+            if (pages[i] instanceof Item) {
+                view.addItem(item)
+            }
         }
         if (item) {
             view.currentIndex = view.count - 1
@@ -436,29 +405,8 @@ Item {
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
         // After the push or pop that changed the count has made its page current and slid.
         onCountChanged: Qt.callLater(root.__reserveSpace)
-        onItemRemoved: item => root.__pageLeft(item)
-        onMovingChanged: {
-            if (!moving) {
-                root.__disposeLeftPages()
-            }
-        }
         onWidthChanged: Qt.callLater(root.__reserveSpace)
         onColumnWidthChanged: Qt.callLater(root.__reserveSpace)
-    }
-
-    // What the row knows of the pages it made; a record's page reads null once it is destroyed.
-    QtObject {
-        id: ownership
-        property var records: []
-        // Some page has left since the last look.
-        property bool pending: false
-    }
-    Component {
-        id: ownRecord
-        QtObject {
-            property Item page
-            property bool leaving: false
-        }
     }
 
     Component.onCompleted: {

@@ -14,6 +14,10 @@ import org.zeq.lumorana 2.20 as Lumo
     large spacing around and between them; when they are taller than the page, they scroll, by
     touch, mouse wheel and keys.
 
+    A page whose only child is a view (a ListView, GridView or any other Flickable) is the
+    common page of a list: the view fills the page from edge to edge and scrolls by itself,
+    making only the delegates in sight, and it is the page's \l flickable.
+
     \snippet ScrollablePage.qml 0
 */
 Lumo.Page {
@@ -26,33 +30,59 @@ Lumo.Page {
     default property alias content: column.data
     /*!
         \qmlproperty Flickable ScrollablePage::flickable
-        The flickable that scrolls the content, for views that want to follow it.
+        The flickable that scrolls the content, for views that want to follow it: the page's
+        own, or the view that is the page's only child.
     */
-    readonly property alias flickable: flick
+    readonly property Flickable flickable: __view ? __view : flick
+
+    /*! \internal The view that is the only child, which scrolls by itself; or null. */
+    readonly property Flickable __view: column.children.length === 1 && column.children[0] instanceof Flickable
+                                        ? column.children[0] : null
 
     padding: 0
+
+    // A view scrolls itself: it fills the page, and the page's own flickable stays still.
+    function __fitContent() {
+        flick.contentHeight = __view ? flick.height : column.implicitHeight + 2 * Lumo.Units.largeSpacing
+    }
+    on__ViewChanged: {
+        if (__view) {
+            __view.Layout.fillWidth = true
+            __view.Layout.fillHeight = true
+        }
+        __fitContent()
+    }
 
     contentItem: Flickable {
         id: flick
         clip: true
         contentWidth: width
         boundsBehavior: Flickable.StopAtBounds
-        QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
+        interactive: root.__view === null
+        onHeightChanged: {
+            if (root.__view) {
+                root.__fitContent()
+            }
+        }
+        QQC2.ScrollBar.vertical: QQC2.ScrollBar {
+            policy: root.__view ? QQC2.ScrollBar.AlwaysOff : QQC2.ScrollBar.AsNeeded
+        }
 
         ColumnLayout {
             id: column
-            x: Lumo.Units.largeSpacing
-            y: Lumo.Units.largeSpacing
-            width: flick.width - 2 * Lumo.Units.largeSpacing
+            x: root.__view ? 0 : Lumo.Units.largeSpacing
+            y: root.__view ? 0 : Lumo.Units.largeSpacing
+            width: flick.width - 2 * x
+            height: root.__view ? flick.height : implicitHeight
             spacing: Lumo.Units.largeSpacing
             // Assigned rather than bound: the column's height depends on its width, which the
             // flickable's size decides, and a binding would count that as a loop.
-            onImplicitHeightChanged: flick.contentHeight = implicitHeight + 2 * Lumo.Units.largeSpacing
-            Component.onCompleted: implicitHeightChanged()
+            onImplicitHeightChanged: root.__fitContent()
+            Component.onCompleted: root.__fitContent()
         }
 
         Lumo.WheelHandler {
-            target: flick
+            target: root.flickable
             keyNavigationEnabled: true
         }
     }

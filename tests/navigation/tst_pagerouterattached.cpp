@@ -92,6 +92,37 @@ private Q_SLOTS:
         QCOMPARE(m_app->run("kept.bActive").toBool(), follows);
     }
 
+    // A page whose route is gone lives on until the event loop deletes it: bindings on its
+    // PageRouter.data keep the last data until then instead of reading undefined and failing.
+    void dataOutlivesTheRoute_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("popped") << "router.popRoute()";
+        QTest::newRow("navigated away") << "router.navigateToRoute(['home'])";
+        QTest::newRow("replaced") << "router.navigateToRoute(['home', 'a'])";
+    }
+    void dataOutlivesTheRoute()
+    {
+        QFETCH(QString, leave);
+        m_app->run("var named = Qt.createQmlObject(`import QtQuick 2.15; import org.zeq.lumorana 2.14\n"
+                   "PageRoute { name: 'named'; Component { PlainPage { objectName: 'named'; property string dataName: PageRouter.data.name } } }`, router);"
+                   "var all = []; for (var i = 0; i < router.routes.length; ++i) all.push(router.routes[i]);"
+                   "all.push(named); router.routes = all");
+        m_app->run("router.pushRoute({route: 'named', data: {name: 'one'}}); kept = page(1)");
+        QPointer<QObject> page = m_app->object("kept");
+        QVERIFY(page);
+        QCOMPARE(page->property("dataName").toString(), QStringLiteral("one"));
+
+        LumoranaTest::collectComponentWarnings();
+        LumoranaTest::componentWarnings().clear();
+        m_app->run(leave);
+        if (page) {
+            QCOMPARE(page->property("dataName").toString(), QStringLiteral("one"));
+        }
+        QTRY_VERIFY(!page);
+        QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
+    }
+
     void withoutRouterEverythingComplains_data()
     {
         QTest::addColumn<QString>("call");

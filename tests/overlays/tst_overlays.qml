@@ -116,6 +116,13 @@ Item {
             ]
         }
     }
+    // Holds an object weakly: the property reads null once the object is deleted.
+    Component {
+        id: weakHolder
+        QtObject {
+            property QtObject held
+        }
+    }
     SignalSpy { id: acceptedSpy; signalName: "accepted" }
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
     SignalSpy { id: closedSpy; signalName: "closed" }
@@ -408,6 +415,36 @@ Item {
             dialog.standardButtons = QQC2.Dialog.Close
             compare(dialog.standardButton(QQC2.Dialog.Ok), null)
             verify(dialog.standardButton(QQC2.Dialog.Close))
+        }
+
+        // The standard buttons go with their dialog: none is left over after rounds of creating,
+        // opening and destroying dialogs.
+        function test_standardButtonsGoWithTheDialog_data() {
+            return [
+                { tag: "dialog", component: dialogComponent },
+                { tag: "prompt dialog", component: promptComponent }
+            ]
+        }
+        function test_standardButtonsGoWithTheDialog(data) {
+            const holders = []
+            for (let round = 0; round < 10; ++round) {
+                const dialog = data.component.createObject(root)
+                verify(dialog)
+                dialog.open()
+                tryCompare(dialog, "opened", true)
+                for (const which of [QQC2.Dialog.Ok, QQC2.Dialog.Cancel]) {
+                    const button = dialog.standardButton(which)
+                    verify(button)
+                    holders.push(createTemporaryObject(weakHolder, root, { held: button }))
+                }
+                dialog.close()
+                tryCompare(dialog, "visible", false)
+                dialog.destroy()
+                wait(0)
+            }
+            tryVerify(function() {
+                return holders.every(function(holder) { return holder.held === null })
+            }, 5000, "every standard button is deleted")
         }
 
         // Mirrors an open popup through its own item. Qt 6 no longer mirrors a control for a

@@ -206,6 +206,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!page);
     }
 
+    // A page that leaves the row while it is made, from its Component.onCompleted, stays out:
+    // the push neither adds it again nor makes it current, and the row destroys it.
+    void leavingWhileMade_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pop()") << "pops itself";
+        QTest::newRow("removePage()") << "removes itself";
+    }
+    void leavingWhileMade()
+    {
+        QFETCH(QString, kind);
+        QPointer<QQuickItem> first = pushComponent();
+        QVERIFY(first);
+        QPointer<QQuickItem> page = pushPage(kind);
+        QVERIFY(page);
+        QVERIFY2(!inRow(page), "the page left the row while it was made");
+        QCOMPARE(depth(), 1);
+        QCOMPARE(m_row->property("currentItem").value<QQuickItem *>(), first.data());
+        QCOMPARE(m_row->property("lastItem").value<QQuickItem *>(), first.data());
+        QTRY_VERIFY(!page);
+        QVERIFY(first);
+        QCOMPARE(depth(), 1);
+    }
+
     // A page that leaves while a finger drags the row waits until the row has come to rest.
     void notWhileSliding()
     {

@@ -55,6 +55,26 @@ TestCase {
         }
     }
 
+    Component {
+        id: listPageComponent
+        Lumo.ScrollablePage {
+            id: listPage
+            title: "List"
+            property int made: 0
+            property alias list: list
+            ListView {
+                id: list
+                model: 1000
+                delegate: Rectangle {
+                    width: ListView.view.width
+                    height: 40
+                    color: index % 2 ? "#0000ff" : "#ff0000"
+                    Component.onCompleted: listPage.made += 1
+                }
+            }
+        }
+    }
+
     // The first shown item under item that matches; what is hidden hides its children too.
     function findShown(item, matches) {
         if (!item || !item.visible) {
@@ -293,6 +313,52 @@ TestCase {
         row.globalToolBar.style = Lumo.ApplicationHeaderStyle.None
         verify(row.currentItem.header.visible, "without a row header a page draws its own title bar")
         verify(!findNamed(window.contentItem, "backButton"))
+    }
+
+    // The breadcrumb has a crumb per page and follows pushes and pops without building its
+    // crumbs again: a row filled at once costs one crumb per page, not one list per page.
+    function test_breadcrumbFollowsTheRow() {
+        const window = createWindow(1200)
+        const row = window.pageStack
+        row.globalToolBar.style = Lumo.ApplicationHeaderStyle.Breadcrumb
+        pushPages(window, 2)
+        const crumbs = findShown(window.contentItem, function(candidate) {
+            return candidate instanceof ListView && candidate.orientation === ListView.Horizontal
+        })
+        verify(crumbs, "the breadcrumb is shown")
+        compare(crumbs.count, 2)
+        const firstCrumb = crumbs.itemAtIndex(0)
+        verify(firstCrumb)
+        row.push([pageComponent, pageComponent, pageComponent])
+        compare(crumbs.count, 5)
+        compare(crumbs.itemAtIndex(0), firstCrumb, "the first crumb is the same item")
+        row.pop(row.get(1))
+        compare(crumbs.count, 2)
+        compare(crumbs.itemAtIndex(0), firstCrumb)
+        row.clear()
+        compare(crumbs.count, 0)
+    }
+
+    // A list as the only child of a scrollable page fills the page, shows its rows and scrolls
+    // by itself, making only the rows in sight; it is the page's flickable.
+    function test_listViewInScrollablePage() {
+        const window = createWindow(360)
+        const page = window.pageStack.push(listPageComponent)
+        const list = page.list
+        compare(page.flickable, list)
+        tryVerify(function() { return list.height > 200 }, 5000, "the list fills the page")
+        compare(list.width, page.width)
+        tryVerify(function() { return list.itemAtIndex(0) !== null && list.itemAtIndex(0).visible })
+        waitForRendering(window.contentItem)
+        const image = grabImage(window.contentItem)
+        for (const row of [0, 1]) {
+            const point = list.mapToItem(window.contentItem, 10, row * 40 + 20)
+            compare(String(image.pixel(point.x, point.y)), row ? "#0000ff" : "#ff0000", "row " + row + " is drawn")
+        }
+        list.positionViewAtIndex(500, ListView.Beginning)
+        verify(list.contentY > 0, "the list scrolls")
+        verify(list.itemAtIndex(500) !== null)
+        verify(page.made < 100, "only the rows in sight are made: " + page.made)
     }
 
     // The toolbar header shows the page's left, main and right actions, then its list, then

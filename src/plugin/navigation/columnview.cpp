@@ -344,7 +344,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
     ColumnViewPrivate::Batch batch(d.get());
-    d->removeColumn(d->columns.at(pos), ColumnViewPrivate::Release::Now, false);
+    d->removeColumn(d->columns.at(pos), false);
     if (containsItem(item)) {
         d->layout.animateNextLayout = false;
         d->layoutColumns();
@@ -424,7 +424,7 @@ QQuickItem *ColumnView::pop(QQuickItem *item)
 
 void ColumnView::clear()
 {
-    d->clearColumns(ColumnViewPrivate::Release::Now);
+    d->clearColumns();
 }
 
 bool ColumnView::containsItem(QQuickItem *item)
@@ -462,7 +462,7 @@ QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *prop, Lu
 void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *prop)
 {
     // The old columns leave the row as with clear(); the ones an assignment appends again stay.
-    static_cast<ColumnView *>(prop->object)->d->clearColumns(ColumnViewPrivate::Release::AfterAssignment);
+    static_cast<ColumnView *>(prop->object)->d->clearColumns();
 }
 
 QQmlListProperty<QQuickItem> ColumnView::contentChildren()

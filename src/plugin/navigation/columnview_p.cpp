@@ -309,21 +309,18 @@ void ColumnViewPrivate::forgetColumn(QQuickItem *column)
     }
 }
 
-void ColumnViewPrivate::leaveColumn(QQuickItem *item, const ColumnRecord &record, Release when)
+void ColumnViewPrivate::leaveColumn(QQuickItem *item, const ColumnRecord &record)
 {
     item->setVisible(false);
-    if (!record.ownItem) {
-        QQuickItem *previous = record.previousParent;
-        // An item that came as a child of the view would only join again.
-        item->setParentItem(previous == q ? nullptr : previous);
+    QQuickItem *previous = record.previousParent;
+    if (previous && previous != q) {
+        item->setParentItem(previous);
         return;
     }
-    // Out of the row at once, so nothing counts it as a column until it is gone.
+    // Out of the row at once, so nothing counts it as a column until it is gone; whether it is
+    // the view's to delete is decided when it is dropped, as a page made as a child of the view
+    // is known to be made by JavaScript only once its creation is complete.
     item->setParentItem(nullptr);
-    if (when == Release::Now) {
-        item->deleteLater();
-        return;
-    }
     if (released.isEmpty()) {
         QMetaObject::invokeMethod(
             row,
@@ -337,15 +334,29 @@ void ColumnViewPrivate::leaveColumn(QQuickItem *item, const ColumnRecord &record
 
 void ColumnViewPrivate::dropReleased()
 {
+    // Not under a running slide or drag: the row comes to rest first, and the slide's end
+    // drops them.
+    if (moving) {
+        return;
+    }
     const QList<QPointer<QQuickItem>> items = std::exchange(released, {});
     for (QQuickItem *item : items) {
-        if (item && !columns.contains(item)) {
+        // Back in the row, or taken into another item that shows it now.
+        if (!item || columns.contains(item) || item->parentItem()) {
+            if (item && item->parentItem() && item->parent() == row) {
+                item->setParent(item->parentItem());
+            }
+            continue;
+        }
+        // Made by JavaScript (without a parent, or as a child of the view): nothing else owns it.
+        // Declared items stay alive, hidden and without a parent.
+        if (QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership) {
             item->deleteLater();
         }
     }
 }
 
-bool ColumnViewPrivate::removeColumn(QQuickItem *item, Release when, bool announceChildren)
+bool ColumnViewPrivate::removeColumn(QQuickItem *item, bool announceChildren)
 {
     const int position = columns.indexOf(item);
     if (position < 0) {
@@ -357,7 +368,7 @@ bool ColumnViewPrivate::removeColumn(QQuickItem *item, Release when, bool announ
     }
     const ColumnRecord record = records.value(item);
     detachColumn(item);
-    leaveColumn(item, record, when);
+    leaveColumn(item, record);
     if (announceChildren) {
         notify(&ColumnView::contentChildrenChanged);
     }
@@ -365,12 +376,12 @@ bool ColumnViewPrivate::removeColumn(QQuickItem *item, Release when, bool announ
     return true;
 }
 
-void ColumnViewPrivate::clearColumns(Release when)
+void ColumnViewPrivate::clearColumns()
 {
     Batch batch(this);
     const QList<QQuickItem *> all = columns;
     for (QQuickItem *column : all) {
-        removeColumn(column, when);
+        removeColumn(column);
     }
     columns.clear();
     notify(&ColumnView::contentChildrenChanged);

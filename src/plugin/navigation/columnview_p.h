@@ -98,11 +98,13 @@ public:
     void columnAdded(QQuickItem *column);
     void detachColumn(QQuickItem *column);
     void forgetColumn(QQuickItem *column);
-    enum class Release { Now, AfterAssignment };
-    void leaveColumn(QQuickItem *item, const ColumnRecord &record, Release when);
+    // A column that leaves goes back to the item it came from, or is released: once the view
+    // rests, a released column that is not back and has no parent item is deleted when
+    // JavaScript made it.
+    void leaveColumn(QQuickItem *item, const ColumnRecord &record);
     // Removes a column as removeItem does; a replacement announces the row's children itself.
-    bool removeColumn(QQuickItem *item, Release when = Release::Now, bool announceChildren = true);
-    void clearColumns(Release when);
+    bool removeColumn(QQuickItem *item, bool announceChildren = true);
+    void clearColumns();
     void dropReleased();
 
     // The current column: the setter's rule, and the same without its early return.
@@ -136,7 +138,7 @@ public:
     QList<QObject *> visibleList;
     QList<QObject *> contentData;
     QHash<QObject *, QPointer<QObject>> repeaterModels;
-    // Columns taken out by assigning contentChildren; deleted unless the assignment brings them back.
+    // Columns that left without an item to go back to; see leaveColumn.
     QList<QPointer<QQuickItem>> released;
     // Leading separators of columns gone out of sight, left where they are for the next columns
     // coming into sight, with whether the view last showed them.

@@ -31,6 +31,9 @@ void ColumnViewPrivate::setMoving(bool value)
     }
     moving = value;
     notify(&ColumnView::movingChanged);
+    if (!moving && !released.isEmpty()) {
+        dropReleased();
+    }
 }
 
 void ColumnViewPrivate::setDragging(bool value)

@@ -586,8 +586,11 @@ void PageRouter::componentComplete()
     }
 }
 
-QVariant PageRouter::dataFor(QObject *object) const
+QVariant PageRouter::dataFor(QObject *object, bool *found) const
 {
+    if (found) {
+        *found = true;
+    }
     QHash<const QObject *, const ParsedRoute *> routeForPage;
     for (const auto pool : {&m_cache, &m_preload}) {
         const QList<ParsedRoute *> routes = pool->values();
@@ -611,6 +614,9 @@ QVariant PageRouter::dataFor(QObject *object) const
         if (const ParsedRoute *route = routeForPage.value(current)) {
             return route->data;
         }
+    }
+    if (found) {
+        *found = false;
     }
     return QVariant();
 }

@@ -68,7 +68,9 @@ public:
     static PageRouterAttached *qmlAttachedProperties(QObject *object);
 
     // Served to the attached objects of the pages.
-    QVariant dataFor(QObject *object) const;
+    // The data of the route whose page holds the object; found tells whether there is such a
+    // route (a page being torn down has none any more).
+    QVariant dataFor(QObject *object, bool *found = nullptr) const;
     bool isActive(QObject *object) const;
     void pushFromObject(QObject *object, QJSValue route, bool replace = false);
     // Takes the route.

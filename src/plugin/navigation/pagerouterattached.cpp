@@ -118,8 +118,23 @@ PageRouter *PageRouterAttached::checkedRouter() const
 
 QVariant PageRouterAttached::data() const
 {
+    // Once the page's route is gone the page is being torn down: bindings on its data keep the
+    // last value until it is deleted, instead of reading undefined.
+    if (m_hasLastData && (m_released || !m_router)) {
+        return m_lastData;
+    }
     PageRouter *router = checkedRouter();
-    return router ? router->dataFor(parent()) : QVariant();
+    if (!router) {
+        return QVariant();
+    }
+    bool found = false;
+    const QVariant data = router->dataFor(parent(), &found);
+    if (found) {
+        m_lastData = data;
+        m_hasLastData = true;
+        return data;
+    }
+    return m_hasLastData ? m_lastData : QVariant();
 }
 
 void PageRouterAttached::setData(const QVariant &data)

@@ -70,6 +70,9 @@ private:
     QPointer<PageRouter> m_router;
     PreloadRouteGroup *m_preload;
     QVariant m_data;
+    // The data the page's route had when last read, for the time the page outlives its route.
+    mutable QVariant m_lastData;
+    mutable bool m_hasLastData = false;
     QJSValue m_watchedRoute;
     QMetaObject::Connection m_navigationRelay;
     // The router the relay listens to, so that finding the same router again keeps the relay.

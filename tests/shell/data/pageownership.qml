@@ -23,6 +23,22 @@ Item {
             title: "From a component"
         }
     }
+    // A page that leaves the row as soon as it is made.
+    Component {
+        id: selfPopping
+        Lumo.Page {
+            title: "Pops itself"
+            Component.onCompleted: row.pop()
+        }
+    }
+    Component {
+        id: selfRemoving
+        Lumo.Page {
+            id: removing
+            title: "Removes itself"
+            Component.onCompleted: row.removePage(removing)
+        }
+    }
     Item {
         id: shelf
         visible: false
@@ -44,6 +60,12 @@ Item {
         }
         if (kind === "component") {
             return row.push(pageComponent)
+        }
+        if (kind === "pops itself") {
+            return row.push(selfPopping)
+        }
+        if (kind === "removes itself") {
+            return row.push(selfRemoving)
         }
         if (kind === "item") {
             return row.push(ownItem)
