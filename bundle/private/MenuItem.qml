@@ -29,7 +29,7 @@ T.MenuItem {
         spacing: control.spacing
         LayoutMirroring.enabled: control.mirrored
         Lumo.Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             visible: source.toString().length > 0
             source: control.icon.name.length > 0 ? control.icon.name : control.icon.source
             width: control.icon.width
@@ -38,7 +38,7 @@ T.MenuItem {
             color: Lumo.Theme.textColor
         }
         Lumo.Label {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             text: control.text
             wrapMode: Text.NoWrap
             color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor

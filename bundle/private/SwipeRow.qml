@@ -136,9 +136,9 @@ T.SwipeDelegate {
         Lumo.Separator {
             visible: root.__look === 0 && root.separatorVisible && !root.__active
             anchors {
-                left: parent.left
-                right: parent.right
-                bottom: parent.bottom
+                left: parent ? parent.left : undefined
+                right: parent ? parent.right : undefined
+                bottom: parent ? parent.bottom : undefined
                 leftMargin: Lumo.Units.largeSpacing
                 rightMargin: Lumo.Units.largeSpacing
             }
@@ -154,7 +154,7 @@ T.SwipeDelegate {
         visible: root.__inline
         opacity: root.__inlineShown ? 1 : 0
         spacing: 0
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
         LayoutMirroring.enabled: root.mirrored
         Behavior on opacity {
@@ -179,7 +179,7 @@ T.SwipeDelegate {
     Private.ToolButton {
         id: handle
         visible: root.__showHandle
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
         icon.name: "overflow-menu"
         display: T.AbstractButton.IconOnly
@@ -207,7 +207,7 @@ T.SwipeDelegate {
             id: revealedRow
             objectName: "swipeActions"
             x: root.__revealedItem ? root.__revealedItem.x - uncovered.x + (root.__revealedItem.width - width) / 2 : 0
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             spacing: Lumo.Units.smallSpacing
             LayoutMirroring.enabled: root.mirrored
             Repeater {
@@ -228,11 +228,13 @@ T.SwipeDelegate {
     Component {
         id: revealed
         Rectangle {
-            readonly property bool __pills: root.__look === 1
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
-            width: revealedRow.implicitWidth + Lumo.Units.largeSpacing * 2
-            height: parent.height
+            // The swipe's item may outlive the row's names while both go.
+            readonly property bool __pills: root !== null && root.__look === 1
+            readonly property bool __mirrored: root !== null && root.mirrored
+            anchors.right: __mirrored || !parent ? undefined : parent.right
+            anchors.left: __mirrored && parent ? parent.left : undefined
+            width: (revealedRow ? revealedRow.implicitWidth : 0) + Lumo.Units.largeSpacing * 2
+            height: parent ? parent.height : 0
             color: Lumo.Theme.alternateBackgroundColor
             radius: __pills ? Lumo.Units.smallSpacing : 0
         }
