@@ -91,9 +91,9 @@ T.ToolBar {
         Lumo.Separator {
             visible: root.separatorVisible
             anchors {
-                left: parent.left
-                right: parent.right
-                bottom: parent.bottom
+                left: parent ? parent.left : undefined
+                right: parent ? parent.right : undefined
+                bottom: parent ? parent.bottom : undefined
             }
         }
     }

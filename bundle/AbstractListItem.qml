@@ -88,9 +88,9 @@ T.ItemDelegate {
         Lumo.Separator {
             visible: root.separatorVisible && !root.__active && !root.__lifted
             anchors {
-                left: parent.left
-                right: parent.right
-                bottom: parent.bottom
+                left: parent ? parent.left : undefined
+                right: parent ? parent.right : undefined
+                bottom: parent ? parent.bottom : undefined
                 leftMargin: root.leftPadding
                 rightMargin: root.rightPadding
             }

@@ -65,9 +65,9 @@ QQC2.TextField {
         actions: root.leftActions
         // Anchors of a mirrored item swap sides, which puts the start actions on the right.
         LayoutMirroring.enabled: root.__mirrored
-        anchors.left: parent.left
+        anchors.left: parent ? parent.left : undefined
         anchors.leftMargin: Lumo.Units.smallSpacing
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     }
     Private.FieldActions {
         id: endRow
@@ -75,8 +75,8 @@ QQC2.TextField {
         field: root
         actions: root.rightActions
         LayoutMirroring.enabled: root.__mirrored
-        anchors.right: parent.right
+        anchors.right: parent ? parent.right : undefined
         anchors.rightMargin: Lumo.Units.smallSpacing
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     }
 }

@@ -93,10 +93,11 @@ Lumo.AbstractApplicationHeader {
                 delegate: Item {
                     id: segment
                     readonly property Item column: modelData
-                    readonly property real columnX: column.x + root.pageRow.columnView.contentItem.x
-                                                    - titles.x - root.leftPadding
+                    // The header's names go before its segments while a window closes.
+                    readonly property real columnX: column && root ? column.x + root.pageRow.columnView.contentItem.x
+                                                                     - titles.x - root.leftPadding : 0
                     x: Math.max(0, columnX)
-                    width: Math.max(0, Math.min(titles.width, columnX + column.width) - x)
+                    width: column ? Math.max(0, Math.min(titles.width, columnX + column.width) - x) : 0
                     height: titles.height
 
                     RowLayout {
@@ -111,10 +112,10 @@ Lumo.AbstractApplicationHeader {
                             Layout.preferredWidth: implicitWidth
                             Layout.minimumWidth: Math.min(implicitWidth, Lumo.Units.gridUnit * 4)
                             level: 2
-                            text: segment.column.title !== undefined ? segment.column.title : ""
+                            text: segment.column && segment.column.title !== undefined ? segment.column.title : ""
                             elide: Text.ElideRight
                             wrapMode: Text.NoWrap
-                            opacity: segment.column === root.page ? 1 : 0.7
+                            opacity: root && segment.column === root.page ? 1 : 0.7
                             TapHandler {
                                 onTapped: root.pageRow.currentIndex = root.pageRow.__indexOf(segment.column)
                             }
@@ -123,7 +124,7 @@ Lumo.AbstractApplicationHeader {
                             Layout.fillWidth: true
                             Layout.preferredWidth: implicitWidth
                             alignment: Qt.AlignRight
-                            actions: segment.column.__toolBarActions !== undefined ? segment.column.__toolBarActions : []
+                            actions: segment.column && segment.column.__toolBarActions !== undefined ? segment.column.__toolBarActions : []
                         }
                     }
                 }

@@ -147,8 +147,8 @@ T.Control {
         // Mirrored anchors swap sides: the lower end corner is the left one right to left.
         LayoutMirroring.enabled: root.mirrored
         anchors {
-            right: parent.right
-            bottom: parent.bottom
+            right: parent ? parent.right : undefined
+            bottom: parent ? parent.bottom : undefined
         }
         width: Math.max(Lumo.Units.iconSizes.small, root.width / 3)
         height: width

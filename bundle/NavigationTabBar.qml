@@ -166,7 +166,7 @@ T.TabBar {
         // moves between header and footer.
         Lumo.Separator {
             width: parent.width
-            y: control.position === T.TabBar.Footer ? 0 : parent.height - height
+            y: control.position === T.TabBar.Footer || !parent ? 0 : parent.height - height
         }
     }
 }

@@ -163,7 +163,7 @@ T.TabButton {
             visible: control.checked
             width: parent.width
             height: Math.max(2, Math.round(Lumo.Units.smallSpacing / 2))
-            y: control.T.TabBar.position === T.TabBar.Footer ? 0 : parent.height - height
+            y: control.T.TabBar.position === T.TabBar.Footer || !parent ? 0 : parent.height - height
             color: Lumo.Theme.highlightColor
         }
     }

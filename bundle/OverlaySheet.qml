@@ -133,7 +133,7 @@ T.Popup {
 
             readonly property alias enabled: dragHandler.enabled
 
-            anchors { left: parent.left; right: parent.right; top: parent.top }
+            anchors { left: parent ? parent.left : undefined; right: parent ? parent.right : undefined; top: parent ? parent.top : undefined }
             height: implicitHeight
             implicitHeight: topBar.implicitHeight
             implicitWidth: topBar.implicitWidth
@@ -167,12 +167,12 @@ T.Popup {
 
             Column {
                 id: topBar
-                anchors { left: parent.left; right: parent.right }
+                anchors { left: parent ? parent.left : undefined; right: parent ? parent.right : undefined }
                 topPadding: handle.visible ? Lumo.Units.smallSpacing * 2 : 0
 
                 Rectangle {
                     id: handle
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     visible: !root.__wide
                     width: Lumo.Units.gridUnit * 2
                     height: Lumo.Units.smallSpacing
@@ -208,7 +208,7 @@ T.Popup {
 
         Lumo.Separator {
             id: headerSeparator
-            anchors { left: parent.left; right: parent.right; top: dragArea.bottom }
+            anchors { left: parent ? parent.left : undefined; right: parent ? parent.right : undefined; top: dragArea.bottom }
             visible: headerBox.visible && scroller.contentChild !== null
             height: visible ? implicitHeight : 0
         }
@@ -217,23 +217,23 @@ T.Popup {
             id: scroller
             objectName: "sheetScroller"
             anchors {
-                left: parent.left
-                right: parent.right
+                left: parent ? parent.left : undefined
+                right: parent ? parent.right : undefined
                 top: headerSeparator.bottom
                 bottom: footerSeparator.top
-                margins: parent.contentMargin
+                margins: parent ? parent.contentMargin : 0
             }
         }
 
         Lumo.Separator {
             id: footerSeparator
-            anchors { left: parent.left; right: parent.right; bottom: footerBox.top }
+            anchors { left: parent ? parent.left : undefined; right: parent ? parent.right : undefined; bottom: footerBox.top }
             visible: footerBox.visible
             height: visible ? implicitHeight : 0
         }
         T.Control {
             id: footerBox
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors { left: parent ? parent.left : undefined; right: parent ? parent.right : undefined; bottom: parent ? parent.bottom : undefined }
             visible: root.footer !== null
             height: visible ? implicitHeight : 0
             padding: Lumo.Units.largeSpacing

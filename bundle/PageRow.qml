@@ -360,9 +360,9 @@ Item {
         id: headerLoader
         readonly property int headerStyle: toolBarGroup.actualStyle
         anchors {
-            top: parent.top
-            left: parent.left
-            right: parent.right
+            top: parent ? parent.top : undefined
+            left: parent ? parent.left : undefined
+            right: parent ? parent.right : undefined
         }
         active: headerStyle !== Lumo.ApplicationHeaderStyle.None
                 && (root.__application === null || root.__application.controlsVisible !== false)
@@ -397,14 +397,18 @@ Item {
         readonly property Item __pageRow: root
         anchors {
             top: headerLoader.bottom
-            left: parent.left
-            right: parent.right
-            bottom: parent.bottom
+            left: parent ? parent.left : undefined
+            right: parent ? parent.right : undefined
+            bottom: parent ? parent.bottom : undefined
         }
         focus: true
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
         // After the push or pop that changed the count has made its page current and slid.
-        onCountChanged: Qt.callLater(root.__reserveSpace)
+        onCountChanged: {
+            if (root) {
+                Qt.callLater(root.__reserveSpace)
+            }
+        }
         onWidthChanged: Qt.callLater(root.__reserveSpace)
         onColumnWidthChanged: Qt.callLater(root.__reserveSpace)
     }

@@ -33,9 +33,9 @@ Lumo.ShadowedImage {
         // At the end means at the right, unless the card is mirrored.
         readonly property bool atRight: ((root.titleAlignment & Qt.AlignRight) !== 0) !== root.__mirrored
         anchors {
-            left: parent.left
-            right: parent.right
-            bottom: parent.bottom
+            left: parent ? parent.left : undefined
+            right: parent ? parent.right : undefined
+            bottom: parent ? parent.bottom : undefined
             margins: root.hasImage ? Lumo.Units.largeSpacing : 0
         }
         // A state rather than two conditional anchors: those are both set for a moment when the

@@ -37,13 +37,13 @@ Rectangle {
         height: root.height * 0.55
         rotation: 45
         Rectangle {
-            anchors.right: parent.right
+            anchors.right: parent ? parent.right : undefined
             width: Math.max(2, root.width / 8)
             height: parent.height
             color: Lumo.Theme.highlightedTextColor
         }
         Rectangle {
-            anchors.bottom: parent.bottom
+            anchors.bottom: parent ? parent.bottom : undefined
             width: parent.width
             height: Math.max(2, root.width / 8)
             color: Lumo.Theme.highlightedTextColor

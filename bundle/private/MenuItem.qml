@@ -49,7 +49,7 @@ T.MenuItem {
         spacing: control.spacing
         LayoutMirroring.enabled: control.mirrored
         Lumo.Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             visible: source.toString().length > 0
             source: control.icon.name.length > 0 ? control.icon.name : control.icon.source
             width: control.icon.width
@@ -58,7 +58,7 @@ T.MenuItem {
             color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             text: control.text
             font: control.font
             wrapMode: Text.NoWrap

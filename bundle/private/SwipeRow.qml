@@ -136,9 +136,9 @@ T.SwipeDelegate {
         Lumo.Separator {
             visible: root.__look === 0 && root.separatorVisible && !root.__active
             anchors {
-                left: parent.left
-                right: parent.right
-                bottom: parent.bottom
+                left: parent ? parent.left : undefined
+                right: parent ? parent.right : undefined
+                bottom: parent ? parent.bottom : undefined
                 leftMargin: Lumo.Units.largeSpacing
                 rightMargin: Lumo.Units.largeSpacing
             }
@@ -154,7 +154,7 @@ T.SwipeDelegate {
         visible: root.__inline
         opacity: root.__inlineShown ? 1 : 0
         spacing: 0
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
         LayoutMirroring.enabled: root.mirrored
         Behavior on opacity {
@@ -175,20 +175,23 @@ T.SwipeDelegate {
         }
     }
 
-    // On touch screens: opens and closes the swipe for those who do not know the gesture.
-    Private.ToolButton {
+    // On touch screens: opens and closes the swipe for those who do not know the gesture. Made
+    // only where it shows, as the revealed buttons below are only once a swipe first needs them.
+    Loader {
         id: handle
-        visible: root.__showHandle
-        anchors.verticalCenter: parent.verticalCenter
+        active: root.__showHandle
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         x: root.mirrored ? root.__shift + Lumo.Units.largeSpacing : root.__shift + root.width - Lumo.Units.largeSpacing - width
-        icon.name: "overflow-menu"
-        display: T.AbstractButton.IconOnly
-        text: qsTr("Actions")
-        onClicked: {
-            if (root.swipe.position !== 0) {
-                root.swipe.close()
-            } else {
-                root.swipe.open(root.mirrored ? T.SwipeDelegate.Left : T.SwipeDelegate.Right)
+        sourceComponent: Private.ToolButton {
+            icon.name: "overflow-menu"
+            display: T.AbstractButton.IconOnly
+            text: qsTr("Actions")
+            onClicked: {
+                if (root.swipe.position !== 0) {
+                    root.swipe.close()
+                } else {
+                    root.swipe.open(root.mirrored ? T.SwipeDelegate.Left : T.SwipeDelegate.Right)
+                }
             }
         }
     }
@@ -196,6 +199,9 @@ T.SwipeDelegate {
     // The revealed buttons, centred on the swipe item that draws their backdrop. Clipped to the
     // part the content has uncovered, so the content still seems to slide over them.
     readonly property Item __revealedItem: __ownSides ? null : mirrored ? swipe.leftItem : swipe.rightItem
+    // Set when the swipe first makes its backdrop, and kept. The named buttons of the rounded
+    // look are made at once: the row's height leaves room for them before any swipe.
+    property bool __revealMade: false
     Item {
         id: uncovered
         visible: root.__revealedItem !== null && root.swipe.position !== 0
@@ -203,23 +209,26 @@ T.SwipeDelegate {
         x: root.mirrored || !root.background ? 0 : root.background.x + root.background.width
         width: root.mirrored && root.background ? root.background.x : root.width - x
         height: root.height
-        RowLayout {
+        Loader {
             id: revealedRow
-            objectName: "swipeActions"
+            active: root.__revealMade || root.__look === 1
             x: root.__revealedItem ? root.__revealedItem.x - uncovered.x + (root.__revealedItem.width - width) / 2 : 0
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Lumo.Units.smallSpacing
-            LayoutMirroring.enabled: root.mirrored
-            Repeater {
-                model: root.__visibleActions
-                delegate: Private.ToolButton {
-                    icon.name: modelData.icon.name
-                    icon.source: modelData.icon.source
-                    icon.color: modelData.icon.color
-                    enabled: modelData.enabled
-                    text: modelData.text
-                    display: root.__look === 1 ? T.AbstractButton.TextUnderIcon : T.AbstractButton.IconOnly
-                    onClicked: root.__trigger(modelData)
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            sourceComponent: RowLayout {
+                objectName: "swipeActions"
+                spacing: Lumo.Units.smallSpacing
+                LayoutMirroring.enabled: root.mirrored
+                Repeater {
+                    model: root.__visibleActions
+                    delegate: Private.ToolButton {
+                        icon.name: modelData.icon.name
+                        icon.source: modelData.icon.source
+                        icon.color: modelData.icon.color
+                        enabled: modelData.enabled
+                        text: modelData.text
+                        display: root.__look === 1 ? T.AbstractButton.TextUnderIcon : T.AbstractButton.IconOnly
+                        onClicked: root.__trigger(modelData)
+                    }
                 }
             }
         }
@@ -228,13 +237,20 @@ T.SwipeDelegate {
     Component {
         id: revealed
         Rectangle {
-            readonly property bool __pills: root.__look === 1
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
-            width: revealedRow.implicitWidth + Lumo.Units.largeSpacing * 2
-            height: parent.height
+            // The swipe's item may outlive the row's names while both go.
+            readonly property bool __pills: root !== null && root.__look === 1
+            readonly property bool __mirrored: root !== null && root.mirrored
+            anchors.right: __mirrored || !parent ? undefined : parent.right
+            anchors.left: __mirrored && parent ? parent.left : undefined
+            width: (revealedRow ? revealedRow.implicitWidth : 0) + Lumo.Units.largeSpacing * 2
+            height: parent ? parent.height : 0
             color: Lumo.Theme.alternateBackgroundColor
             radius: __pills ? Lumo.Units.smallSpacing : 0
+            Component.onCompleted: {
+                if (root) {
+                    root.__revealMade = true
+                }
+            }
         }
     }
 }

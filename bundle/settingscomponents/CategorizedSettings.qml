@@ -164,9 +164,9 @@ Item {
         id: backBar
         visible: !root.wideMode && row.depth > 1
         anchors {
-            left: parent.left
-            right: parent.right
-            top: parent.top
+            left: parent ? parent.left : undefined
+            right: parent ? parent.right : undefined
+            top: parent ? parent.top : undefined
         }
         height: visible ? implicitHeight : 0
         Lumo.Theme.colorSet: Lumo.Theme.Header
@@ -179,8 +179,8 @@ Item {
             implicitHeight: backButton.implicitHeight
             Private.ToolButton {
                 id: backButton
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent ? parent.left : undefined
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 icon.name: mirrored ? "go-next" : "go-previous"
                 text: root.title
                 Accessible.name: qsTr("Back to %1").arg(root.title)
@@ -192,10 +192,10 @@ Item {
     Lumo.PageRow {
         id: row
         anchors {
-            left: parent.left
-            right: parent.right
+            left: parent ? parent.left : undefined
+            right: parent ? parent.right : undefined
             top: backBar.bottom
-            bottom: parent.bottom
+            bottom: parent ? parent.bottom : undefined
         }
         defaultColumnWidth: root.sidebarWidth
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn

@@ -195,6 +195,42 @@ Item {
             compare(frame.escapes, 1)
         }
 
+        function buttonCount(item) {
+            let count = 0
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                count += (typeof child.clicked === "function" ? 1 : 0) + buttonCount(child)
+            }
+            return count
+        }
+
+        // A row makes what it shows: the hover buttons on a desktop, the handle on a touch
+        // screen, and the revealed buttons once a swipe first needs them (the rounded rows make
+        // their named ones at once, for the height they give the row). Made, they stay.
+        function test_madeOnFirstNeed_data() {
+            return [
+                { tag: "SwipeListItem, desktop", type: "SwipeListItem", touch: false, before: 2 },
+                { tag: "SwipeListItem, touch", type: "SwipeListItem", touch: true, before: 1 },
+                { tag: "SwipeListItem2, desktop", type: "SwipeListItem2", touch: false, before: 4 },
+                { tag: "SwipeListItem2, touch", type: "SwipeListItem2", touch: true, before: 3 }
+            ]
+        }
+        function test_madeOnFirstNeed(data) {
+            const row = makeRow(data.type, "actions: [ Lumo.Action { icon.name: 'edit-delete'; text: 'Delete' },"
+                                + " Lumo.Action { icon.name: 'edit-copy'; text: 'Share' } ]", true)
+            row.__touch = data.touch
+            waitForRendering(row)
+            compare(buttonCount(row), data.before)
+            const shown = data.type === "SwipeListItem2" ? data.before : data.before + 2
+            row.swipe.open(QQC2.SwipeDelegate.Right)
+            tryCompare(row.swipe, "complete", true)
+            compare(buttonCount(row), shown)
+            verify(buttonFor(findChild(row, function(c) { return c.objectName === "swipeActions" }), "Share"))
+            row.swipe.close()
+            tryCompare(row.swipe, "position", 0)
+            compare(buttonCount(row), shown)
+        }
+
         // Once the application takes its sides away, the row reveals its actions again.
         function test_sidesGivenBack() {
             const row = makeRow("SwipeListItem", "swipe.right: Component { Rectangle { color: 'red' } }")
