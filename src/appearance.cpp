@@ -2,6 +2,7 @@
 #include "processwideinstance_p.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -79,6 +80,12 @@ public:
 int AppearancePrivate::readPortal()
 {
 #ifdef LUMORANA_HAVE_DBUS
+    // A desktop session announces its bus; without one, asking would start a bus of its own
+    // (D-Bus autolaunch) only to find no portal on it.
+    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !QFileInfo::exists(runtimeBus)) {
+        return -1;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return -1;
