@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+using LumoranaTest::findItem;
+
 // Stands in for the desktop: receives the URLs the application asks to open.
 class UrlCatcher : public QObject
 {
@@ -25,20 +27,6 @@ public Q_SLOTS:
         urls << url;
     }
 };
-
-// Popups live in the window's overlay, outside the scene's object tree: search the item tree.
-QQuickItem *findItem(QQuickItem *parent, const QString &name)
-{
-    for (QQuickItem *child : parent->childItems()) {
-        if (child->objectName() == name) {
-            return child;
-        }
-        if (QQuickItem *found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class TestUrlButton : public QObject
 {
