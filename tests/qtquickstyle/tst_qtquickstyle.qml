@@ -114,6 +114,28 @@ Item {
             verify(findText(button.contentItem) !== null)
             button.destroy()
         }
+        // At its implicit width a button shows its whole text, whatever fraction of a pixel the
+        // text's width ends in.
+        function test_textFitsAtImplicitWidth_data() {
+            return ["OK", "Flat", "Primary", "Disabled", "Hold to confirm", "Favourite", "W", "iii"].map(function(text) {
+                return { tag: text, text: text }
+            })
+        }
+        function test_textFitsAtImplicitWidth(data) {
+            for (const name of ["Button", "ToolButton", "DelayButton", "TabButton"]) {
+                const button = make(name)
+                button.text = data.text
+                button.width = Qt.binding(function() { return button.implicitWidth })
+                // Laid out at the next polish, which comes before the next frame.
+                waitForRendering(button)
+                const label = findText(button.contentItem)
+                verify(label, name)
+                verify(label.width >= label.implicitWidth, name + ": " + label.width + " < " + label.implicitWidth)
+                verify(!label.truncated, name)
+                button.destroy()
+            }
+        }
+
         function findText(item) {
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]
