@@ -39,8 +39,12 @@ GridLayout {
     Loader {
         active: root.__showText
         visible: active
+        // From the text's implicit size, as a Loader's own follows the size the layout gives it;
+        // rounded up, as the layout cuts fractions of a pixel and the text would elide.
+        Layout.preferredWidth: item ? Math.ceil(item.implicitWidth) : 0
+        Layout.preferredHeight: item ? Math.ceil(item.implicitHeight) : 0
+        Layout.maximumWidth: Layout.preferredWidth
         Layout.fillWidth: !root.__underIcon
-        Layout.maximumWidth: implicitWidth
         Layout.alignment: Qt.AlignCenter
         sourceComponent: Text {
             text: root.control.text

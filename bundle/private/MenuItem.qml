@@ -15,12 +15,14 @@ T.MenuItem {
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+                             (checkable ? implicitIndicatorHeight : 0) + topPadding + bottomPadding)
     padding: Lumo.Units.smallSpacing
     leftPadding: Lumo.Units.largeSpacing + (indicator && indicator.visible ? indicator.width + spacing : 0)
     rightPadding: Lumo.Units.largeSpacing + (arrow && arrow.visible ? arrow.width + spacing : 0)
     spacing: Lumo.Units.largeSpacing
     hoverEnabled: true
+    // The theme's font rather than the platform's menu font, which Qt 6 picks and Qt 5 does not.
+    font: Lumo.Theme.defaultFont
     icon.width: Lumo.Units.iconSizes.small
     icon.height: Lumo.Units.iconSizes.small
 
@@ -45,11 +47,14 @@ T.MenuItem {
         color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
     }
 
-    contentItem: Row {
-        spacing: control.spacing
-        LayoutMirroring.enabled: control.mirrored
+    // Placed by hand rather than by a Row, whose implicit size waits for the next polish.
+    contentItem: Item {
+        implicitWidth: (icon.visible ? icon.width + control.spacing : 0) + label.implicitWidth
+        implicitHeight: Math.max(icon.visible ? icon.height : 0, label.implicitHeight)
         Lumo.Icon {
-            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            id: icon
+            x: control.mirrored && parent ? parent.width - width : 0
+            y: parent ? (parent.height - height) / 2 : 0
             visible: source.toString().length > 0
             source: control.icon.name.length > 0 ? control.icon.name : control.icon.source
             width: control.icon.width
@@ -58,10 +63,15 @@ T.MenuItem {
             color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
         }
         Text {
-            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            id: label
+            readonly property real start: icon.visible ? icon.width + control.spacing : 0
+            x: control.mirrored && parent ? parent.width - width - start : start
+            y: parent ? (parent.height - height) / 2 : 0
+            width: parent ? Math.min(implicitWidth, parent.width - start) : implicitWidth
             text: control.text
             font: control.font
             wrapMode: Text.NoWrap
+            elide: Text.ElideRight
             color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
         }
     }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
 
@@ -36,6 +37,15 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "Cannot create " << directory.path() << Qt::endl;
             return 1;
         }
+    }
+
+    // Plain controls as the components draw theirs, unless the environment picks another style.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5 looks for a style folder under QtQuick/Controls.2 of the style paths.
+        QQuickStyle::addStylePath(QStringLiteral(LUMORANA_QML_BUILD_DIR "/QtQuick/Controls.2"));
+#endif
+        QQuickStyle::setStyle(QStringLiteral("Lumorana"));
     }
 
     QQmlApplicationEngine engine;

@@ -3,18 +3,21 @@ import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 
 // Icon and text of a list row, from its leading edge; the icon is made only when there is one.
-Row {
+// Placed by hand rather than by a Row, whose implicit size waits for the next polish.
+Item {
     id: root
 
     property T.AbstractButton control
 
-    spacing: control.spacing
-    LayoutMirroring.enabled: control.mirrored
-    LayoutMirroring.childrenInherit: true
+    readonly property real __textStart: icon.active ? icon.width + control.spacing : 0
+
+    implicitWidth: __textStart + label.implicitWidth
+    implicitHeight: Math.max(icon.active ? icon.height : 0, label.implicitHeight)
 
     Loader {
         id: icon
-        anchors.verticalCenter: parent.verticalCenter
+        x: root.control.mirrored ? root.width - width : 0
+        y: (root.height - height) / 2
         active: root.control.icon.name.length > 0 || root.control.icon.source.toString().length > 0
         visible: active
         sourceComponent: Lumo.Icon {
@@ -27,8 +30,10 @@ Row {
         }
     }
     Text {
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, root.width - (icon.active ? icon.width + root.spacing : 0))
+        id: label
+        x: root.control.mirrored ? root.width - width - root.__textStart : root.__textStart
+        y: (root.height - height) / 2
+        width: Math.min(implicitWidth, root.width - root.__textStart)
         text: root.control.text
         font: root.control.font
         elide: Text.ElideRight

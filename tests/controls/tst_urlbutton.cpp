@@ -11,19 +11,7 @@
 #include <QQuickView>
 #include <QTest>
 
-// Popups live in the window's overlay, outside the scene's object tree: search the item tree.
-QQuickItem *findItem(QQuickItem *parent, const QString &name)
-{
-    for (QQuickItem *child : parent->childItems()) {
-        if (child->objectName() == name) {
-            return child;
-        }
-        if (QQuickItem *found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using LumoranaTest::findItem;
 
 class TestUrlButton : public QObject
 {

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QObject;
+class QQuickItem;
 class QQuickView;
 
 namespace LumoranaTest
@@ -14,6 +15,10 @@ namespace LumoranaTest
 // waits until the window is exposed. Returns the root object, owned by the view, or nullptr with
 // the reason in *error.
 QObject *showDocument(QQuickView &view, const QByteArray &document, const QUrl &url, QString *error);
+
+// The first item below parent (depth first) with that object name, or nullptr. Popups live in the
+// window's overlay, outside the scene's object tree, so this searches the item tree.
+QQuickItem *findItem(QQuickItem *parent, const QString &name);
 }
 
 #endif

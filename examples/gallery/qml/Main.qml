@@ -33,6 +33,7 @@ Lumo.ApplicationWindow {
         { name: "overlays", title: qsTr("Sheets"), icon: "document-new", subtitle: qsTr("Sheets from the bottom edge or centred") },
         { name: "dialogs", title: qsTr("Dialogs"), icon: "dialog-information", subtitle: qsTr("Prompts, menus, long content") },
         { name: "controls", title: qsTr("Controls"), icon: "edit-find", subtitle: qsTr("Fields with actions, chips, links, messages") },
+        { name: "qtcontrols", title: qsTr("Qt Quick Controls"), icon: "configure", subtitle: qsTr("Every plain control as the Lumorana style draws it") },
         // Lists, cards and layouts.
         { name: "listitems", title: qsTr("List items"), icon: "mail-message", subtitle: qsTr("Rows with actions, check boxes, handles, headers") },
         { name: "cards", title: qsTr("Cards"), icon: "image-png", subtitle: qsTr("Card layouts, views, heroes") },
@@ -275,6 +276,7 @@ Lumo.ApplicationWindow {
         Lumo.PageRoute { name: "overlays"; Component { OverlaysPage {} } }
         Lumo.PageRoute { name: "dialogs"; Component { DialogsPage {} } }
         Lumo.PageRoute { name: "controls"; Component { ControlsPage {} } }
+        Lumo.PageRoute { name: "qtcontrols"; Component { QtControlsPage {} } }
         // Lists, cards and layouts.
         Lumo.PageRoute { name: "listitems"; Component { ListItemsPage {} } }
         Lumo.PageRoute { name: "cards"; Component { CardsPage {} } }
