@@ -48,7 +48,7 @@ Lumo.ActionTextField {
                 // Clearing already accepts when every change does; accept exactly once.
                 const acceptsOnChange = root.autoAccept && !root.delaySearch
                 root.clear()
-                acceptTimer.stop()
+                root.__stopAcceptTimer()
                 if (!acceptsOnChange) {
                     root.accepted()
                 }
@@ -62,16 +62,31 @@ Lumo.ActionTextField {
             return
         }
         if (delaySearch) {
-            acceptTimer.restart()
+            // Made on the first delayed search, and kept.
+            if (!__acceptTimer) {
+                __acceptTimer = acceptTimerComponent.createObject(root)
+            }
+            __acceptTimer.restart()
         } else {
             accepted()
         }
     }
-    onAccepted: acceptTimer.stop()
+    onAccepted: __stopAcceptTimer()
 
-    Timer {
-        id: acceptTimer
-        interval: root.delay
-        onTriggered: root.accepted()
+    /*! \internal The timer of a delayed search, once one was asked for. */
+    property Timer __acceptTimer: null
+    /*! \internal */
+    function __stopAcceptTimer() {
+        if (__acceptTimer) {
+            __acceptTimer.stop()
+        }
+    }
+
+    Component {
+        id: acceptTimerComponent
+        Timer {
+            interval: root.delay
+            onTriggered: root.accepted()
+        }
     }
 }
