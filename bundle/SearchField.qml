@@ -62,9 +62,11 @@ Lumo.ActionTextField {
             return
         }
         if (delaySearch) {
-            // Made on the first delayed search, and kept.
+            // Made on the first delayed search, and kept: most fields never wait.
             if (!__acceptTimer) {
-                __acceptTimer = acceptTimerComponent.createObject(root)
+                __acceptTimer = Qt.createQmlObject("import QtQuick 2.15; Timer {}", root, "SearchField")
+                __acceptTimer.interval = Qt.binding(function() { return root.delay })
+                __acceptTimer.triggered.connect(root.accepted)
             }
             __acceptTimer.restart()
         } else {
@@ -79,14 +81,6 @@ Lumo.ActionTextField {
     function __stopAcceptTimer() {
         if (__acceptTimer) {
             __acceptTimer.stop()
-        }
-    }
-
-    Component {
-        id: acceptTimerComponent
-        Timer {
-            interval: root.delay
-            onTriggered: root.accepted()
         }
     }
 }
