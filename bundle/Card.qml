@@ -54,10 +54,14 @@ Lumo.AbstractCard {
         }
     }
 
-    footer: Lumo.ActionToolBar {
-        // Hidden actions leave no buttons, so no footer either.
-        visible: Private.Style.shownActions(root.actions).length > 0
-        actions: root.actions
-        alignment: Qt.AlignRight
+    // Hidden actions leave no buttons, so no footer either. The tool bar is made the first time
+    // there are actions to show, and kept.
+    footer: Private.KeptLoader {
+        needed: Private.Style.shownActions(root.actions).length > 0
+        visible: needed
+        sourceComponent: Lumo.ActionToolBar {
+            actions: root.actions
+            alignment: Qt.AlignRight
+        }
     }
 }

@@ -48,7 +48,7 @@ Lumo.ActionTextField {
                 // Clearing already accepts when every change does; accept exactly once.
                 const acceptsOnChange = root.autoAccept && !root.delaySearch
                 root.clear()
-                acceptTimer.stop()
+                root.__stopAcceptTimer()
                 if (!acceptsOnChange) {
                     root.accepted()
                 }
@@ -62,16 +62,25 @@ Lumo.ActionTextField {
             return
         }
         if (delaySearch) {
-            acceptTimer.restart()
+            // Made on the first delayed search, and kept: most fields never wait.
+            if (!__acceptTimer) {
+                __acceptTimer = Qt.createQmlObject("import QtQuick 2.15; Timer {}", root, "SearchField")
+                __acceptTimer.interval = Qt.binding(function() { return root.delay })
+                __acceptTimer.triggered.connect(root.accepted)
+            }
+            __acceptTimer.restart()
         } else {
             accepted()
         }
     }
-    onAccepted: acceptTimer.stop()
+    onAccepted: __stopAcceptTimer()
 
-    Timer {
-        id: acceptTimer
-        interval: root.delay
-        onTriggered: root.accepted()
+    /*! \internal The timer of a delayed search, once one was asked for. */
+    property Timer __acceptTimer: null
+    /*! \internal */
+    function __stopAcceptTimer() {
+        if (__acceptTimer) {
+            __acceptTimer.stop()
+        }
     }
 }

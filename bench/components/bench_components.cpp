@@ -16,7 +16,12 @@
 #include <QQuickWindow>
 #include <QTest>
 
+// Qt's hook for tools: no public API sees every QObject being made.
+#include <private/qhooks_p.h>
+
+#include <map>
 #include <memory>
+#include <unordered_set>
 
 namespace
 {
@@ -75,6 +80,62 @@ const Pair pairs[] = {
 constexpr int createdPerFrame = 20;
 constexpr int heldForMemory = 100;
 
+// The QObjects made while installed and still alive, through Qt's own hook for tools.
+std::unordered_set<QObject *> *living = nullptr;
+void addObject(QObject *object)
+{
+    living->insert(object);
+}
+void removeObject(QObject *object)
+{
+    living->erase(object);
+}
+class ObjectCounter
+{
+public:
+    ObjectCounter()
+        : m_add(qtHookData[QHooks::AddQObject])
+        , m_remove(qtHookData[QHooks::RemoveQObject])
+    {
+        living = &m_living;
+        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&addObject);
+        qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removeObject);
+    }
+    ~ObjectCounter()
+    {
+        qtHookData[QHooks::AddQObject] = m_add;
+        qtHookData[QHooks::RemoveQObject] = m_remove;
+        living = nullptr;
+    }
+    int count() const
+    {
+        return int(m_living.size());
+    }
+    // The living objects by class, most common first.
+    QString byClass() const
+    {
+        std::map<QByteArray, int> classes;
+        for (QObject *object : m_living) {
+            ++classes[object->metaObject()->className()];
+        }
+        std::vector<std::pair<int, QByteArray>> sorted;
+        for (const auto &entry : classes) {
+            sorted.push_back({entry.second, entry.first});
+        }
+        std::sort(sorted.rbegin(), sorted.rend());
+        QStringList lines;
+        for (const auto &entry : sorted) {
+            lines << QStringLiteral("%1 %2").arg(entry.first, 6).arg(QString::fromLatin1(entry.second));
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+private:
+    std::unordered_set<QObject *> m_living;
+    quintptr m_add;
+    quintptr m_remove;
+};
+
 QByteArray document(const char *item, int count)
 {
     return QByteArray("import QtQuick 2.15\nimport QtQuick.Controls 2.15 as QQC2\nimport org.zeq.lumorana 2.20 as Lumo\n"
@@ -107,6 +168,25 @@ public:
         const double ms = timer.nsecsElapsed() / 1e6;
         clear(std::move(root));
         return ms;
+    }
+
+    // QObjects per instance alive while the instances are shown (by class with
+    // LUMORANA_BENCH_OBJECTS set).
+    double objects(const char *side)
+    {
+        std::unique_ptr<QQuickItem> root;
+        double perInstance = 0;
+        {
+            ObjectCounter counter;
+            root = create(m_held);
+            m_window.grabWindow();
+            perInstance = double(counter.count()) / heldForMemory;
+            if (qEnvironmentVariableIsSet("LUMORANA_BENCH_OBJECTS")) {
+                qInfo("%s, objects alive for %d instances:\n%s", side, heldForMemory, qPrintable(counter.byClass()));
+            }
+        }
+        clear(std::move(root));
+        return perInstance;
     }
 
     // Heap bytes per instance while the instances are shown.
@@ -206,6 +286,9 @@ private Q_SLOTS:
         const auto [ourBytes, theirBytes] = LumoranaBench::interleaved([&] { return project.memory(); }, [&] { return peer.memory(); });
         LumoranaBench::reportPair(QStringLiteral("%1, memory per instance (%2)").arg(QString::fromLatin1(p.name), style()), ourBytes,
                                   theirBytes, QStringLiteral("bytes"));
+        // Counted apart, untimed: counting costs the side that makes more objects more.
+        LumoranaBench::reportPair(QStringLiteral("%1, QObjects per instance (%2)").arg(QString::fromLatin1(p.name), style()),
+                                  project.objects("project"), peer.objects("peer"), QStringLiteral("objects"));
         QVERIFY(ours > 0 && theirs > 0 && ourBytes > 0 && theirBytes > 0);
     }
 };

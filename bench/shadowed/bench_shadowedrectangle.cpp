@@ -135,7 +135,7 @@ private Q_SLOTS:
             const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             QQuickItem *root = window->contentItem();
-            QObject *repeater = root->findChild<QObject *>(QStringLiteral("repeater"));
+            QObject *repeater = window->findChild<QObject *>(QStringLiteral("repeater"));
             for (int i = 0; i < 3; ++i) {
                 window->update();
                 swapped.wait();

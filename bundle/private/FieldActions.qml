@@ -4,31 +4,101 @@ import org.zeq.lumorana 2.20 as Lumo
 import "." as Private
 
 // The icons of an action text field on one side; `room` is the width the text must leave free.
+// An action's button is made the first time the action shows (a clear action, say, once there
+// is text), and kept while the action is listed: a side without actions makes nothing.
 Row {
     id: root
 
     property Item field
     property list<T.Action> actions
-    readonly property real room: width
+    // Every button is a square of this size.
+    readonly property real buttonSize: field ? Math.min(field.height - Lumo.Units.smallSpacing * 2, Lumo.Units.iconSizes.small + Lumo.Units.smallSpacing * 2) : 0
+    // The listed actions that show now, in their order.
+    readonly property var __shown: {
+        const shown = []
+        for (let i = 0; i < actions.length; ++i) {
+            if (actions[i].visible !== false) {
+                shown.push(actions[i])
+            }
+        }
+        return shown
+    }
+    // From the shown actions, not from the buttons: the text's padding is set once, instead of
+    // once more for each button as it is made.
+    readonly property real room: __shown.length * buttonSize
 
     spacing: 0
 
-    Repeater {
-        model: root.actions
-        delegate: Private.ToolButton {
-            readonly property T.Action fieldAction: modelData
-            action: fieldAction
-            visible: fieldAction.visible !== false
+    on__ShownChanged: __makeButtons()
+    Component.onCompleted: __makeButtons()
+
+    // Makes the buttons newly needed, lets go of those whose action is no longer listed, and
+    // keeps the rest in the list's order, which the row follows.
+    function __makeButtons() {
+        const listed = []
+        for (let i = 0; i < actions.length; ++i) {
+            listed.push(actions[i])
+        }
+        const buttons = []
+        for (let i = 0; i < children.length; ++i) {
+            if (listed.indexOf(children[i].action) >= 0) {
+                buttons.push(children[i])
+            } else {
+                buttons.push(null)
+            }
+        }
+        for (let i = children.length - 1; i >= 0; --i) {
+            if (!buttons[i]) {
+                const gone = children[i]
+                gone.parent = null
+                gone.destroy()
+            }
+        }
+        const ordered = []
+        for (let i = 0; i < listed.length; ++i) {
+            let button = null
+            for (let j = 0; j < buttons.length; ++j) {
+                if (buttons[j] && buttons[j].action === listed[i]) {
+                    button = buttons[j]
+                    break
+                }
+            }
+            if (!button && __shown.indexOf(listed[i]) >= 0) {
+                button = buttonComponent.createObject(root, { action: listed[i] })
+            }
+            if (button) {
+                ordered.push(button)
+            }
+        }
+        // A button made for an action listed before others that showed first goes to its place:
+        // the row follows the order of its children. Rare, so all are placed anew then.
+        let inOrder = true
+        for (let i = 0; i < ordered.length; ++i) {
+            inOrder = inOrder && children[i] === ordered[i]
+        }
+        if (!inOrder) {
+            for (let i = 0; i < ordered.length; ++i) {
+                ordered[i].parent = null
+                ordered[i].parent = root
+            }
+        }
+    }
+
+    Component {
+        id: buttonComponent
+        Private.ToolButton {
+            id: button
+            visible: action !== null && action.visible !== false
             display: T.AbstractButton.IconOnly
             focusPolicy: Qt.TabFocus
             padding: Lumo.Units.smallSpacing
             icon.width: Lumo.Units.iconSizes.small
             icon.height: Lumo.Units.iconSizes.small
-            icon.color: fieldAction.iconColor !== undefined && fieldAction.iconColor.a > 0 ? fieldAction.iconColor : Lumo.Theme.disabledTextColor
-            implicitWidth: Math.min(root.field.height - Lumo.Units.smallSpacing * 2, Lumo.Units.iconSizes.small + Lumo.Units.smallSpacing * 2)
+            icon.color: action && action.iconColor !== undefined && action.iconColor.a > 0 ? action.iconColor : Lumo.Theme.disabledTextColor
+            implicitWidth: root.buttonSize
             implicitHeight: implicitWidth
-            Accessible.name: fieldAction.text
-            Accessible.description: fieldAction.tooltip !== undefined ? fieldAction.tooltip : ""
+            Accessible.name: action ? action.text : ""
+            Accessible.description: action && action.tooltip !== undefined ? action.tooltip : ""
         }
     }
 }

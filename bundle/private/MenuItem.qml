@@ -69,6 +69,7 @@ T.MenuItem {
             y: parent ? (parent.height - height) / 2 : 0
             width: parent ? Math.min(implicitWidth, parent.width - start) : implicitWidth
             text: control.text
+            textFormat: Text.PlainText
             font: control.font
             wrapMode: Text.NoWrap
             elide: Text.ElideRight

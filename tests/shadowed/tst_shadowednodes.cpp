@@ -2,10 +2,12 @@
 #include "shadowedborderrectanglematerial.h"
 #include "shadowedbordertexturematerial.h"
 #include "shadowedrectanglenode.h"
+#include "shadowedrectanglepainter.h"
 #include "shadowedtexturematerial.h"
 #include "shadowedtexturenode.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSGTexture>
 #include <QSGTextureProvider>
 #include <QTest>
@@ -423,6 +425,64 @@ private Q_SLOTS:
 
     // The scene graph keeps one shader per type identity, and the two shader types run
     // different programs.
+    // The software back end's painted shadow is made once per size, corners and shadow: items
+    // made anew each frame find it ready. Each painter paints the same pixels either way.
+    void paintedShadowsAreShared_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<qreal>("shadowSize");
+        QTest::addColumn<QColor>("shadowColor");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("the same shape") << QSizeF(40, 30) << 5.0 << 6.0 << QColor(0, 0, 0, 150) << true;
+        QTest::newRow("another size") << QSizeF(41, 30) << 5.0 << 6.0 << QColor(0, 0, 0, 150) << false;
+        QTest::newRow("other corners") << QSizeF(40, 30) << 4.0 << 6.0 << QColor(0, 0, 0, 150) << false;
+        QTest::newRow("a larger shadow") << QSizeF(40, 30) << 5.0 << 7.0 << QColor(0, 0, 0, 150) << false;
+        QTest::newRow("another colour") << QSizeF(40, 30) << 5.0 << 6.0 << QColor(0, 0, 255, 150) << false;
+    }
+    void paintedShadowsAreShared()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, radius);
+        QFETCH(qreal, shadowSize);
+        QFETCH(QColor, shadowColor);
+        QFETCH(bool, shared);
+        const auto paint = [](ShadowedRectanglePainter &painter, const ShadowedRectangleShape &shape) {
+            QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.translate(20, 20);
+            painter.paint(&p, shape, 1.0);
+            return image;
+        };
+        ShadowedRectangleShape first;
+        first.size = QSizeF(40, 30);
+        first.radius = QVector4D(5, 5, 5, 5);
+        first.color = Qt::white;
+        first.shadowSize = 6;
+        first.shadowOffset = QPointF(1, 2);
+        first.shadowColor = QColor(0, 0, 0, 150);
+        ShadowedRectangleShape second = first;
+        second.size = size;
+        second.radius = QVector4D(radius, radius, radius, radius);
+        second.shadowSize = shadowSize;
+        second.shadowColor = shadowColor;
+
+        ShadowedRectanglePainter a;
+        ShadowedRectanglePainter b;
+        const QImage painted = paint(a, first);
+        QVERIFY(!a.shadowImage().isNull());
+        const QImage other = paint(b, second);
+        QVERIFY(!b.shadowImage().isNull());
+        QCOMPARE(a.shadowImage().cacheKey() == b.shadowImage().cacheKey(), shared);
+        if (shared) {
+            QCOMPARE(other, painted);
+        } else {
+            // What the second paints is its own shape's, as a painter that never saw the first paints it.
+            QVERIFY(other != painted);
+        }
+    }
+
     void typeIdentities()
     {
         QSet<QSGMaterialType *> types;

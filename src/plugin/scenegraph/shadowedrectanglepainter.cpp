@@ -2,11 +2,14 @@
 
 #include "loggingcategory.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace
@@ -164,6 +167,64 @@ bool ShadowedRectanglePainter::acceptable(const ShadowedRectangleShape &shape)
     return false;
 }
 
+namespace
+{
+struct SharedShadowKey {
+    QSizeF size;
+    QVector4D radius;
+    qreal shadowSize;
+    QPointF offset;
+    QRgb colour;
+    qreal ratio;
+    bool operator==(const SharedShadowKey &other) const
+    {
+        return size == other.size && radius == other.radius && shadowSize == other.shadowSize && offset == other.offset
+            && colour == other.colour && ratio == other.ratio;
+    }
+};
+
+struct SharedShadow {
+    QImage image;
+    QPointF origin;
+    QSizeF squeezed;
+};
+
+// The shadows painted lately, for every window: render threads of several windows may look in
+// at once. Few shapes recur in an application, and each image holds only corners and sides.
+class SharedShadows
+{
+public:
+    std::optional<SharedShadow> find(const SharedShadowKey &key)
+    {
+        QMutexLocker locker(&m_mutex);
+        for (const auto &entry : m_entries) {
+            if (entry.first == key) {
+                return entry.second;
+            }
+        }
+        return std::nullopt;
+    }
+    void insert(const SharedShadowKey &key, const SharedShadow &shadow)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_entries.size() >= 64) {
+            m_entries.pop_front();
+        }
+        m_entries.push_back({key, shadow});
+    }
+
+private:
+    QMutex m_mutex;
+    std::deque<std::pair<SharedShadowKey, SharedShadow>> m_entries;
+};
+
+SharedShadows &sharedShadows()
+{
+    static SharedShadows shadows;
+    return shadows;
+}
+}
+
 void ShadowedRectanglePainter::updateShadow(const ShadowedRectangleShape &shape, qreal devicePixelRatio)
 {
     if (!m_shadow.isNull() && m_shadowRatio == devicePixelRatio && m_shadowShape.size == shape.size
@@ -176,8 +237,17 @@ void ShadowedRectanglePainter::updateShadow(const ShadowedRectangleShape &shape,
     m_shadowRatio = devicePixelRatio;
     m_shadow = QImage();
 
+    // Items of the same size, corners and shadow share one image: items made every frame (a
+    // scrolled list, a pushed page) find it made instead of evaluating the shadow again.
     const Normalised n = normalise(shape);
     if (n.shadow <= 0.0 || n.m <= 0.0 || shape.shadowColor.alpha() == 0) {
+        return;
+    }
+    const SharedShadowKey key{shape.size, shape.radius, shape.shadowSize, shape.shadowOffset, shape.shadowColor.rgba(), devicePixelRatio};
+    if (const auto found = sharedShadows().find(key)) {
+        m_shadow = found->image;
+        m_shadowOrigin = found->origin;
+        m_squeezed = found->squeezed;
         return;
     }
     const QRectF painted = paintedRect(shape);
@@ -241,6 +311,7 @@ void ShadowedRectanglePainter::updateShadow(const ShadowedRectangleShape &shape,
         }
     }
     m_shadow = image;
+    sharedShadows().insert(key, {image, m_shadowOrigin, m_squeezed});
 }
 
 void ShadowedRectanglePainter::paint(QPainter *painter, const ShadowedRectangleShape &shape, qreal devicePixelRatio)
