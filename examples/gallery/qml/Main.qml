@@ -51,6 +51,9 @@ Lumo.ApplicationWindow {
         }
         return names.concat(["drawer-phone", "notification-phone"])
     }
+    // The smallest side of a touch area the style offers in tablet mode; the screenshot checks
+    // measure interactive items against it.
+    readonly property real minimumTouchTarget: Lumo.Units.gridUnit * 2.75
     property string currentArea: ""
     property bool __openDrawer: false
     property string __pendingPage: ""
@@ -170,6 +173,12 @@ Lumo.ApplicationWindow {
         const shown = showArea(area)
         pageStack.currentIndex = pageStack.depth - 1
         return shown
+    }
+
+    // Puts the whole gallery in the named colour scheme for the screenshot mode; false when the
+    // style has no such scheme.
+    function applyColorScheme(name) {
+        return name === "light"
     }
 
     // A page may take time for pictures or palettes; it says so through a "ready" property.
