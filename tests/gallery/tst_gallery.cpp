@@ -31,8 +31,8 @@ class TestGallery : public QObject
     static const QHash<QString, QStringList> &knownFindings()
     {
         static const QHash<QString, QStringList> known{
-            {QStringLiteral("home-phone-light"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
-            {QStringLiteral("shell-phone-light"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+            {QStringLiteral("home-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("shell-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("theme-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("theme-desktop-light"), {QStringLiteral("lowContrastTexts")}},
@@ -58,7 +58,7 @@ class TestGallery : public QObject
             {QStringLiteral("mnemonics-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("forms-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("forms-desktop-light"), {QStringLiteral("lowContrastTexts")}},
-            {QStringLiteral("list-phone-light"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+            {QStringLiteral("list-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("list-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("pool-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("pool-desktop-light"), {QStringLiteral("lowContrastTexts")}},
@@ -68,11 +68,11 @@ class TestGallery : public QObject
             {QStringLiteral("dialogs-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("controls-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("controls-desktop-light"), {QStringLiteral("lowContrastTexts")}},
-            {QStringLiteral("listitems-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+            {QStringLiteral("listitems-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("listitems-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("cards-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("cards-desktop-light"), {QStringLiteral("lowContrastTexts")}},
-            {QStringLiteral("navigation-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+            {QStringLiteral("navigation-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("navigation-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("about-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("about-desktop-light"), {QStringLiteral("lowContrastTexts")}},
