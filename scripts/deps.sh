@@ -13,6 +13,8 @@ packages=(
   libqt5opengl5-dev libgl1-mesa-dri libegl-mesa0 libgles2 libegl1 libgl1
   xvfb xauth fonts-dejavu-core adwaita-icon-theme libqt5svg5
   python3
+  # Appearance's test runs a private session bus with a stand-in desktop portal.
+  dbus-daemon
   qdoc-qt5 qhelpgenerator-qt5
   gnome-backgrounds qt5-image-formats-plugins
   clang libclang-rt-14-dev

@@ -1,4 +1,5 @@
 #include "basictheme_p.h"
+#include "appearance.h"
 #include "basicthemedefinition.h"
 #include "basicthemeinstance_p.h"
 #include "platformtheme_p.h"
@@ -7,6 +8,8 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+
+#include <cmath>
 
 namespace Lumorana
 {
@@ -49,7 +52,8 @@ const Member colorSetColors[PlatformTheme::ColorSetCount][5] = {
      &BasicThemeDefinition::headerFocusColor},
 };
 
-// The colours that are the same in every colour set, in the order they are applied.
+// The colours that are the same in every colour set unless the definition gives a colour set its
+// own (the per-set members below), in the order they are applied.
 const struct {
     ColorRole role;
     Member color;
@@ -70,6 +74,88 @@ const struct {
     {PlatformThemeData::PositiveTextColor, &BasicThemeDefinition::positiveTextColor},
     {PlatformThemeData::PositiveBackgroundColor, &BasicThemeDefinition::positiveBackgroundColor},
 };
+
+// The roles a colour set may give its own colour for, and each set's member for them (none for
+// the window set, whose colours are the fixed ones).
+const ColorRole setOwnRoles[] = {
+    PlatformThemeData::DisabledTextColor, PlatformThemeData::LinkColor,        PlatformThemeData::VisitedLinkColor,
+    PlatformThemeData::NegativeTextColor, PlatformThemeData::NeutralTextColor, PlatformThemeData::PositiveTextColor,
+};
+constexpr int setOwnRoleCount = int(sizeof(setOwnRoles) / sizeof(setOwnRoles[0]));
+#define LUMORANA_SET_OWN_MEMBER(prefix, Role) &BasicThemeDefinition::prefix##Role,
+const Member setOwnColors[PlatformTheme::ColorSetCount][setOwnRoleCount] = {
+    {LUMORANA_THEME_DEFINITION_SET_ROLES(LUMORANA_SET_OWN_MEMBER, view)},
+    {},
+    {LUMORANA_THEME_DEFINITION_SET_ROLES(LUMORANA_SET_OWN_MEMBER, button)},
+    {LUMORANA_THEME_DEFINITION_SET_ROLES(LUMORANA_SET_OWN_MEMBER, selection)},
+    {LUMORANA_THEME_DEFINITION_SET_ROLES(LUMORANA_SET_OWN_MEMBER, tooltip)},
+    {LUMORANA_THEME_DEFINITION_SET_ROLES(LUMORANA_SET_OWN_MEMBER, complementary)},
+    {LUMORANA_THEME_DEFINITION_SET_ROLES(LUMORANA_SET_OWN_MEMBER, header)},
+};
+#undef LUMORANA_SET_OWN_MEMBER
+
+// Every role the definition fills, in the order they are applied.
+struct DefinitionColors {
+    std::array<ColorRole, 5 + sizeof(fixedColors) / sizeof(fixedColors[0])> order;
+    std::array<QColor, PlatformThemeData::ColorRoleCount> colors;
+};
+
+// WCAG relative luminance, for the text that goes on an accent.
+qreal luminance(const QColor &color)
+{
+    auto channel = [](qreal c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+// The colours a theme of colour set set takes, untinted: the scheme in effect, the set's own
+// colours where it has them, and the application's accent over the scheme's.
+DefinitionColors definitionColors(const BasicThemeDefinition *definition, int set)
+{
+    const Appearance *appearance = Appearance::self();
+    if (appearance && appearance->isDark() && definition->darkScheme) {
+        definition = definition->darkScheme;
+    }
+    const int row = set >= 0 && set < PlatformTheme::ColorSetCount ? set : PlatformTheme::Window;
+    DefinitionColors result;
+    int next = 0;
+    for (int i = 0; i < 5; ++i) {
+        result.order[next++] = colorSetRoles[i];
+        result.colors[colorSetRoles[i]] = definition->*colorSetColors[row][i];
+    }
+    for (const auto &fixed : fixedColors) {
+        result.order[next++] = fixed.role;
+        result.colors[fixed.role] = definition->*fixed.color;
+    }
+    if (row != PlatformTheme::Window) {
+        for (int i = 0; i < setOwnRoleCount; ++i) {
+            const QColor own = definition->*setOwnColors[row][i];
+            if (own.isValid()) {
+                result.colors[setOwnRoles[i]] = own;
+            }
+        }
+    }
+    const QColor accent = appearance ? appearance->accentColor() : QColor();
+    if (accent.isValid()) {
+        // Whichever of white and near-black reads better on the accent.
+        const QColor nearBlack(0x1b, 0x1b, 0x1b);
+        const qreal l = luminance(accent);
+        const qreal onWhite = 1.05 / (l + 0.05);
+        const qreal onBlack = (l + 0.05) / (luminance(nearBlack) + 0.05);
+        const QColor onAccent = onWhite >= onBlack ? QColor(Qt::white) : nearBlack;
+        result.colors[PlatformThemeData::HighlightColor] = accent;
+        result.colors[PlatformThemeData::HighlightedTextColor] = onAccent;
+        result.colors[PlatformThemeData::FocusColor] = accent;
+        result.colors[PlatformThemeData::HoverColor] = accent;
+        if (row == PlatformTheme::Selection) {
+            result.colors[PlatformThemeData::BackgroundColor] = accent;
+            result.colors[PlatformThemeData::AlternateBackgroundColor] = accent.darker(115);
+            result.colors[PlatformThemeData::TextColor] = onAccent;
+        }
+    }
+    return result;
+}
 
 BasicThemeDefinition *definitionFor(const PlatformTheme *theme)
 {
@@ -103,8 +189,7 @@ void BasicTheme::applyDefinition()
     if (!record || record->owner != this) {
         return;
     }
-    const int set = colorSet();
-    const auto &setColors = colorSetColors[set >= 0 && set < ColorSetCount ? set : Window];
+    const DefinitionColors source = definitionColors(definition, colorSet());
     PlatformThemePrivate *d = PlatformThemePrivate::get(this);
     // No handler runs before the setters below: until then the colour group stays.
     const int group = colorGroup();
@@ -112,18 +197,12 @@ void BasicTheme::applyDefinition()
     // A record filled from the definition before, as a theme is resolved again without a change
     // (a tree taken down moves each item out of it): every setter below would find its value in
     // place. Checking that first costs a fraction of going through them.
-    auto inPlace = [&](ColorRole role, Member member) {
-        return d->hasCustomColor(role) || record->colors[role] == tinted(definition->*member, group);
-    };
     bool unchanged = record->defaultFont == definition->defaultFont && record->smallFont == definition->smallFont;
-    for (int i = 0; i < 5 && unchanged; ++i) {
-        unchanged = inPlace(colorSetRoles[i], setColors[i]);
-    }
-    for (const auto &fixed : fixedColors) {
+    for (const ColorRole role : source.order) {
         if (!unchanged) {
             break;
         }
-        unchanged = inPlace(fixed.role, fixed.color);
+        unchanged = d->hasCustomColor(role) || record->colors[role] == tinted(source.colors[role], group);
     }
     if (unchanged) {
         return;
@@ -132,17 +211,11 @@ void BasicTheme::applyDefinition()
     if (record->watchers.isEmpty()) {
         std::array<QColor, PlatformThemeData::ColorRoleCount> colors;
         quint32 roles = 0;
-        auto take = [&](ColorRole role, Member member) {
+        for (const ColorRole role : source.order) {
             if (!d->hasCustomColor(role)) {
-                colors[role] = tinted(definition->*member, group);
+                colors[role] = tinted(source.colors[role], group);
                 roles |= 1u << role;
             }
-        };
-        for (int i = 0; i < 5; ++i) {
-            take(colorSetRoles[i], setColors[i]);
-        }
-        for (const auto &fixed : fixedColors) {
-            take(fixed.role, fixed.color);
         }
         if (record->fillUnwatched(this, colors, roles, definition->defaultFont, definition->smallFont)) {
             return;
@@ -164,14 +237,11 @@ void BasicTheme::applyDefinition()
         PlatformThemeData *const data;
     } run(record.get());
     // The style setters' own work, called directly: this runs for every theme whose record changes.
-    for (int i = 0; i < 5 && guard; ++i) {
-        d->setStyleColor(colorSetRoles[i], tintedColor(definition->*setColors[i]));
-    }
-    for (const auto &fixed : fixedColors) {
+    for (const ColorRole role : source.order) {
         if (!guard) {
             return;
         }
-        d->setStyleColor(fixed.role, tintedColor(definition->*fixed.color));
+        d->setStyleColor(role, tintedColor(source.colors[role]));
     }
     if (guard) {
         setDefaultFont(definition->defaultFont);

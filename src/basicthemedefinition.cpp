@@ -17,6 +17,9 @@ struct NamedColor {
 const NamedColor namedColors[] = {
 #define LUMORANA_THEME_DEFINITION_ENTRY(name, initial) {#name, &BasicThemeDefinition::name},
     LUMORANA_THEME_DEFINITION_COLORS(LUMORANA_THEME_DEFINITION_ENTRY)
+#define LUMORANA_THEME_DEFINITION_SET_ENTRY(prefix, Role) {#prefix #Role, &BasicThemeDefinition::prefix##Role},
+    LUMORANA_THEME_DEFINITION_SET_COLORS(LUMORANA_THEME_DEFINITION_SET_ENTRY)
+#undef LUMORANA_THEME_DEFINITION_SET_ENTRY
 #undef LUMORANA_THEME_DEFINITION_ENTRY
 };
 }

@@ -62,6 +62,23 @@ class QQuickItem;
     X(headerHoverColor, "#2196F3")                                                                                     \
     X(headerFocusColor, "#93cee9")
 
+// The colours a colour set may give differently from the window's, each falling back to the
+// window's colour of the same role while unset: X(prefix, Role).
+#define LUMORANA_THEME_DEFINITION_SET_ROLES(X, prefix)                                                                 \
+    X(prefix, DisabledTextColor)                                                                                       \
+    X(prefix, LinkColor)                                                                                               \
+    X(prefix, VisitedLinkColor)                                                                                        \
+    X(prefix, NegativeTextColor)                                                                                       \
+    X(prefix, NeutralTextColor)                                                                                        \
+    X(prefix, PositiveTextColor)
+#define LUMORANA_THEME_DEFINITION_SET_COLORS(X)                                                                        \
+    LUMORANA_THEME_DEFINITION_SET_ROLES(X, view)                                                                       \
+    LUMORANA_THEME_DEFINITION_SET_ROLES(X, button)                                                                     \
+    LUMORANA_THEME_DEFINITION_SET_ROLES(X, selection)                                                                  \
+    LUMORANA_THEME_DEFINITION_SET_ROLES(X, tooltip)                                                                    \
+    LUMORANA_THEME_DEFINITION_SET_ROLES(X, complementary)                                                              \
+    LUMORANA_THEME_DEFINITION_SET_ROLES(X, header)
+
 namespace Lumorana
 {
 class PlatformTheme;
@@ -78,6 +95,14 @@ class LUMORANA_EXPORT BasicThemeDefinition : public QObject
     LUMORANA_THEME_DEFINITION_COLORS(LUMORANA_THEME_DEFINITION_PROPERTY)
 #undef LUMORANA_THEME_DEFINITION_PROPERTY
 
+#define LUMORANA_THEME_DEFINITION_SET_PROPERTY(prefix, Role)                                                           \
+    Q_PROPERTY(QColor prefix##Role MEMBER prefix##Role NOTIFY changed REVISION 21 FINAL)
+    LUMORANA_THEME_DEFINITION_SET_COLORS(LUMORANA_THEME_DEFINITION_SET_PROPERTY)
+#undef LUMORANA_THEME_DEFINITION_SET_PROPERTY
+
+    // The dark scheme of the same style, in effect while Appearance.dark is true.
+    Q_PROPERTY(Lumorana::BasicThemeDefinition *darkScheme MEMBER darkScheme NOTIFY changed REVISION 21 FINAL)
+
     Q_PROPERTY(QFont defaultFont MEMBER defaultFont NOTIFY changed FINAL)
     Q_PROPERTY(QFont smallFont MEMBER smallFont NOTIFY changed FINAL)
 
@@ -88,6 +113,13 @@ public:
 #define LUMORANA_THEME_DEFINITION_MEMBER(name, initial) QColor name;
     LUMORANA_THEME_DEFINITION_COLORS(LUMORANA_THEME_DEFINITION_MEMBER)
 #undef LUMORANA_THEME_DEFINITION_MEMBER
+
+#define LUMORANA_THEME_DEFINITION_SET_MEMBER(prefix, Role) QColor prefix##Role;
+    LUMORANA_THEME_DEFINITION_SET_COLORS(LUMORANA_THEME_DEFINITION_SET_MEMBER)
+#undef LUMORANA_THEME_DEFINITION_SET_MEMBER
+
+    // Null when the style has a single scheme.
+    BasicThemeDefinition *darkScheme = nullptr;
 
     QFont defaultFont;
     QFont smallFont;

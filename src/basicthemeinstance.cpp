@@ -1,4 +1,5 @@
 #include "basicthemeinstance_p.h"
+#include "appearance.h"
 #include "basictheme_p.h"
 #include "basicthemedefinition.h"
 #include "compatibilitythemedefinition_p.h"
@@ -15,7 +16,15 @@ namespace Lumorana
 {
 Q_GLOBAL_STATIC(BasicThemeInstance, s_instance)
 
-BasicThemeInstance::BasicThemeInstance() = default;
+BasicThemeInstance::BasicThemeInstance()
+{
+    // The application's scheme and accent re-colour every theme through the same path as a
+    // change of the definition.
+    if (Appearance *appearance = Appearance::self()) {
+        connect(appearance, &Appearance::darkChanged, this, &BasicThemeInstance::applyToWatchers);
+        connect(appearance, &Appearance::accentColorChanged, this, &BasicThemeInstance::applyToWatchers);
+    }
+}
 
 BasicThemeInstance::~BasicThemeInstance()
 {
@@ -85,6 +94,9 @@ BasicThemeDefinition *BasicThemeInstance::themeDefinition(QQmlEngine *engine)
     }
     m_definition = definition;
     connect(m_definition, &BasicThemeDefinition::changed, this, &BasicThemeInstance::applyToWatchers);
+    if (m_definition->darkScheme) {
+        connect(m_definition->darkScheme, &BasicThemeDefinition::changed, this, &BasicThemeInstance::applyToWatchers);
+    }
     // Themes that got the built-in colours in the meantime move over to the real definition.
     if (m_builtInUsed) {
         applyToWatchers();

@@ -1,8 +1,15 @@
 #include "tabletmodewatcher.h"
+#include "environmentflag_p.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QVector>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QInputDevice>
+#else
+#include <QTouchDevice>
+#endif
 
 namespace Lumorana
 {
@@ -26,6 +33,34 @@ public:
 
 namespace
 {
+// A touch screen (not a touch pad) is what could put the machine in tablet use.
+bool hasTouchScreen()
+{
+    // Without a GUI application there is no platform to ask.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return false;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const auto devices = QInputDevice::devices();
+    for (const QInputDevice *device : devices) {
+        if (device->type() == QInputDevice::DeviceType::TouchScreen) {
+            return true;
+        }
+    }
+#else
+    const auto devices = QTouchDevice::devices();
+    for (const QTouchDevice *device : devices) {
+        if (device->type() == QTouchDevice::TouchScreen) {
+            return true;
+        }
+    }
+#endif
+    return false;
+}
+}
+
+namespace
+{
 // Owns the instance until the library is unloaded; null afterwards.
 struct TabletModeWatcherHolder {
     ~TabletModeWatcherHolder()
@@ -45,6 +80,18 @@ TabletModeWatcher::TabletModeWatcher()
     , d(std::make_unique<TabletModeWatcherPrivate>())
 {
     TabletModeChangedEvent::type = static_cast<QEvent::Type>(QEvent::registerEventType());
+#ifndef Q_OS_ANDROID
+    // A desktop session is not in tablet use unless its platform says so, and no desktop
+    // platform Qt runs on reports it: the form stays the desktop's until an integration (or
+    // the user, through LUMORANA_TABLET_MODE) switches it.
+    d->tabletModeAvailable = hasTouchScreen();
+    d->tabletMode = false;
+#endif
+    const int forced = environmentFlag("LUMORANA_TABLET_MODE");
+    if (forced >= 0) {
+        d->tabletMode = forced == 1;
+        d->tabletModeAvailable = d->tabletModeAvailable || d->tabletMode;
+    }
 }
 
 TabletModeWatcher::~TabletModeWatcher() = default;

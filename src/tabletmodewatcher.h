@@ -46,7 +46,8 @@ public:
     // Removes every registration of watcher.
     void removeWatcher(QObject *watcher);
 
-    // For platform integrations that learn the state from the system; the default is tablet use.
+    // For platform integrations that learn the state from the system. The default is tablet use on
+    // Android and the desktop form elsewhere; LUMORANA_TABLET_MODE=0|1 forces either.
     void setTabletModeAvailable(bool available);
     void setTabletMode(bool tablet);
 

@@ -31,6 +31,7 @@
 #include "toolbarlayout.h"
 #include "wheelhandler.h"
 
+#include <appearance.h>
 #include <basicthemedefinition.h>
 #include <lumoranapluginfactory.h>
 #include <platformtheme.h>
@@ -80,6 +81,16 @@ QObject *settingsProvider(QQmlEngine *, QJSEngine *)
     QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
     settings->setStyle(Lumorana::StyleSelector::style());
     return settings;
+}
+
+// Every engine shares the one instance, as the scheme and accent are the application's.
+QObject *appearanceProvider(QQmlEngine *, QJSEngine *)
+{
+    Lumorana::Appearance *appearance = Lumorana::Appearance::self();
+    if (appearance) {
+        QQmlEngine::setObjectOwnership(appearance, QQmlEngine::CppOwnership);
+    }
+    return appearance;
 }
 
 QObject *themeSingletonProvider(QQmlEngine *, QJSEngine *)
@@ -270,6 +281,8 @@ void registerModuleTable(const char *uri)
     registerComponent(uri, "LoadingPlaceholder.qml", 19, "LoadingPlaceholder");
     qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", unparentedProvider<InputMethod>);
     registerComponent(uri, "SelectableLabel.qml", 20, "SelectableLabel");
+    qmlRegisterSingletonType<Lumorana::Appearance>(uri, 2, 21, "Appearance", appearanceProvider);
+    qmlRegisterRevision<Lumorana::BasicThemeDefinition, 21>(uri, 2, 21);
 }
 }
 

@@ -25,6 +25,7 @@ class TestTabletModeWatcher : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Run in the phone form (LUMORANA_TABLET_MODE=1); tst_desktopform covers the desktop's.
     void singleInstanceInTabletMode()
     {
         TabletModeWatcher *watcher = TabletModeWatcher::self();

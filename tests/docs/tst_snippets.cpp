@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -48,7 +49,7 @@ private Q_SLOTS:
         QVERIFY(source.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(source.readAll());
         QCOMPARE(text.count(QLatin1String("//! [0]")), 2);
-        QVERIFY2(text.contains(QLatin1String("import org.zeq.lumorana 2.20 as Lumo")), "examples import the module as Lumo");
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("import org\\.zeq\\.lumorana 2\\.2[01] as Lumo"))), "examples import the module as Lumo");
 
         QStringList warnings;
         {

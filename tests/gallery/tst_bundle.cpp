@@ -421,7 +421,8 @@ private Q_SLOTS:
                           QUrl(QStringLiteral("qrc:/bundletest.qml")));
         QScopedPointer<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
-        QTRY_COMPARE(root->property("highlight").value<QColor>(), QColor(QStringLiteral("#00897b")));
+        // The light scheme's teal, dark enough for white text on it.
+        QTRY_COMPARE(root->property("highlight").value<QColor>(), QColor(QStringLiteral("#00796b")));
         QTRY_COMPARE(root->property("viewBackground").value<QColor>(), QColor(QStringLiteral("#ffffff")));
         QVERIFY2(LumoranaTest::componentWarnings().isEmpty(), qPrintable(LumoranaTest::componentWarnings().join(QLatin1Char('\n'))));
     }

@@ -1,11 +1,13 @@
 #include "settings.h"
 
+#include <environmentflag_p.h>
 #include <processwideinstance_p.h>
 #include <tabletmodewatcher.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -75,7 +77,20 @@ Settings::Settings()
         d->tabletMode = watcher->isTabletMode();
         connect(watcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
     }
+#ifdef Q_OS_ANDROID
     d->mobile = true;
+#else
+    d->mobile = false;
+#endif
+    const int forcedMobile = Lumorana::environmentFlag("LUMORANA_MOBILE");
+    if (forcedMobile >= 0) {
+        d->mobile = forcedMobile == 1;
+    }
+    // Off tablet mode a touch screen may still be used now and then: the application's input
+    // tells when. Only a GUI application has such input.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     d->hasPlatformMenuBar = probePlatformMenuBar();
     d->scrollLines = readScrollLines();
 }
@@ -155,6 +170,25 @@ void Settings::setTransientTouchInput(bool touch)
     if (!d->tabletMode) {
         Q_EMIT hasTransientTouchInputChanged();
     }
+}
+
+bool Settings::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        setTransientTouchInput(true);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        // Touch arrives as synthesized mouse events too; only a real mouse ends touch use.
+        if (static_cast<QMouseEvent *>(event)->source() == Qt::MouseEventNotSynthesized) {
+            setTransientTouchInput(false);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString Settings::style() const

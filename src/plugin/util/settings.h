@@ -43,6 +43,10 @@ public:
     QStringList information() const;
     QVariant applicationWindowIcon() const;
 
+protected:
+    // Watches the application's input for hasTransientTouchInput.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void tabletModeAvailableChanged();
     void tabletModeChanged();
