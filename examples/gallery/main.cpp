@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
                                          QStringLiteral("directory"));
     parser.addOption(screenshots);
     const QCommandLineOption schemes(QStringLiteral("schemes"),
-                                     QStringLiteral("The colour schemes to draw the pages in, comma-separated (default: light)."),
-                                     QStringLiteral("names"), QStringLiteral("light"));
+                                     QStringLiteral("The colour schemes to draw the pages in, comma-separated (default: light,dark)."),
+                                     QStringLiteral("names"), QStringLiteral("light,dark"));
     parser.addOption(schemes);
     parser.process(app);
 

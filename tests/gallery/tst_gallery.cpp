@@ -22,7 +22,7 @@ class TestGallery : public QObject
     // The colour schemes every page is drawn in.
     static QStringList schemes()
     {
-        return {QStringLiteral("light")};
+        return {QStringLiteral("light"), QStringLiteral("dark")};
     }
 
     // Shots whose checks still find entries, each with the lists that are not empty yet: they
@@ -34,7 +34,7 @@ class TestGallery : public QObject
             {QStringLiteral("home-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("shell-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("shell-desktop-light"), {QStringLiteral("lowContrastTexts")}},
-            {QStringLiteral("theme-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("theme-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("theme-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("units-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("units-desktop-light"), {QStringLiteral("lowContrastTexts")}},
@@ -80,6 +80,55 @@ class TestGallery : public QObject
             {QStringLiteral("settings-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("drawer-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("notification-phone-light"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+            {QStringLiteral("home-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("theme-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("theme-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("units-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("units-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("shadows-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shadows-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("icons-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("icons-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("palettes-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("palettes-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("colors-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("colors-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("avatars-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("avatars-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("components-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("components-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("toolbar-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("toolbar-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("wheel-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("wheel-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("mnemonics-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("mnemonics-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("forms-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("forms-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("list-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("list-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("pool-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("pool-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("overlays-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("overlays-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("dialogs-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("dialogs-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("controls-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("controls-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("listitems-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("listitems-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("cards-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("cards-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("navigation-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("navigation-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("about-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("about-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("settings-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("settings-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("drawer-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("notification-phone-dark"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
         };
         return known;
     }

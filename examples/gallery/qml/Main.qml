@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
-import org.zeq.lumorana 2.20 as Lumo
+import org.zeq.lumorana 2.21 as Lumo
 import "pages"
 
 // The gallery as an application: the global drawer lists every area, each area is one route
@@ -178,7 +178,12 @@ Lumo.ApplicationWindow {
     // Puts the whole gallery in the named colour scheme for the screenshot mode; false when the
     // style has no such scheme.
     function applyColorScheme(name) {
-        return name === "light"
+        const schemes = { light: Lumo.Appearance.Light, dark: Lumo.Appearance.Dark }
+        if (schemes[name] === undefined) {
+            return false
+        }
+        Lumo.Appearance.colorScheme = schemes[name]
+        return true
     }
 
     // A page may take time for pictures or palettes; it says so through a "ready" property.
