@@ -63,14 +63,14 @@ T.Control {
     Accessible.onPressAction: if (showClickFeedback) root.clicked()
 
     background: Lumo.ShadowedRectangle {
-        radius: Lumo.Units.smallSpacing * 1.5
+        radius: Private.Style.mediumRadius
         color: Private.Style.stateBackground(Lumo.Theme, root.showClickFeedback && root.pressed,
                                              root.highlighted, root.showClickFeedback && root.hovered)
         border.width: 1
         border.color: Private.Style.borderColor(Lumo.Theme)
-        shadow.size: Lumo.Units.largeSpacing
-        shadow.yOffset: 2
-        shadow.color: Qt.rgba(0, 0, 0, 0.18)
+shadow.size: Private.Style.shadowSize(Private.Style.cardElevation)
+        shadow.yOffset: Private.Style.shadowYOffset(Private.Style.cardElevation)
+        shadow.color: Private.Style.shadowColor(Private.Style.cardElevation)
     }
 
     contentItem: GridLayout {

@@ -80,9 +80,9 @@ T.ItemDelegate {
             active: root.__lifted
             sourceComponent: Lumo.ShadowedRectangle {
                 color: Lumo.Theme.backgroundColor
-                shadow.size: Lumo.Units.largeSpacing * 1.5
-                shadow.yOffset: 2
-                shadow.color: Qt.rgba(0, 0, 0, 0.3)
+shadow.size: Private.Style.shadowSize(Private.Style.drawerElevation)
+                shadow.yOffset: Private.Style.shadowYOffset(Private.Style.drawerElevation)
+                shadow.color: Private.Style.shadowColor(Private.Style.drawerElevation)
             }
         }
         Lumo.Separator {

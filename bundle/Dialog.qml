@@ -122,17 +122,18 @@ T.Dialog {
     }
 
     background: Lumo.ShadowedRectangle {
-        Lumo.Theme.colorSet: Lumo.Theme.Window
+        // The surface of a sheet: a dialog and a sheet stand on the same kind of paper.
+        Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
         color: Lumo.Theme.backgroundColor
-        radius: Lumo.Units.largeSpacing
-        shadow.size: Lumo.Units.gridUnit
-        shadow.yOffset: 2
-        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        radius: Private.Style.largeRadius
+        shadow.size: Private.Style.shadowSize(Private.Style.dialogElevation)
+        shadow.yOffset: Private.Style.shadowYOffset(Private.Style.dialogElevation)
+        shadow.color: Private.Style.shadowColor(Private.Style.dialogElevation)
     }
 
     header: T.Control {
-        Lumo.Theme.colorSet: Lumo.Theme.Window
+        Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
         visible: root.title.length > 0 || root.subtitle.length > 0 || root.showCloseButton
         implicitWidth: visible ? implicitContentWidth + leftPadding + rightPadding : 0
@@ -177,7 +178,7 @@ T.Dialog {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
         Accessible.description: root.subtitle
-        Lumo.Theme.colorSet: Lumo.Theme.Window
+        Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
     }
 
@@ -196,6 +197,9 @@ T.Dialog {
 
         delegate: Private.Button {
             flat: root.flatFooterButtons
+            // The dialog's main action is marked with the accent.
+            highlighted: T.DialogButtonBox.buttonRole === T.DialogButtonBox.AcceptRole
+                         || T.DialogButtonBox.buttonRole === T.DialogButtonBox.YesRole
         }
 
         contentItem: ListView {

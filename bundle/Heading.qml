@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 /*!
     \qmltype Heading
@@ -22,7 +23,7 @@ T.Label {
     */
     property int level: 1
 
-    readonly property var __scales: [1.8, 1.5, 1.3, 1.15, 1.0]
+    readonly property var __scales: Private.Style.headingScales
 
     color: enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
     linkColor: Lumo.Theme.linkColor

@@ -29,9 +29,13 @@ T.Drawer {
 
     /*!
         Whether the handle shows on the edge while the drawer is closed. By default it does on
-        touch screens, for a drawer that can be dragged in.
+        touch screens, for a drawer that can be dragged in, while no header button that opens
+        the drawer is shown: a handle floats over the content, a header button does not.
     */
     property bool handleVisible: interactive && enabled && (Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput)
+                                 && __headerOpeners.length === 0
+    // The header buttons shown that open this drawer.
+    property var __headerOpeners: []
 
     /*!
         The icon of the handle while the drawer is closed: a theme name or a URL.

@@ -104,11 +104,12 @@ T.Popup {
         Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
         color: Lumo.Theme.backgroundColor
-        radius: Lumo.Units.largeSpacing
+        radius: Private.Style.largeRadius
         corners.bottomLeftRadius: root.__wide ? -1 : 0
         corners.bottomRightRadius: root.__wide ? -1 : 0
-        shadow.size: Lumo.Units.gridUnit
-        shadow.color: Qt.rgba(0, 0, 0, 0.25)
+shadow.size: Private.Style.shadowSize(Private.Style.sheetElevation)
+        shadow.yOffset: Private.Style.shadowYOffset(Private.Style.sheetElevation)
+        shadow.color: Private.Style.shadowColor(Private.Style.sheetElevation)
     }
 
     // Positioned by anchors rather than a layout: the sheet's height follows the content's

@@ -95,8 +95,8 @@ Item {
         // Relative to the file that uses this item: Qt 6 no longer resolves a URL when it is set.
         source: Private.Style.resolvedUrl(root.source, root)
         fillMode: Image.PreserveAspectCrop
-        // The texture item draws the image; a software scene graph cannot, so it is shown plainly.
-        visible: shadow.softwareRendering
+        // A cropped picture is larger than the box it fills: only the box is shown.
+        clip: true
         smooth: true
         // No mipmaps: Qt 6 shares one texture between every Image showing the same file and
         // cannot switch its mipmaps once the pixels are uploaded, so a plain Image beside this one
@@ -105,10 +105,22 @@ Item {
         mipmap: false
     }
 
+    // The picture as the fill mode lays it out in the box (cropped, fitted or tiled), as one
+    // texture: the image's own texture is the whole picture, which the outline would stretch.
+    // A software scene graph cannot draw the outline, so the image shows plainly there.
+    ShaderEffectSource {
+        id: framed
+        anchors.fill: parent
+        sourceItem: shadow.softwareRendering ? null : image
+        hideSource: sourceItem !== null
+        visible: false
+        smooth: true
+    }
+
     Lumo.ShadowedTexture {
         id: shadow
         anchors.fill: parent
         color: "transparent"
-        source: image.status === Image.Ready ? image : null
+        source: image.status === Image.Ready && !softwareRendering ? framed : null
     }
 }

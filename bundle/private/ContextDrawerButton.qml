@@ -22,4 +22,11 @@ Private.ToolButton {
     QQC2.ToolTip.visible: hovered
     QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
     onClicked: drawer.open()
+
+    // While shown, the drawer keeps no handle of its own over the content.
+    property var __markedDrawer: null
+    onVisibleChanged: Private.Style.markHeaderOpener(control, drawer, visible)
+    onDrawerChanged: Private.Style.markHeaderOpener(control, drawer, visible)
+    Component.onCompleted: Private.Style.markHeaderOpener(control, drawer, visible)
+    Component.onDestruction: Private.Style.markHeaderOpener(control, null, false)
 }

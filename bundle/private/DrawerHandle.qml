@@ -10,6 +10,8 @@ Private.ToolButton {
 
     property T.Drawer drawer
 
+    objectName: "drawerHandle"
+
     readonly property bool __leading: drawer && drawer.edge === Qt.LeftEdge
     readonly property real __offset: drawer ? drawer.position * drawer.width : 0
 

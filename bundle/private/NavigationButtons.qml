@@ -44,7 +44,13 @@ Row {
         QQC2.ToolTip.visible: hovered
         QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
         onClicked: root.__drawer.open()
+        // While shown, the drawer keeps no handle of its own over the content.
+        property var __markedDrawer: null
+        onVisibleChanged: Private.Style.markHeaderOpener(menu, root.__drawer, visible)
+        Component.onCompleted: Private.Style.markHeaderOpener(menu, root.__drawer, visible)
+        Component.onDestruction: Private.Style.markHeaderOpener(menu, null, false)
     }
+    on__DrawerChanged: Private.Style.markHeaderOpener(menu, __drawer, menu.visible)
     Private.ToolButton {
         id: back
         objectName: "backButton"

@@ -9,7 +9,7 @@ Lumo.ShadowedRectangle {
     color: Lumo.Theme.backgroundColor
     border.width: 1
     border.color: Private.Style.borderColor(Lumo.Theme)
-    shadow.size: Lumo.Units.largeSpacing
-    shadow.color: Qt.rgba(0, 0, 0, 0.2)
-    shadow.yOffset: 2
+    shadow.size: Private.Style.shadowSize(Private.Style.menuElevation)
+    shadow.yOffset: Private.Style.shadowYOffset(Private.Style.menuElevation)
+    shadow.color: Private.Style.shadowColor(Private.Style.menuElevation)
 }

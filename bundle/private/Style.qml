@@ -17,6 +17,65 @@ QtObject {
     readonly property real strongSeparatorAmount: 0.35
     readonly property real messageAmount: 0.12
 
+    // --- Design values: every component reads these instead of numbers of its own ---
+
+    // Elevation: how far a surface stands above what it covers, told by one shadow per level.
+    // Cards rest at 1, menus at 2, drawers and sheets at 3, dialogs at 4; a carried row at 3.
+    readonly property int cardElevation: 1
+    readonly property int menuElevation: 2
+    readonly property int drawerElevation: 3
+    readonly property int sheetElevation: 3
+    readonly property int dialogElevation: 4
+    readonly property var __shadows: [
+        { size: 0, yOffset: 0, alpha: 0 },
+        { size: Lumo.Units.largeSpacing, yOffset: 1, alpha: 0.18 },
+        { size: Lumo.Units.largeSpacing * 1.5, yOffset: 2, alpha: 0.22 },
+        { size: Lumo.Units.gridUnit, yOffset: 3, alpha: 0.26 },
+        { size: Lumo.Units.gridUnit * 1.5, yOffset: 4, alpha: 0.3 }
+    ]
+    function __shadow(level) {
+        return __shadows[Math.max(0, Math.min(__shadows.length - 1, level))]
+    }
+    function shadowSize(level) {
+        return __shadow(level).size
+    }
+    function shadowYOffset(level) {
+        return __shadow(level).yOffset
+    }
+    function shadowColor(level) {
+        return Qt.rgba(0, 0, 0, __shadow(level).alpha)
+    }
+
+    // Corner radii: small for chips, menus and fields, medium for cards and buttons, large for
+    // dialogs and sheets.
+    readonly property real smallRadius: Lumo.Units.smallSpacing
+    readonly property real mediumRadius: Lumo.Units.smallSpacing * 1.5
+    readonly property real largeRadius: Lumo.Units.largeSpacing
+
+    // The type scale: point sizes of headings 1 to 5 as shares of the body font.
+    readonly property var headingScales: [1.8, 1.5, 1.3, 1.15, 1.0]
+
+    // The smallest side of anything a finger taps in tablet mode; rows, buttons, chips and
+    // their close glyphs, field icons and drawer rows offer at least this much touch area. On a
+    // desktop they keep their compact size.
+    readonly property real minimumTouchTarget: Lumo.Units.gridUnit * 2.75
+    function touchSize(compact) {
+        return Lumo.Settings.tabletMode ? Math.max(compact, minimumTouchTarget) : compact
+    }
+
+    // Buttons show an edge against the surface they sit on, at 3:1 at least; a primary button
+    // (a dialog's or a sheet's main action) is filled with the accent.
+    readonly property real controlBorderAmount: 0.55
+    function controlBorderColor(theme) {
+        return mix(theme.backgroundColor, theme.textColor, controlBorderAmount)
+    }
+    function primaryBackground(theme) {
+        return theme.highlightColor
+    }
+    function primaryText(theme) {
+        return theme.highlightedTextColor
+    }
+
     // A window is wide when it has room for more than one column of content.
     readonly property real wideWidth: Lumo.Units.gridUnit * 40
 
@@ -77,6 +136,25 @@ QtObject {
     // Dims what lies under a modal popup.
     function dimColor(theme) {
         return Qt.rgba(0, 0, 0, 0.4)
+    }
+
+    // Tells the drawer a header button opens whether that button is shown: while one is, the
+    // drawer needs no handle floating over the content. The button keeps the drawer it marked in
+    // its __markedDrawer, so a button that now opens another drawer, or none, unmarks the old one.
+    function markHeaderOpener(button, drawer, shown) {
+        function set(target, on) {
+            if (target && target.__headerOpeners !== undefined) {
+                const others = target.__headerOpeners.filter(function(other) { return other !== button })
+                if (on || others.length !== target.__headerOpeners.length) {
+                    target.__headerOpeners = on ? others.concat([button]) : others
+                }
+            }
+        }
+        if (button.__markedDrawer && button.__markedDrawer !== drawer) {
+            set(button.__markedDrawer, false)
+        }
+        set(drawer, shown)
+        button.__markedDrawer = shown ? drawer : null
     }
 
     // The window's own wideScreen when it has one (an application window), else its width.

@@ -105,7 +105,9 @@ T.SwipeDelegate {
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
                              implicitContentHeight + topPadding + bottomPadding,
-                             inlineActions.implicitHeight + topPadding + bottomPadding,
+                             // The inline buttons are as tall as the handle; the layout holding them
+                             // would size itself from this row and loop.
+                             (__inline ? handle.implicitHeight : 0) + topPadding + bottomPadding,
                              // Room for the revealed buttons, taller where they are named.
                              revealedRow.implicitHeight + topInset + bottomInset)
 

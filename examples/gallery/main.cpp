@@ -26,6 +26,10 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Render every page to a PNG in <directory>, then quit."),
                                          QStringLiteral("directory"));
     parser.addOption(screenshots);
+    const QCommandLineOption schemes(QStringLiteral("schemes"),
+                                     QStringLiteral("The colour schemes to draw the pages in, comma-separated (default: light,dark)."),
+                                     QStringLiteral("names"), QStringLiteral("light,dark"));
+    parser.addOption(schemes);
     parser.process(app);
 
     const bool screenshotMode = parser.isSet(screenshots);
@@ -62,7 +66,11 @@ int main(int argc, char *argv[])
     }
 
     if (screenshotMode) {
-        auto shooter = new Screenshooter(window, directory, &app);
+        QStringList shotSchemes = parser.value(schemes).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (shotSchemes.isEmpty()) {
+            shotSchemes << QStringLiteral("light");
+        }
+        auto shooter = new Screenshooter(window, directory, shotSchemes, &app);
         shooter->start();
     }
     return app.exec();

@@ -1,4 +1,7 @@
 #include "screenshooter.h"
+#include "shotchecks.h"
+
+#include <tabletmodewatcher.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -57,10 +60,11 @@ constexpr int minimumSettleSteps = 5;
 constexpr int maximumSettleSteps = 40;
 }
 
-Screenshooter::Screenshooter(QQuickWindow *window, const QDir &directory, QObject *parent)
+Screenshooter::Screenshooter(QQuickWindow *window, const QDir &directory, const QStringList &schemes, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_directory(directory)
+    , m_schemes(schemes)
 {
 }
 
@@ -82,17 +86,43 @@ void Screenshooter::start()
     QTimer::singleShot(0, this, &Screenshooter::showNext);
 }
 
+QString Screenshooter::currentPage() const
+{
+    return m_pages.at(m_index % m_pages.size());
+}
+
+QString Screenshooter::currentScheme() const
+{
+    return m_schemes.at(m_index / m_pages.size());
+}
+
 void Screenshooter::showNext()
 {
     ++m_index;
-    if (m_index >= m_pages.size() || !m_window) {
+    if (m_index >= m_pages.size() * m_schemes.size() || !m_window) {
         finish();
         return;
     }
+    if (m_index % m_pages.size() == 0) {
+        QVariant applied;
+        QMetaObject::invokeMethod(m_window, "applyColorScheme", Q_RETURN_ARG(QVariant, applied), Q_ARG(QVariant, currentScheme()));
+        if (!applied.toBool()) {
+            qWarning().noquote() << "The gallery has no colour scheme" << currentScheme();
+        }
+    }
+    // A phone is used with a finger, a desktop with a mouse: each shot shows the form its
+    // width is made for. The pages of one form are left before the other comes, as an
+    // application's pages are built in the form they show.
+    const bool tablet = currentPage().endsWith(QLatin1String("-phone"));
+    if (tablet != Lumorana::TabletModeWatcher::self()->isTabletMode()) {
+        QVariant home;
+        QMetaObject::invokeMethod(m_window, "showArea", Q_RETURN_ARG(QVariant, home), Q_ARG(QVariant, QStringLiteral("home")));
+        Lumorana::TabletModeWatcher::self()->setTabletMode(tablet);
+    }
     QVariant shown;
-    QMetaObject::invokeMethod(m_window, "showPage", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, m_pages.at(m_index)));
+    QMetaObject::invokeMethod(m_window, "showPage", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, currentPage()));
     if (!shown.toBool()) {
-        qWarning().noquote() << "Gallery page" << m_pages.at(m_index) << "could not be shown";
+        qWarning().noquote() << "Gallery page" << currentPage() << "could not be shown";
     }
     m_waitSteps = 0;
     m_grown = false;
@@ -131,8 +161,10 @@ void Screenshooter::capture()
         }
     }
 
-    const QString name = m_pages.at(m_index);
-    const QString file = m_directory.filePath(QStringLiteral("%1-%2.png").arg(m_index + 1, 2, 10, QLatin1Char('0')).arg(name));
+    const QString name = currentPage();
+    const QString scheme = currentScheme();
+    const QString file = m_directory.filePath(
+        QStringLiteral("%1-%2-%3.png").arg(m_index % m_pages.size() + 1, 2, 10, QLatin1Char('0')).arg(name, scheme));
     const QImage image = m_window->grabWindow();
     const bool saved = !image.isNull() && image.save(file);
     if (!saved) {
@@ -144,12 +176,29 @@ void Screenshooter::capture()
     for (const QString &page : overflowing.toStringList()) {
         qWarning().noquote() << "Page wider than the window:" << page;
     }
+    ShotCheckOptions options;
+    options.checkTouchTargets = Lumorana::TabletModeWatcher::self()->isTabletMode();
+    options.minimumTouchTarget = m_window->property("minimumTouchTarget").toReal();
+    const ShotFindings findings = checkShot(m_window, options);
     const QStringList warnings = takeWarnings();
-    m_clean = m_clean && saved && warnings.isEmpty();
+    const int found = findings.lowContrastTexts.size() + findings.smallTouchTargets.size() + findings.coveredControls.size();
+    m_clean = m_clean && saved && warnings.isEmpty() && found == 0;
     m_report.append(QJsonObject{{QStringLiteral("name"), name},
+                                {QStringLiteral("scheme"), scheme},
+                                {QStringLiteral("tabletMode"), options.checkTouchTargets},
                                 {QStringLiteral("file"), saved ? file : QString()},
-                                {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings)}});
-    QTextStream(stdout) << file << (warnings.isEmpty() ? QString() : QStringLiteral("  (%1 warnings)").arg(warnings.size())) << Qt::endl;
+                                {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings)},
+                                {QStringLiteral("lowContrastTexts"), findings.lowContrastTexts},
+                                {QStringLiteral("smallTouchTargets"), findings.smallTouchTargets},
+                                {QStringLiteral("coveredControls"), findings.coveredControls}});
+    QStringList notes;
+    if (!warnings.isEmpty()) {
+        notes << QStringLiteral("%1 warnings").arg(warnings.size());
+    }
+    if (found > 0) {
+        notes << QStringLiteral("%1 findings").arg(found);
+    }
+    QTextStream(stdout) << file << (notes.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(notes.join(QStringLiteral(", ")))) << Qt::endl;
     showNext();
 }
 
@@ -164,9 +213,14 @@ void Screenshooter::finish()
     report.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_report}}).toJson());
     report.close();
     int clean = 0;
-    for (const QJsonValue &page : qAsConst(m_report)) {
-        clean += page.toObject().value(QStringLiteral("warnings")).toArray().isEmpty() ? 1 : 0;
+    for (const QJsonValue &shot : qAsConst(m_report)) {
+        const QJsonObject object = shot.toObject();
+        bool empty = true;
+        for (const char *list : {"warnings", "lowContrastTexts", "smallTouchTargets", "coveredControls"}) {
+            empty = empty && object.value(QLatin1String(list)).toArray().isEmpty();
+        }
+        clean += empty ? 1 : 0;
     }
-    QTextStream(stdout) << m_report.size() << " pages drawn, " << clean << " clean; report: " << report.fileName() << Qt::endl;
-    QCoreApplication::exit(m_clean && m_index >= m_pages.size() ? 0 : 1);
+    QTextStream(stdout) << m_report.size() << " shots drawn, " << clean << " clean; report: " << report.fileName() << Qt::endl;
+    QCoreApplication::exit(m_clean && m_index >= m_pages.size() * m_schemes.size() ? 0 : 1);
 }

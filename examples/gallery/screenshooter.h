@@ -9,16 +9,18 @@
 
 class QQuickWindow;
 
-// Visits every gallery page in turn, at the width the page's name asks for, grows the window
-// until the whole page fits (scrolled content included), saves what it shows as a PNG, and
-// records the warnings each page produced. Writes "report.json" beside the pictures and quits the
-// application with 0 when every page came up clean, 1 otherwise.
+// Visits every gallery page in turn in each colour scheme asked for, at the width the page's name
+// asks for (a phone's in tablet mode, a desktop's out of it), grows the window until the whole
+// page fits (scrolled content included), saves what it shows as a PNG, and records the warnings
+// each shot produced and what the shot checks found (faint texts, small touch targets, controls
+// under floating ones). Writes "report.json" beside the pictures and quits the application with
+// 0 when every shot came up clean, 1 otherwise.
 class Screenshooter : public QObject
 {
     Q_OBJECT
 
 public:
-    Screenshooter(QQuickWindow *window, const QDir &directory, QObject *parent = nullptr);
+    Screenshooter(QQuickWindow *window, const QDir &directory, const QStringList &schemes, QObject *parent = nullptr);
 
     void start();
 
@@ -27,6 +29,8 @@ public:
 
 private:
     void showNext();
+    QString currentPage() const;
+    QString currentScheme() const;
     void capture();
     void finish();
     bool pageReady() const;
@@ -34,6 +38,8 @@ private:
     QPointer<QQuickWindow> m_window;
     QDir m_directory;
     QStringList m_pages;
+    QStringList m_schemes;
+    // Shots are counted over every scheme: shot n shows page n % pages in scheme n / pages.
     int m_index = -1;
     int m_waitSteps = 0;
     bool m_grown = false;

@@ -19,15 +19,135 @@ class TestGallery : public QObject
     QTemporaryDir m_dir;
     QJsonArray m_pages;
 
+    // The colour schemes every page is drawn in.
+    static QStringList schemes()
+    {
+        return {QStringLiteral("light"), QStringLiteral("dark")};
+    }
+
+    // Shots whose checks still find entries, each with the lists that are not empty yet: they
+    // are expected to fail until their pages are mended, and a mended one that is still listed
+    // fails too, so that the list only shrinks.
+    static const QHash<QString, QStringList> &knownFindings()
+    {
+        static const QHash<QString, QStringList> known{
+            {QStringLiteral("home-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("theme-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("theme-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("units-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("units-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("shadows-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shadows-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("icons-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("icons-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("palettes-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("palettes-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("colors-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("colors-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("avatars-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("avatars-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("components-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("components-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("toolbar-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("toolbar-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("wheel-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("wheel-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("mnemonics-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("mnemonics-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("forms-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("forms-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("list-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("list-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("pool-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("pool-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("overlays-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("overlays-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("dialogs-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("dialogs-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("controls-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("controls-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("listitems-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("listitems-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("cards-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("cards-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("navigation-phone-light"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("navigation-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("about-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("about-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("settings-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("settings-desktop-light"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("drawer-phone-light"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("notification-phone-light"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+            {QStringLiteral("home-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shell-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("theme-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("theme-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("units-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("units-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("shadows-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("shadows-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("icons-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("icons-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("palettes-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("palettes-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("colors-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("colors-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("avatars-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("avatars-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("components-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("components-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("toolbar-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("toolbar-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("wheel-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("wheel-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("mnemonics-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("mnemonics-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("forms-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("forms-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("list-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("list-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("pool-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("pool-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("overlays-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("overlays-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("dialogs-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("dialogs-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("controls-phone-dark"), {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("controls-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("listitems-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("listitems-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("cards-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("cards-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("navigation-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("navigation-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("about-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("about-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("settings-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("settings-desktop-dark"), {QStringLiteral("lowContrastTexts")}},
+            {QStringLiteral("drawer-phone-dark"), {QStringLiteral("smallTouchTargets")}},
+            {QStringLiteral("notification-phone-dark"), {QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}},
+        };
+        return known;
+    }
+
+    static QString shotName(const QJsonObject &shot)
+    {
+        return shot.value(QStringLiteral("name")).toString() + QLatin1Char('-') + shot.value(QStringLiteral("scheme")).toString();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         QProcess gallery;
         gallery.setProcessChannelMode(QProcess::ForwardedChannels);
-        gallery.start(QStringLiteral(LUMORANA_GALLERY_EXECUTABLE), {QStringLiteral("--screenshots"), m_dir.path()});
+        gallery.start(QStringLiteral(LUMORANA_GALLERY_EXECUTABLE),
+                      {QStringLiteral("--screenshots"), m_dir.path(), QStringLiteral("--schemes"), schemes().join(QLatin1Char(','))});
         QVERIFY(gallery.waitForStarted());
-        QVERIFY(gallery.waitForFinished(240000));
+        QVERIFY(gallery.waitForFinished(840000));
         QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
 
         QFile report(m_dir.filePath(QStringLiteral("report.json")));
@@ -82,13 +202,58 @@ private Q_SLOTS:
         QVERIFY(sizes.value(QStringLiteral("list-phone")).height() > 1000);
     }
 
+    // Every page is drawn in every scheme.
+    void everySchemeHasEveryPage()
+    {
+        QHash<QString, QStringList> schemesOfPage;
+        for (const QJsonValue &page : qAsConst(m_pages)) {
+            const QJsonObject object = page.toObject();
+            schemesOfPage[object.value(QStringLiteral("name")).toString()] << object.value(QStringLiteral("scheme")).toString();
+        }
+        QVERIFY(!schemesOfPage.isEmpty());
+        for (auto it = schemesOfPage.constBegin(); it != schemesOfPage.constEnd(); ++it) {
+            QCOMPARE(it.value(), schemes());
+        }
+    }
+
     void page_data()
     {
         QTest::addColumn<QJsonObject>("page");
         for (const QJsonValue &page : qAsConst(m_pages)) {
             const QJsonObject object = page.toObject();
-            QTest::newRow(qPrintable(object.value(QStringLiteral("name")).toString())) << object;
+            QTest::newRow(qPrintable(shotName(object))) << object;
         }
+    }
+
+    // What the shot checks found: texts under their contrast threshold, touch areas under the
+    // minimum in tablet mode, interactive items under a floating control. Each entry names the
+    // item and where it is drawn.
+    void findings_data()
+    {
+        QTest::addColumn<QJsonArray>("entries");
+        QTest::addColumn<bool>("known");
+        for (const QJsonValue &page : qAsConst(m_pages)) {
+            const QJsonObject object = page.toObject();
+            const QString shot = shotName(object);
+            for (const QString &list : {QStringLiteral("lowContrastTexts"), QStringLiteral("smallTouchTargets"), QStringLiteral("coveredControls")}) {
+                QVERIFY2(object.value(list).isArray(), qPrintable(shot + QLatin1String(": no ") + list));
+                QTest::newRow(qPrintable(shot + QLatin1Char(' ') + list)) << object.value(list).toArray() << knownFindings().value(shot).contains(list);
+            }
+        }
+    }
+
+    void findings()
+    {
+        QFETCH(QJsonArray, entries);
+        QFETCH(bool, known);
+        QStringList lines;
+        for (const QJsonValue &entry : qAsConst(entries)) {
+            lines << QString::fromUtf8(QJsonDocument(entry.toObject()).toJson(QJsonDocument::Compact));
+        }
+        if (known) {
+            QEXPECT_FAIL("", "the page is not mended yet", Continue);
+        }
+        QVERIFY2(entries.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     void page()

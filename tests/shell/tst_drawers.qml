@@ -261,6 +261,34 @@ TestCase {
         tryCompare(drawer, "position", 0)
     }
 
+    // A header button that opens a drawer stands in for its floating handle: while the menu or
+    // the context button is shown, neither drawer floats a handle over the content; without the
+    // button the handle comes back where touch is in use.
+    function test_headerButtonReplacesHandle() {
+        const window = createWindow()
+        const drawer = window.globalDrawer
+        const context = window.contextDrawer
+        // A page with actions of its own enables the context drawer.
+        window.pageStack.replace(actionsPage)
+        tryVerify(function() { return context.enabled })
+        const menu = findNamed(window.contentItem, "menuButton")
+        verify(menu && menu.visible)
+        tryVerify(function() { const button = findNamed(window.contentItem, "contextDrawerButton"); return button && button.visible })
+        verify(!drawer.handleVisible)
+        verify(!context.handleVisible)
+        verify(!drawer.handle.visible)
+
+        // No header: nothing else opens the drawers.
+        window.pageStack.globalToolBar.style = Lumo.ApplicationHeaderStyle.None
+        tryVerify(function() { return !menu.visible || menu.Window.window === null })
+        tryCompare(drawer, "handleVisible", Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput)
+        tryCompare(context, "handleVisible", Lumo.Settings.tabletMode || Lumo.Settings.hasTransientTouchInput)
+        window.pageStack.globalToolBar.style = Lumo.ApplicationHeaderStyle.Auto
+        tryVerify(function() { return findNamed(window.contentItem, "menuButton") !== null
+                                     && findNamed(window.contentItem, "menuButton").visible })
+        tryCompare(drawer, "handleVisible", false)
+    }
+
     // An action with children opens them as a sub-level with a back row; a leaf action is
     // triggered, closes the modal drawer and brings the menu back to the top.
     function test_nestedActions() {

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
-import org.zeq.lumorana 2.20 as Lumo
+import org.zeq.lumorana 2.21 as Lumo
 import "pages"
 
 // The gallery as an application: the global drawer lists every area, each area is one route
@@ -52,6 +52,9 @@ Lumo.ApplicationWindow {
         }
         return names.concat(["drawer-phone", "notification-phone"])
     }
+    // The smallest side of a touch area the style offers in tablet mode; the screenshot checks
+    // measure interactive items against it.
+    readonly property real minimumTouchTarget: Lumo.Units.gridUnit * 2.75
     property string currentArea: ""
     property bool __openDrawer: false
     property string __pendingPage: ""
@@ -171,6 +174,17 @@ Lumo.ApplicationWindow {
         const shown = showArea(area)
         pageStack.currentIndex = pageStack.depth - 1
         return shown
+    }
+
+    // Puts the whole gallery in the named colour scheme for the screenshot mode; false when the
+    // style has no such scheme.
+    function applyColorScheme(name) {
+        const schemes = { light: Lumo.Appearance.Light, dark: Lumo.Appearance.Dark }
+        if (schemes[name] === undefined) {
+            return false
+        }
+        Lumo.Appearance.colorScheme = schemes[name]
+        return true
     }
 
     // A page may take time for pictures or palettes; it says so through a "ready" property.

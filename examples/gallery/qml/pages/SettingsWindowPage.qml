@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
-import org.zeq.lumorana 2.20 as Lumo
+import org.zeq.lumorana 2.21 as Lumo
 
 // A settings window with three categories: a sidebar beside the page when there is room, a
 // list that opens each page on narrow windows.
@@ -23,9 +23,19 @@ Lumo.Page {
                         description: qsTr("How the application looks.")
                         Lumo.FormLayout {
                             Layout.fillWidth: true
+                            // The whole application follows the scheme picked here, at once.
                             QQC2.ComboBox {
                                 Lumo.FormData.label: qsTr("Colours:")
-                                model: [qsTr("System"), qsTr("Light"), qsTr("Dark")]
+                                textRole: "text"
+                                valueRole: "scheme"
+                                model: [
+                                    { text: qsTr("System"), scheme: Lumo.Appearance.System },
+                                    { text: qsTr("Light"), scheme: Lumo.Appearance.Light },
+                                    { text: qsTr("Dark"), scheme: Lumo.Appearance.Dark }
+                                ]
+                                currentIndex: indexOfValue(Lumo.Appearance.colorScheme)
+                                Component.onCompleted: currentIndex = Qt.binding(function() { return indexOfValue(Lumo.Appearance.colorScheme) })
+                                onActivated: Lumo.Appearance.colorScheme = currentValue
                             }
                             QQC2.CheckBox {
                                 Lumo.FormData.label: qsTr("Layout:")
