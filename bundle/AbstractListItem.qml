@@ -55,6 +55,17 @@ T.ItemDelegate {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: text
+    // A screen reader's activate command does what a click does.
+    Accessible.onPressAction: __accessibleClick()
+
+    /*! \internal */
+    function __accessibleClick() {
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
 
     contentItem: Lumo.Label {
         text: root.text

@@ -23,6 +23,7 @@ Lumo.BasicListItem {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
+    Accessible.onToggleAction: __accessibleClick()
 
     leading: Private.CheckIndicator {
         checked: root.checked

@@ -26,4 +26,8 @@ T.Label {
     wrapMode: Text.WordWrap
     elide: Text.ElideRight
     onLinkActivated: Qt.openUrlExternally(link)
+    // A screen reader speaks what is shown, not the tags of rich text ("<u>S</u>ave" is "Save").
+    Accessible.name: textFormat === Text.PlainText || text.indexOf("<") < 0 ? text
+        : text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
+              .replace(/&nbsp;/g, "\u00a0").replace(/&amp;/g, "&")
 }

@@ -18,6 +18,9 @@ packages=(
   qdoc-qt5 qhelpgenerator-qt5
   gnome-backgrounds qt5-image-formats-plugins
   clang libclang-rt-14-dev
+  # The real-stack accessibility test: a private session bus, the accessibility bus and its
+  # registry, read through pyatspi; util-linux's setpriv runs the gallery as an unprivileged user.
+  dbus dbus-x11 at-spi2-core python3-pyatspi util-linux x11-utils python3-xlib
   # The Qt 6 build (scripts/test.sh --qt 6): Qt 6.4, its shader compiler and QML modules.
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools
   qt6-declarative-private-dev qt6-shadertools-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins

@@ -222,6 +222,8 @@ ColumnLayout {
         icon.height: Lumo.Units.iconSizes.smallMedium
         Accessible.role: heading ? Accessible.Heading : branch ? Accessible.ButtonMenu : Accessible.MenuItem
         Accessible.name: text
+        // What a screen reader's activate command runs: the row's own click.
+        Accessible.onPressAction: clicked()
         QQC2.ToolTip.text: text
         QQC2.ToolTip.visible: root.iconsOnly && hovered && text.length > 0
         QQC2.ToolTip.delay: Lumo.Units.toolTipDelay

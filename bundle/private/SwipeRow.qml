@@ -113,6 +113,7 @@ T.SwipeDelegate {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: text
+    Accessible.onPressAction: clicked()
 
     swipe.transition: Transition {
         SmoothedAnimation { velocity: 3; easing.type: Easing.InOutCubic; duration: Lumo.Units.longDuration }

@@ -294,6 +294,16 @@ private Q_SLOTS:
                                            << toggle << "probe.checked";
         QTest::newRow("CheckableListItem twice") << 14 << QByteArray("Lumo.CheckableListItem { id: probe; width: 300; label: \"Row\"; checked: true }")
                                                  << int(QAccessible::CheckBox) << toggle << "!probe.checked";
+        // Rows are tab stops: a reader's activate command must reach them as a click does.
+        QTest::newRow("BasicListItem") << 20 << QByteArray("Lumo.BasicListItem { id: probe; width: 300; label: \"Row\"; onClicked: clicks++ }")
+                                       << int(QAccessible::ListItem) << press << "clicks === 1";
+        QTest::newRow("AbstractListItem checkable") << 20 << QByteArray("Lumo.AbstractListItem { id: probe; width: 300; text: \"Row\"; checkable: true; onClicked: clicks++ }")
+                                                    << int(QAccessible::ListItem) << press << "clicks === 1 && probe.checked";
+        QTest::newRow("CheckableListItem row") << 20 << QByteArray("Lumo.CheckableListItem { id: probe; width: 300; label: \"Row\"; onToggled: clicks++ }")
+                                               << int(QAccessible::ListItem) << toggle << "clicks === 1 && probe.checked";
+        QTest::newRow("SwipeListItem") << 20 << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Row\"; onClicked: clicks++\n"
+                                                          " actions: [ Lumo.Action { text: \"Delete\" } ] }")
+                                       << int(QAccessible::ListItem) << press << "clicks === 1";
     }
 
     void actions()
@@ -318,6 +328,8 @@ private Q_SLOTS:
         QCOMPARE(accessible->role(), QAccessible::Role(role));
         QAccessibleActionInterface *actions = accessible->actionInterface();
         QVERIFY(actions);
+        // Offered, so that a reader over AT-SPI sees it, and not only run when asked.
+        QVERIFY2(actions->actionNames().contains(action), qPrintable(actions->actionNames().join(QLatin1Char(','))));
         actions->doAction(action);
         QQmlExpression result(qmlContext(root), root, check);
         QVERIFY2(result.evaluate().toBool(), qPrintable(check));
@@ -326,6 +338,33 @@ private Q_SLOTS:
             QQmlExpression checked(qmlContext(root), root, QStringLiteral("probe.checked"));
             QCOMPARE(bool(accessible->state().checked), checked.evaluate().toBool());
         }
+    }
+
+    // Text speaks as shown: markup is not read out.
+    void textNames_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QByteArray("Lumo.Label { id: probe; text: \"Save <now>\"; textFormat: Text.PlainText }") << "Save <now>";
+        QTest::newRow("styled") << QByteArray("Lumo.Label { id: probe; text: \"<u>S</u>ave\"; textFormat: Text.StyledText }") << "Save";
+        QTest::newRow("rich, entities") << QByteArray("Lumo.Label { id: probe; text: \"<b>Salt</b> &amp; pepper\"; textFormat: Text.RichText }")
+                                        << "Salt & pepper";
+        QTest::newRow("automatic") << QByteArray("Lumo.Label { id: probe; text: \"<i>Save</i> As\" }") << "Save As";
+    }
+
+    void textNames()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, name);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QQuickView view;
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view, document(20, body), QUrl(QStringLiteral("qrc:/accessibletest.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
+        QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 };
 

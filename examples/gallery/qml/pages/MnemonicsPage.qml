@@ -13,6 +13,8 @@ Lumo.ScrollablePage {
     component MnemonicButton: QQC2.Button {
         id: button
         property string label
+        // The name a screen reader reads: the label without its marker.
+        text: label.replace(/&(.)/g, "$1")
         property int controlType: Lumo.MnemonicData.SecondaryControl
         Lumo.MnemonicData.label: label
         Lumo.MnemonicData.controlType: controlType
