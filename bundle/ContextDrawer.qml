@@ -42,7 +42,9 @@ Lumo.OverlayDrawer {
     property QtObject __application: Private.Style.applicationOf(parent)
 
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge
-    enabled: actionList.currentActions.length > 0 || actionList.levels.length > 0
+    // From the actions themselves, not from the rows, which follow them a moment later: a
+    // drawer opened right after its page came must find it has something to show.
+    enabled: actionList.hasShown(actions) || actionList.levels.length > 0
     handleClosedIcon: "overflow-menu"
     padding: 0
     accessibleName: title.length > 0 ? title : qsTr("Actions")

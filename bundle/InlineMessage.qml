@@ -228,24 +228,33 @@ T.Control {
             Layout.topMargin: Math.max(0, Math.round((label.firstLineHeight - height) / 2))
             onClicked: folding.restart()
         }
-        Row {
+        // A view, so that only the buttons in sight are made however many actions there are;
+        // it scrolls sideways when they do not fit.
+        ListView {
             id: actionRow
+            objectName: "inlineMessageActions"
             Layout.row: root.__actionsBelow ? 1 : 0
             Layout.column: root.__actionsBelow ? 1 : 2
+            Layout.columnSpan: root.__actionsBelow ? 3 : 1
             Layout.alignment: root.__actionsBelow ? Qt.AlignRight : Qt.AlignVCenter
-            visible: root.actions.length > 0
+            Layout.preferredWidth: contentWidth
+            Layout.maximumWidth: root.availableWidth - (root.__actionsBelow ? icon.width + parent.columnSpacing : 0)
+            implicitWidth: contentWidth
+            implicitHeight: contentItem.childrenRect.height
+            visible: count > 0
+            orientation: ListView.Horizontal
             spacing: Lumo.Units.smallSpacing
+            interactive: contentWidth > width
+            clip: contentWidth > width
+            boundsBehavior: Flickable.StopAtBounds
+            model: Private.Style.shownActions(shownActions.values)
             Private.ActionSnapshot {
                 id: shownActions
                 source: root.actions
             }
-            Repeater {
-                model: shownActions.values
-                delegate: Private.Button {
-                    action: modelData
-                    visible: modelData.visible !== false
-                    flat: true
-                }
+            delegate: Private.Button {
+                action: modelData
+                flat: true
             }
         }
     }

@@ -52,15 +52,18 @@ ColumnLayout {
     function __children(action) {
         return action && action.children !== undefined ? __list(action.children) : []
     }
-    // Stops at the first child shown: a row asks this of its action whatever its count.
-    function hasChildren(action) {
-        const children = action && action.children !== undefined ? action.children : null
-        for (let i = 0; children && i < children.length; ++i) {
-            if (Private.Style.isShown(children[i])) {
+    // Whether a list has an action shown, at once and whatever its length: it stops at the
+    // first one.
+    function hasShown(list) {
+        for (let i = 0; list && i < list.length; ++i) {
+            if (Private.Style.isShown(list[i])) {
                 return true
             }
         }
         return false
+    }
+    function hasChildren(action) {
+        return hasShown(action && action.children !== undefined ? action.children : null)
     }
     // Whether an action is a section heading: a row that only names the rows after it.
     function isHeading(action) {

@@ -24,6 +24,7 @@ TestCase {
     Component {
         id: windowComponent
         Lumo.ApplicationWindow {
+            id: window
             width: 360
             height: 480
             globalDrawer: Lumo.GlobalDrawer { title: "Application" }
@@ -31,6 +32,11 @@ TestCase {
             initialPage: Component { Lumo.Page { title: "Start" } }
             property Lumo.MenuDialog menu: Lumo.MenuDialog { title: "Choose" }
             property Lumo.Action parentAction: Lumo.Action { text: "Many" }
+            property Lumo.InlineMessage message: Lumo.InlineMessage {
+                parent: window.contentItem
+                width: window.width
+                text: "Choose"
+            }
         }
     }
 
@@ -57,9 +63,10 @@ TestCase {
         }
         return null
     }
-    function actionView(popup) {
-        return findView(popup.contentItem, function(view) {
-            return view.objectName === "menuDialogList" || (view.parent && view.parent.levels !== undefined)
+    function actionView(item) {
+        return findView(item, function(view) {
+            return view.objectName === "menuDialogList" || view.objectName === "inlineMessageActions"
+                   || (view.parent && view.parent.levels !== undefined)
         })
     }
 
@@ -68,7 +75,8 @@ TestCase {
             { tag: "menu dialog", target: "menu" },
             { tag: "global drawer", target: "global" },
             { tag: "global drawer sub-level", target: "sublevel" },
-            { tag: "context drawer", target: "context" }
+            { tag: "context drawer", target: "context" },
+            { tag: "inline message", target: "inline" }
         ]
     }
     function test_tenThousandActions(data) {
@@ -97,10 +105,15 @@ TestCase {
             window.pageStack.currentItem.contextualActions = actions
             tryVerify(function() { return popup.enabled })
             break
+        case "inline":
+            window.message.actions = actions
+            break
         }
-        popup.open()
-        tryVerify(function() { return popup.opened }, 10000)
-        const view = actionView(popup)
+        if (popup) {
+            popup.open()
+            tryVerify(function() { return popup.opened }, 10000)
+        }
+        const view = actionView(popup ? popup.contentItem : window.message)
         verify(view, "a view of the actions")
         if (data.target === "sublevel") {
             compare(view.count, 1)
@@ -113,13 +126,23 @@ TestCase {
         tryVerify(function() { return view.itemAtIndex(0) !== null })
         verify(view.contentItem.children.length < 200, view.contentItem.children.length + " rows made")
 
-        view.positionViewAtIndex(count - 1, ListView.End)
-        tryVerify(function() { return view.itemAtIndex(count - 1) !== null })
+        // Asked again until it holds: the view sizes the rows it has not made by those it has.
+        const inSight = function() {
+            view.positionViewAtIndex(count - 1, ListView.End)
+            const row = view.itemAtIndex(count - 1)
+            if (!row) {
+                return false
+            }
+            const at = row.mapToItem(view, 0, 0)
+            return at.y + row.height <= view.height + 1 && at.x + row.width <= view.width + 1
+        }
+        tryVerify(inSight, 5000, "the last row in sight")
         const last = view.itemAtIndex(count - 1)
-        tryVerify(function() { return last.mapToItem(view, 0, 0).y + last.height <= view.height + 1 })
         verify(view.contentItem.children.length < 200, view.contentItem.children.length + " rows made")
         mouseClick(last)
         compare(triggeredIndex, count - 1)
-        tryVerify(function() { return !popup.visible }, 10000)
+        if (popup) {
+            tryVerify(function() { return !popup.visible }, 10000)
+        }
     }
 }

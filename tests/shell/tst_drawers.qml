@@ -547,6 +547,14 @@ TestCase {
         tryVerify(function() { return !drawer.enabled })
         drawer.open()
         tryVerify(function() { return !drawer.visible && !drawer.drawerOpen }, 1000, "nothing to show, nothing opens")
+
+        // Opened at once after a page with actions comes, it opens and lists them.
+        row.push(actionsPage)
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        tryVerify(function() { return rowTexts(drawer).join() === "Rename,Delete" })
+        wait(50)
+        verify(drawer.drawerOpen, "and stays open")
     }
 
     // Every header the row shows offers the button that opens the context drawer, so that
