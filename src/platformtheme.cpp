@@ -28,13 +28,55 @@ using ColorRole = PlatformThemeData::ColorRole;
 
 namespace
 {
-// Items inherit along the visual tree only; other objects along the object tree.
+// Items inherit along the visual tree, and the window is the root of it: its root item inherits
+// from the window's own theme. A popup's item lies in the window's overlay, but inherits from the
+// popup, and the popup from the item it belongs to: its parent item, or, for a popup placed on
+// the overlay itself (drawers), the object that declares it. Other objects inherit along the
+// object tree.
 QObject *themeParent(QObject *object)
 {
     if (auto item = qobject_cast<QQuickItem *>(object)) {
-        return item->parentItem();
+        if (QQuickItem *parentItem = item->parentItem()) {
+            QObject *owner = item->parent();
+            if (owner && owner->inherits("QQuickPopup") && parentItem->inherits("QQuickOverlay")) {
+                return owner;
+            }
+            return parentItem;
+        }
+        QQuickWindow *window = item->window();
+        return window && window->contentItem() == item ? window : nullptr;
+    }
+    if (object->inherits("QQuickPopup")) {
+        auto parentItem = object->property("parent").value<QQuickItem *>();
+        if (parentItem && (!parentItem->inherits("QQuickOverlay") || !object->parent())) {
+            return parentItem;
+        }
     }
     return object->parent();
+}
+
+// The colours an application sets once for a tree: they reach the themes below that keep a
+// record of their own, for their colour set or because they do not inherit.
+bool isAccentRole(int role)
+{
+    return role == PlatformThemeData::HighlightColor || role == PlatformThemeData::HighlightedTextColor
+        || role == PlatformThemeData::FocusColor || role == PlatformThemeData::HoverColor;
+}
+
+// How many accent colours QML set on live themes: while none is, resolving skips the walk up.
+int s_accentOverrides = 0;
+
+// A theme that goes takes its accent colours with it.
+void forgetAccentOverrides(const std::unordered_map<int, QColor> *colors)
+{
+    if (!colors) {
+        return;
+    }
+    for (const auto &entry : *colors) {
+        if (isAccentRole(entry.first)) {
+            --s_accentOverrides;
+        }
+    }
 }
 
 // The item signals that re-resolve a theme, as method indices for connecting by index.
@@ -195,6 +237,9 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
         if (it != customColors->end() && it->second == color && data && data->owner != q) {
             return;
         }
+        if (it == customColors->end() && isAccentRole(role)) {
+            ++s_accentOverrides;
+        }
         (*customColors)[role] = color;
     } else {
         auto it = customColors->find(role);
@@ -202,6 +247,14 @@ void PlatformThemePrivate::setCustomColor(ColorRole role, const QColor &color)
             return;
         }
         customColors->erase(it);
+        if (isAccentRole(role)) {
+            --s_accentOverrides;
+        }
+    }
+    // The themes below with records of their own take the accent in their next resolution.
+    if (isAccentRole(role) && !testFlag(RefreshPendingFlag)) {
+        setFlag(RefreshPendingFlag, true);
+        defer(Deferred::RefreshDescendants);
     }
     if (data) {
         // The record notifies its watchers, whose QML may destroy this theme before the signal is
@@ -292,6 +345,12 @@ void PlatformThemePrivate::resolveData()
                 continue;
             }
             themedSeen = true;
+            // A window shares its record with what is in its own colour set; an item that asks
+            // for another one (pages are in the View set) keeps a record of its own, and takes
+            // only the window's accents (resolveInheritedColors).
+            if (qobject_cast<QQuickWindow *>(candidate) && parentTheme->colorSet() != field(ColorSetShift)) {
+                break;
+            }
             if (parentTheme->d->ownsData()) {
                 owner = parentTheme;
                 break;
@@ -301,6 +360,8 @@ void PlatformThemePrivate::resolveData()
     watchUnthemedAncestors(unthemed);
 
     if (owner) {
+        // The owner's record holds the accents from above already.
+        inheritedColors.reset();
         if (data == owner->d->data) {
             return;
         }
@@ -325,6 +386,10 @@ void PlatformThemePrivate::resolveData()
 
     // Each colour notifies the watchers, whose QML may destroy this theme between two colours.
     LocalGuard guard(this);
+    resolveInheritedColors();
+    if (!guard) {
+        return;
+    }
     if (customColors) {
         // Copied: a handler reached through the events may change the custom colours.
         const auto custom = *customColors;
@@ -336,6 +401,61 @@ void PlatformThemePrivate::resolveData()
         }
     }
     adoptData(oldData);
+}
+
+void PlatformThemePrivate::resolveInheritedColors()
+{
+    // Nearest first: the themes up to and including the first one that owns its record, whose
+    // own inherited colours stand for everything above it.
+    std::unordered_map<int, QColor> inherited;
+    QObject *attachee = q->parent();
+    if (s_accentOverrides > 0 && attachee) {
+        auto take = [&inherited](const std::unordered_map<int, QColor> *colors) {
+            if (!colors) {
+                return;
+            }
+            for (const auto &entry : *colors) {
+                if (isAccentRole(entry.first)) {
+                    inherited.emplace(entry.first, entry.second);
+                }
+            }
+        };
+        for (QObject *candidate = themeParent(attachee); candidate; candidate = themeParent(candidate)) {
+            PlatformTheme *theme = PlatformTheme::findAttached(candidate);
+            if (!theme) {
+                continue;
+            }
+            take(theme->d->customColors.get());
+            if (theme->d->ownsData()) {
+                take(theme->d->inheritedColors.get());
+                break;
+            }
+        }
+    }
+    const std::unique_ptr<std::unordered_map<int, QColor>> previous = std::move(inheritedColors);
+    if (!inherited.empty()) {
+        inheritedColors = std::make_unique<std::unordered_map<int, QColor>>(inherited);
+    }
+    LocalGuard guard(this);
+    for (const auto &entry : inherited) {
+        if (!(customColors && customColors->count(entry.first))) {
+            data->setColor(q, ColorRole(entry.first), entry.second);
+            if (!guard) {
+                return;
+            }
+        }
+    }
+    // An accent no longer set above: transparent hands the role back to the style, as a reset does.
+    if (previous) {
+        for (const auto &entry : *previous) {
+            if (!inherited.count(entry.first) && !(customColors && customColors->count(entry.first))) {
+                data->setColor(q, ColorRole(entry.first), QColor(Qt::transparent));
+                if (!guard) {
+                    return;
+                }
+            }
+        }
+    }
 }
 
 void PlatformThemePrivate::watchUnthemedAncestors(const QVarLengthArray<QQuickItem *, 4> &chain)
@@ -431,6 +551,7 @@ PlatformTheme::~PlatformTheme()
 {
     noteThemeDestroyed(this);
     d->releaseLocalGuards();
+    forgetAccentOverrides(d->customColors.get());
     const bool colorsPending = d->testFlag(PlatformThemePrivate::ColorsChangedPendingFlag);
     const bool refreshPending = d->testFlag(PlatformThemePrivate::RefreshPendingFlag);
     if (colorsPending || refreshPending) {

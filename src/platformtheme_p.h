@@ -82,9 +82,10 @@ public:
     }
 
     QColor color(ColorRole role) const;
+    // Set from QML on this theme, or an accent set on an ancestor (see inheritedColors).
     bool hasCustomColor(ColorRole role) const
     {
-        return customColors && customColors->count(role);
+        return (customColors && customColors->count(role)) || (inheritedColors && inheritedColors->count(role));
     }
     void setStyleColor(ColorRole role, const QColor &color)
     {
@@ -149,6 +150,10 @@ public:
     LocalGuard *localGuards = nullptr;
     // Created on the first colour set from QML: most themes never get one.
     std::unique_ptr<std::unordered_map<int, QColor>> customColors;
+    // The accent colours QML set on an ancestor, for a theme with a record of its own (another
+    // colour set, or not inheriting): an accent set once on a window reaches every component.
+    std::unique_ptr<std::unordered_map<int, QColor>> inheritedColors;
+    void resolveInheritedColors();
     // Parent changes of the unthemed items between the attachee and the nearest themed ancestor:
     // moving such a container changes where this theme inherits from, and nothing else tells it.
     struct AncestorWatch {
