@@ -221,6 +221,37 @@ Item {
             verify(!control.checked)
         }
 
+        function test_touchTaps() {
+            toggle.checked = false
+            let touch = touchEvent(button)
+            touch.press(0, button).commit()
+            touch.release(0, button).commit()
+            compare(clickSpy.count, 1)
+            touch = touchEvent(toggle)
+            touch.press(0, toggle).commit()
+            touch.release(0, toggle).commit()
+            verify(toggle.checked)
+        }
+
+        // Right to left, the indicator of a check box and of a switch sits after the text, on the
+        // right, and the text ends where it begins.
+        function test_mirroredIndicators_data() {
+            return [
+                { tag: "CheckBox", control: check },
+                { tag: "Switch", control: toggle },
+                { tag: "RadioButton", control: radio },
+            ]
+        }
+        function test_mirroredIndicators(data) {
+            const control = data.control
+            verify(control.indicator.x < control.width / 2)
+            control.LayoutMirroring.enabled = true
+            verify(control.indicator.x > control.width / 2 - control.indicator.width)
+            compare(control.indicator.x + control.indicator.width, control.width - control.rightPadding)
+            compare(control.contentItem.rightPadding, control.indicator.width + control.spacing)
+            control.LayoutMirroring.enabled = false
+        }
+
         function test_tristateCheckBox() {
             check.tristate = true
             check.checkState = Qt.Unchecked
