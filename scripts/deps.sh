@@ -30,6 +30,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev-tools qt6-image-formats-plugins libqt6opengl6-dev
   # Only the shadow benchmark's peer scene, which draws with Qt 6's port of the graphical effects.
   qml6-module-qt5compat-graphicaleffects
+  # Profiles of the benchmarks (valgrind --tool=callgrind, see README).
+  valgrind
 )
 
 missing=()

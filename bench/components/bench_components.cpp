@@ -192,6 +192,10 @@ public:
     // Heap bytes per instance while the instances are shown.
     double memory()
     {
+        // What earlier rounds let go is freed first, so that neither side's figure is lowered by
+        // memory the other gave back while it was measured.
+        m_frame.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         malloc_trim(0);
         const qint64 before = LumoranaBench::heapInUse();
         std::unique_ptr<QQuickItem> root = create(m_held);
@@ -283,7 +287,9 @@ private Q_SLOTS:
                                                                LumoranaBench::rounds() * 5);
         LumoranaBench::reportPair(QStringLiteral("%1, %2 created to a frame (%3)").arg(QString::fromLatin1(p.name)).arg(createdPerFrame).arg(style()),
                                   ours, theirs, QStringLiteral("ms"));
-        const auto [ourBytes, theirBytes] = LumoranaBench::interleaved([&] { return project.memory(); }, [&] { return peer.memory(); });
+        // The heap figure wavers more than the time: never fewer than five rounds.
+        const auto [ourBytes, theirBytes] = LumoranaBench::interleaved([&] { return project.memory(); }, [&] { return peer.memory(); },
+                                                                       std::max(5, LumoranaBench::rounds()));
         LumoranaBench::reportPair(QStringLiteral("%1, memory per instance (%2)").arg(QString::fromLatin1(p.name), style()), ourBytes,
                                   theirBytes, QStringLiteral("bytes"));
         // Counted apart, untimed: counting costs the side that makes more objects more.

@@ -29,6 +29,8 @@ Row {
 
     spacing: 0
 
+    property Component __buttonComponent: null
+
     on__ShownChanged: __makeButtons()
     Component.onCompleted: __makeButtons()
 
@@ -64,7 +66,12 @@ Row {
                 }
             }
             if (!button && __shown.indexOf(listed[i]) >= 0) {
-                button = buttonComponent.createObject(root, { action: listed[i] })
+                // The button's component is looked up by the first button a row makes: a side
+                // without actions holds none.
+                if (!__buttonComponent) {
+                    __buttonComponent = Qt.createComponent("FieldButton.qml")
+                }
+                button = __buttonComponent.createObject(root, { action: listed[i], row: root })
             }
             if (button) {
                 ordered.push(button)
@@ -81,24 +88,6 @@ Row {
                 ordered[i].parent = null
                 ordered[i].parent = root
             }
-        }
-    }
-
-    Component {
-        id: buttonComponent
-        Private.ToolButton {
-            id: button
-            visible: action !== null && action.visible !== false
-            display: T.AbstractButton.IconOnly
-            focusPolicy: Qt.TabFocus
-            padding: Lumo.Units.smallSpacing
-            icon.width: Lumo.Units.iconSizes.small
-            icon.height: Lumo.Units.iconSizes.small
-            icon.color: action && action.iconColor !== undefined && action.iconColor.a > 0 ? action.iconColor : Lumo.Theme.disabledTextColor
-            implicitWidth: root.buttonSize
-            implicitHeight: implicitWidth
-            Accessible.name: action ? action.text : ""
-            Accessible.description: action && action.tooltip !== undefined ? action.tooltip : ""
         }
     }
 }
