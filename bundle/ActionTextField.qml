@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "private" as Private
@@ -14,12 +13,13 @@ import "private" as Private
 
     \l leftActions and \l rightActions appear as icons at the start and end of the field
     (swapped right to left); hidden actions take no room. The text keeps clear of them, and
-    the field stays as wide as a plain TextField in the same layout. \l focusSequence gives
+    the field stays as wide as a plain TextField of the module's Qt Quick Controls style in the
+    same layout, and looks the same whichever style the application picked. \l focusSequence gives
     the field a shortcut that puts the keyboard focus into it.
 
     \snippet ActionTextField.qml 0
 */
-QQC2.TextField {
+Private.TextField {
     id: root
 
     /*! Actions shown as icons at the start of the field. */
@@ -34,11 +34,6 @@ QQC2.TextField {
     /*! \internal Room kept between the text and the field's edge or its actions. */
     readonly property real __sidePadding: Lumo.Units.smallSpacing * 2
 
-    selectByMouse: true
-    color: Lumo.Theme.textColor
-    placeholderTextColor: Lumo.Theme.disabledTextColor
-    selectionColor: Lumo.Theme.highlightColor
-    selectedTextColor: Lumo.Theme.highlightedTextColor
 
     // The hint names the field; its text is its value.
     Accessible.name: placeholderText

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 /*!
     \qmltype ActionToolBar
@@ -46,7 +47,7 @@ Lumo.ToolBarLayout {
     heightMode: Lumo.ToolBarLayout.ConstrainIfLarger
 
     fullDelegate: Component {
-        QQC2.ToolButton {
+        Private.ToolButton {
             readonly property QtObject lumoAction: Lumo.ToolBarLayout.action
             action: lumoAction instanceof QQC2.Action ? lumoAction : null
             display: root.display
@@ -58,7 +59,7 @@ Lumo.ToolBarLayout {
     }
 
     iconDelegate: Component {
-        QQC2.ToolButton {
+        Private.ToolButton {
             readonly property QtObject lumoAction: Lumo.ToolBarLayout.action
             action: lumoAction instanceof QQC2.Action ? lumoAction : null
             display: QQC2.AbstractButton.IconOnly
@@ -70,7 +71,7 @@ Lumo.ToolBarLayout {
     }
 
     moreButton: Component {
-        QQC2.ToolButton {
+        Private.ToolButton {
             id: more
             icon.name: "overflow-menu"
             display: QQC2.AbstractButton.IconOnly
@@ -82,14 +83,14 @@ Lumo.ToolBarLayout {
             QQC2.ToolTip.visible: hovered
             QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
 
-            QQC2.Menu {
+            Private.Menu {
                 id: menu
                 y: more.height
                 x: more.width - width
 
                 Instantiator {
                     model: root.hiddenActions
-                    delegate: QQC2.MenuItem {
+                    delegate: Private.MenuItem {
                         action: modelData instanceof QQC2.Action ? modelData : null
                         visible: modelData && modelData.visible !== false
                         height: visible ? implicitHeight : 0

@@ -108,7 +108,7 @@ T.Control {
             sourceSize.width: width * Screen.devicePixelRatio
             sourceSize.height: height * Screen.devicePixelRatio
         }
-        QQC2.Label {
+        Lumo.Label {
             anchors.fill: parent
             visible: !root.__showImage && root.__showInitials
             text: Lumo.NameUtils.initialsFromString(root.name)

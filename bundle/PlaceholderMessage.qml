@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 /*!
     \qmltype PlaceholderMessage
@@ -63,7 +64,7 @@ ColumnLayout {
         color: Lumo.Theme.disabledTextColor
         visible: text.length > 0
     }
-    QQC2.Button {
+    Private.Button {
         Layout.alignment: Qt.AlignHCenter
         visible: root.helpfulAction !== null && root.helpfulAction.visible !== false
         action: root.helpfulAction instanceof QQC2.Action ? root.helpfulAction : null
