@@ -95,6 +95,40 @@ TestCase {
         }
     }
 
+    Component {
+        id: focusedItemWindowComponent
+        Lumo.ApplicationWindow {
+            property alias mine: mine
+            property bool scope: false
+            property int presses: 0
+            width: 360
+            height: 480
+            initialPage: pageComponent
+            Loader {
+                id: mine
+                focus: true
+                sourceComponent: scope ? scopeComponent : itemComponent
+                Component {
+                    id: itemComponent
+                    Item {
+                        focus: true
+                        Keys.onPressed: ++presses
+                    }
+                }
+                Component {
+                    id: scopeComponent
+                    FocusScope {
+                        focus: true
+                        Item {
+                            focus: true
+                            Keys.onPressed: ++presses
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // The first shown item under item that matches; what is hidden hides its children too.
     function findShown(item, matches) {
         if (!item || !item.visible) {
@@ -410,6 +444,37 @@ TestCase {
         compare(page.implicitWidth, expected().width)
         compare(page.implicitHeight, expected().height)
         verify(page.implicitHeight >= data.height, "the page grows with its content")
+    }
+
+    // The application's own item declared with focus keeps it, as in Qt's ApplicationWindow:
+    // its keys work, also after a push, while a row with nothing else focused gives the focus to
+    // its current page.
+    function test_applicationItemKeepsTheFocus_data() {
+        return [
+            { tag: "item", scope: false, push: false },
+            { tag: "focus scope", scope: true, push: false },
+            { tag: "item, after a push", scope: false, push: true }
+        ]
+    }
+    function test_applicationItemKeepsTheFocus(data) {
+        const window = createTemporaryObject(focusedItemWindowComponent, null, { scope: data.scope })
+        verify(window)
+        window.show()
+        window.requestActivate()
+        tryVerify(function() { return window.active })
+        if (data.push) {
+            window.pageStack.push(pageComponent)
+            compare(window.pageStack.depth, 2)
+        }
+        tryVerify(function() { return window.mine.item !== null && window.mine.activeFocus }, 2000, "the item keeps the focus")
+        verify(!window.pageStack.currentItem.activeFocus)
+        keyClick(Qt.Key_A)
+        compare(window.presses, 1)
+    }
+    function test_pushedPageTakesTheFocus() {
+        const window = createWindow(360)
+        const page = window.pageStack.push(pageComponent)
+        tryVerify(function() { return page.activeFocus }, 2000, "the page pushed into a row without other focus has it")
     }
 
     // The toolbar header shows the page's left, main and right actions, then its list, then
