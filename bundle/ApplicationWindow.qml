@@ -36,6 +36,7 @@ Lumo.AbstractApplicationWindow {
             leftMargin: root.__leftPush
             rightMargin: root.__rightPush
         }
-        focus: true
+        // No focus of its own: an item of the application declared with focus keeps it, and
+        // otherwise the row gives the focus to the page it shows.
     }
 }

@@ -19,6 +19,9 @@ import "private" as Private
     title bar out; elsewhere (alone, or with the row's style \c ApplicationHeaderStyle.None) it
     draws its title bar itself.
 
+    As with Qt's page, the implicit size follows the content: its implicit size with the
+    paddings, and the title bar and footer when they are shown.
+
     \snippet Page.qml 0
 */
 T.Page {
@@ -101,8 +104,14 @@ T.Page {
 
     Lumo.Theme.colorSet: Lumo.Theme.View
     padding: Lumo.Units.largeSpacing
-    implicitWidth: Lumo.Units.gridUnit * 20
-    implicitHeight: Lumo.Units.gridUnit * 20
+    // As Qt's page: the content's implicit size, its paddings, and the header and footer shown.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            implicitHeaderWidth, implicitFooterWidth)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding
+                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
     palette: Private.Style.palette(Lumo.Theme)
     Accessible.role: Accessible.PageTab
     Accessible.name: title
@@ -112,14 +121,18 @@ T.Page {
     }
 
     header: T.ToolBar {
-        visible: root.showTitleBar && !root.__rowHasHeader
+        // Whether the page draws its title bar, whether the page is on show or not yet.
+        readonly property bool __shown: root.showTitleBar && !root.__rowHasHeader
+        visible: __shown
         Lumo.Theme.colorSet: Lumo.Theme.Header
         Lumo.Theme.inherit: false
         palette: Private.Style.palette(Lumo.Theme)
         leftPadding: Lumo.Units.largeSpacing
         rightPadding: Lumo.Units.smallSpacing
-        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
-        implicitHeight: Math.max(Lumo.Units.gridUnit * 2.5, contentItem.implicitHeight + topPadding + bottomPadding)
+        // A hidden title bar takes no room in the page's implicit size.
+        implicitWidth: __shown ? Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                          implicitContentWidth + leftPadding + rightPadding) : 0
+        implicitHeight: __shown ? Math.max(Lumo.Units.gridUnit * 2.5, contentItem.implicitHeight + topPadding + bottomPadding) : 0
         background: Rectangle {
             id: headerBackground
             color: Lumo.Theme.backgroundColor

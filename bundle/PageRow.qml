@@ -31,7 +31,7 @@ import "private" as Private
 
     \snippet PageRow.qml 0
 */
-Item {
+FocusScope {
     id: root
 
     /*!
@@ -143,7 +143,8 @@ Item {
 
     implicitWidth: view.columnWidth
     implicitHeight: Lumo.Units.gridUnit * 20
-    focus: true
+    // A focus scope without focus of its own: the focus its view hands to a new page stays
+    // inside, and an item beside the row that has the focus keeps it.
     Accessible.role: Accessible.Pane
     Accessible.name: currentItem && currentItem.title !== undefined ? currentItem.title : ""
 

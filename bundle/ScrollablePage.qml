@@ -18,6 +18,9 @@ import org.zeq.lumorana 2.20 as Lumo
     common page of a list: the view fills the page from edge to edge and scrolls by itself,
     making only the delegates in sight, and it is the page's \l flickable.
 
+    Its implicit size is fixed (20 grid units square), unlike a plain Page's: the content
+    takes the page's width and scrolls, so it does not give the page a size.
+
     \snippet ScrollablePage.qml 0
 */
 Lumo.Page {
@@ -40,6 +43,11 @@ Lumo.Page {
                                         ? column.children[0] : null
 
     padding: 0
+    // Unlike a plain page, the size does not follow the content: the content is laid out to
+    // the page's width and scrolls, so it cannot give the page a size of its own (as the
+    // columns of a row change width with their pages, it would lay out again and again).
+    implicitWidth: Lumo.Units.gridUnit * 20
+    implicitHeight: Lumo.Units.gridUnit * 20
 
     // A view scrolls itself: it fills the page, and the page's own flickable stays still.
     function __fitContent() {

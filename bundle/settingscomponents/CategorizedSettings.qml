@@ -15,6 +15,12 @@ import "../private" as Private
     narrow one only the list is shown, and choosing a category pushes its page over it, with a
     button back to the list. Put it in a window of its own or in a page.
 
+    It has one header at most: the title bars of its own pages in a window of its own (the
+    list's and, beside it on a wide window, the category's), and on a narrow window, once a
+    category is open, the bar with the way back, named after the category, in their place.
+    Inside a page, whose header already names it, the list and the category pages draw no
+    title bar. It never adds a header of a page row with menu or navigation buttons.
+
     \snippet CategorizedSettings.qml 0
 */
 Item {
@@ -61,6 +67,20 @@ Item {
     readonly property alias __categoryList: categoryList
     property int __currentIndex: -1
     property Item __currentPage: null
+    /*! \internal Inside a page, whose header already names the settings. */
+    property bool __inPage: false
+
+    function __findEnclosingPage() {
+        for (let item = parent; item; item = item.parent) {
+            // A Lumo page: a page with the title bar switch and the row it stands in.
+            if (item.showTitleBar !== undefined && item.isCurrentPage !== undefined) {
+                __inPage = true
+                return
+            }
+        }
+        __inPage = false
+    }
+    onParentChanged: __findEnclosingPage()
 
     /*!
         Opens the category at \a index: its page replaces the open one. Returns the page, or
@@ -106,6 +126,9 @@ Item {
         const page = component.createObject(null, action.initialProperties || {})
         if (!page) {
             console.warn("CategorizedSettings: cannot create the page of", action.text + ":", component.errorString())
+        } else if (page.showTitleBar !== undefined) {
+            // On a narrow window the back bar names the page; inside a page the page's header.
+            page.showTitleBar = Qt.binding(function() { return root.wideMode && !root.__inPage })
         }
         return page
     }
@@ -153,6 +176,7 @@ Item {
         }
     }
     Component.onCompleted: {
+        __findEnclosingPage()
         __showList()
         if (wideMode && actions.length > 0) {
             openCategory(0)
@@ -182,7 +206,7 @@ Item {
                 anchors.left: parent ? parent.left : undefined
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 icon.name: mirrored ? "go-next" : "go-previous"
-                text: root.title
+                text: root.currentPage && root.currentPage.title ? root.currentPage.title : root.title
                 Accessible.name: qsTr("Back to %1").arg(root.title)
                 onClicked: root.backToCategories()
             }
@@ -199,6 +223,9 @@ Item {
         }
         defaultColumnWidth: root.sidebarWidth
         columnResizeMode: root.wideMode ? Lumo.ColumnView.FixedColumns : Lumo.ColumnView.SingleColumn
+        // The pages' own title bars and the back bar head the settings: a header of the row
+        // would add a second one, with the application's menu button again.
+        globalToolBar.style: Lumo.ApplicationHeaderStyle.None
 
         Keys.onEscapePressed: event => event.accepted = root.__goBack()
         Keys.onBackPressed: event => event.accepted = root.__goBack()
@@ -208,6 +235,7 @@ Item {
         id: listPage
         title: root.title
         padding: 0
+        showTitleBar: !root.__inPage
 
         ListView {
             id: categoryList

@@ -1083,6 +1083,41 @@ private Q_SLOTS:
         QTRY_VERIFY(!createdGuard);
     }
 
+    // A page made by JavaScript as a child of the view belongs to the view as well: deleted
+    // once it has left, unless it joined again before the view came to rest.
+    void childPagesMadeByJavaScript_data()
+    {
+        QTest::addColumn<bool>("joinsAgain");
+        QTest::newRow("removed") << false;
+        QTest::newRow("removed and added again") << true;
+    }
+    void childPagesMadeByJavaScript()
+    {
+        QFETCH(bool, joinsAgain);
+        Scene scene("view.qml");
+        QVERIFY(scene.isValid());
+        QVariant made;
+        QMetaObject::invokeMethod(scene.window.rootObject(), "createChildPage", Q_RETURN_ARG(QVariant, made),
+                                  Q_ARG(QVariant, QStringLiteral("child")));
+        QPointer<QQuickItem> page = made.value<QQuickItem *>();
+        QVERIFY(page);
+        QCOMPARE(scene.names(), QStringList({"child"}));
+        QCOMPARE(scene.removeItem(QVariant::fromValue<QObject *>(page.data())), page.data());
+        QCOMPARE(scene.count(), 0);
+        if (joinsAgain) {
+            scene.addItem(page);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!joinsAgain) {
+            QTRY_VERIFY(!page);
+            return;
+        }
+        QVERIFY(page);
+        QCOMPARE(scene.names(), QStringList({"child"}));
+        QVERIFY(page->isVisible());
+    }
+
     void destroyedColumnLeavesNoTrace()
     {
         Scene scene("view.qml");

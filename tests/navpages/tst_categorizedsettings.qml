@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
+import QtQuick.Templates 2.15 as T
 import QtTest 1.15
 import org.zeq.lumorana 2.20 as Lumo
 
@@ -48,6 +49,27 @@ Item {
     Component {
         id: sceneSettingsComponent
         Settings {}
+    }
+
+    // The settings in a page of an application with a global drawer, as on a phone.
+    Component {
+        id: applicationComponent
+        Lumo.ApplicationWindow {
+            property Item settings: pageStack.currentItem ? pageStack.currentItem.settings : null
+            width: 360
+            height: 600
+            globalDrawer: Lumo.GlobalDrawer {
+                actions: [ Lumo.Action { text: "Elsewhere" } ]
+            }
+            initialPage: Lumo.Page {
+                property alias settings: inPage
+                title: "Preferences"
+                padding: 0
+                Settings {
+                    id: inPage
+                }
+            }
+        }
     }
 
     TestCase {
@@ -168,6 +190,67 @@ Item {
             keyClick(Qt.Key_Back)
             tryCompare(row, "depth", 1)
             compare(settings.currentIndex, -1)
+        }
+
+        // The shown items under item that match; what is hidden or flat hides its children too.
+        function shownItems(item, matches) {
+            if (!item || !item.visible || item.height <= 0) {
+                return []
+            }
+            let found = matches(item) ? [item] : []
+            for (let i = 0; i < item.children.length; ++i) {
+                found = found.concat(shownItems(item.children[i], matches))
+            }
+            return found
+        }
+        // Headers in sight: the pages a narrow row has slid away stay shown beside the window.
+        function headers(window) {
+            return shownItems(window.contentItem, function(item) {
+                if (!(item instanceof T.ToolBar)) {
+                    return false
+                }
+                const place = item.mapToItem(window.contentItem, 0, 0)
+                return place.x < window.width && place.x + item.width > 0
+            })
+        }
+        function menuButtons(window) {
+            return shownItems(window.contentItem, function(item) { return item.objectName === "menuButton" })
+        }
+
+        // On a phone the settings add no header of a page row: in a page, the page's header
+        // is the only one over the list, and the back bar is added once a category is open;
+        // in a window of their own, the list's title bar, or the back bar in its place.
+        function test_oneHeader_data() {
+            return [
+                { tag: "in a page", inPage: true, listHeaders: 1, categoryHeaders: 2, menus: 1 },
+                { tag: "in a window of their own", inPage: false, listHeaders: 1, categoryHeaders: 1, menus: 0 }
+            ]
+        }
+        function test_oneHeader(data) {
+            let window = null
+            if (data.inPage) {
+                window = createTemporaryObject(applicationComponent, null)
+                verify(window)
+                window.show()
+                verify(waitForRendering(window.contentItem))
+            } else {
+                window = createWindow(360)
+            }
+            tryVerify(function() { return window.settings !== null })
+            const settings = window.settings
+            compare(settings.wideMode, false)
+            tryVerify(function() { return headers(window).length === data.listHeaders }, 5000, "headers over the list")
+            compare(menuButtons(window).length, data.menus)
+
+            mouseClick(categoryItem(settings, 0))
+            tryCompare(settings.__pageRow, "currentIndex", 1)
+            tryVerify(function() { return headers(window).length === data.categoryHeaders }, 5000, "headers over a category")
+            compare(menuButtons(window).length, data.menus)
+            // The back bar names the open category.
+            const back = shownItems(window.contentItem, function(item) {
+                return item instanceof T.AbstractButton && item.text === "General page"
+            })
+            compare(back.length, 1)
         }
 
         // Growing the window from narrow to wide opens a category beside the sidebar.

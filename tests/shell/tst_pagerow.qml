@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.zeq.lumorana 2.20 as Lumo
 
@@ -70,6 +71,59 @@ TestCase {
                     height: 40
                     color: index % 2 ? "#0000ff" : "#ff0000"
                     Component.onCompleted: listPage.made += 1
+                }
+            }
+        }
+    }
+
+    Component {
+        id: sizedPageComponent
+        Window {
+            property alias page: page
+            property alias block: block
+            width: 400
+            height: 400
+            visible: true
+            Lumo.Page {
+                id: page
+                Rectangle {
+                    id: block
+                    implicitWidth: 100
+                    implicitHeight: 50
+                }
+            }
+        }
+    }
+
+    Component {
+        id: focusedItemWindowComponent
+        Lumo.ApplicationWindow {
+            property alias mine: mine
+            property bool scope: false
+            property int presses: 0
+            width: 360
+            height: 480
+            initialPage: pageComponent
+            Loader {
+                id: mine
+                focus: true
+                sourceComponent: scope ? scopeComponent : itemComponent
+                Component {
+                    id: itemComponent
+                    Item {
+                        focus: true
+                        Keys.onPressed: ++presses
+                    }
+                }
+                Component {
+                    id: scopeComponent
+                    FocusScope {
+                        focus: true
+                        Item {
+                            focus: true
+                            Keys.onPressed: ++presses
+                        }
+                    }
                 }
             }
         }
@@ -359,6 +413,68 @@ TestCase {
         verify(list.contentY > 0, "the list scrolls")
         verify(list.itemAtIndex(500) !== null)
         verify(page.made < 100, "only the rows in sight are made: " + page.made)
+    }
+
+    // A page's implicit size follows its content, its paddings and the title bar it shows, as
+    // Qt's page does, also when the content changes size later.
+    function test_pageImplicitSizeFollowsContent_data() {
+        return [
+            { tag: "without title bar", titleBar: false, width: 100, height: 50 },
+            { tag: "with title bar", titleBar: true, width: 100, height: 50 },
+            { tag: "wide content", titleBar: false, width: 900, height: 20 },
+            { tag: "tall content", titleBar: true, width: 30, height: 1200 }
+        ]
+    }
+    function test_pageImplicitSizeFollowsContent(data) {
+        const window = createTemporaryObject(sizedPageComponent, testCase)
+        verify(window)
+        const page = window.page
+        page.showTitleBar = data.titleBar
+        const expected = function() {
+            const header = data.titleBar ? page.header.implicitHeight + page.spacing : 0
+            return { width: Math.max(window.block.implicitWidth + page.leftPadding + page.rightPadding,
+                                     data.titleBar ? page.header.implicitWidth : 0),
+                     height: window.block.implicitHeight + page.topPadding + page.bottomPadding + header }
+        }
+        compare(page.header.implicitHeight > 0, data.titleBar)
+        compare(page.implicitWidth, expected().width)
+        compare(page.implicitHeight, expected().height)
+        window.block.implicitWidth = data.width
+        window.block.implicitHeight = data.height
+        compare(page.implicitWidth, expected().width)
+        compare(page.implicitHeight, expected().height)
+        verify(page.implicitHeight >= data.height, "the page grows with its content")
+    }
+
+    // The application's own item declared with focus keeps it, as in Qt's ApplicationWindow:
+    // its keys work, also after a push, while a row with nothing else focused gives the focus to
+    // its current page.
+    function test_applicationItemKeepsTheFocus_data() {
+        return [
+            { tag: "item", scope: false, push: false },
+            { tag: "focus scope", scope: true, push: false },
+            { tag: "item, after a push", scope: false, push: true }
+        ]
+    }
+    function test_applicationItemKeepsTheFocus(data) {
+        const window = createTemporaryObject(focusedItemWindowComponent, null, { scope: data.scope })
+        verify(window)
+        window.show()
+        window.requestActivate()
+        tryVerify(function() { return window.active })
+        if (data.push) {
+            window.pageStack.push(pageComponent)
+            compare(window.pageStack.depth, 2)
+        }
+        tryVerify(function() { return window.mine.item !== null && window.mine.activeFocus }, 2000, "the item keeps the focus")
+        verify(!window.pageStack.currentItem.activeFocus)
+        keyClick(Qt.Key_A)
+        compare(window.presses, 1)
+    }
+    function test_pushedPageTakesTheFocus() {
+        const window = createWindow(360)
+        const page = window.pageStack.push(pageComponent)
+        tryVerify(function() { return page.activeFocus }, 2000, "the page pushed into a row without other focus has it")
     }
 
     // The toolbar header shows the page's left, main and right actions, then its list, then

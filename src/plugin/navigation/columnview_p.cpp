@@ -74,10 +74,31 @@ void ColumnViewPrivate::deliver(const Pending &pending)
         break;
     case ItemStep::Focus:
         if (item) {
-            item->forceActiveFocus();
+            // The new current column takes the focus unless an item outside the view holds it
+            // (the application's own item declared with focus: true, say); then it gets the
+            // focus within the row only, and has it once the view has it again.
+            if (focusHeldOutside()) {
+                item->setFocus(true);
+            } else {
+                item->forceActiveFocus();
+            }
         }
         break;
     }
+}
+
+bool ColumnViewPrivate::focusHeldOutside() const
+{
+    for (QQuickItem *scope = q->parentItem(); scope; scope = scope->parentItem()) {
+        if (!scope->isFocusScope()) {
+            continue;
+        }
+        QQuickItem *held = scope->scopedFocusItem();
+        if (held && held != q && !held->isAncestorOf(q) && !q->isAncestorOf(held)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ColumnViewPrivate::queue(Pending pending)

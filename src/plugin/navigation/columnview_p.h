@@ -65,6 +65,8 @@ public:
     void notifyRemoved(QQuickItem *item);
     // Focus moves with the notifications: handlers of focus changes are QML code too.
     void focusLater(QQuickItem *item);
+    // Whether an item outside the view holds the focus in a focus scope around the view.
+    bool focusHeldOutside() const;
 
     // Layout of the row.
     // A pass from the given column on when the ones before it are as the last pass left them.

@@ -15,6 +15,11 @@ Item {
         return pageComponent.createObject(null, {objectName: name, implicitWidth: implicitW === undefined ? 0 : implicitW})
     }
 
+    // A page made as a child of the view, which adds it while it is made.
+    function createChildPage(name) {
+        return pageComponent.createObject(view, {objectName: name})
+    }
+
     // Assigns the view's contentChildren as application code does.
     function assignColumns(items) {
         view.contentChildren = items
