@@ -80,7 +80,12 @@ Item {
         }
         __inPage = false
     }
-    onParentChanged: __findEnclosingPage()
+    onParentChanged: {
+        // Also called while the settings go with their parent, when the file's names are gone.
+        if (root) {
+            root.__findEnclosingPage()
+        }
+    }
 
     /*!
         Opens the category at \a index: its page replaces the open one. Returns the page, or
