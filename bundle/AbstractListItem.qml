@@ -50,7 +50,7 @@ T.ItemDelegate {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     // A finger needs a taller target than a pointer.
-    implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
+    implicitHeight: Math.max(Private.Style.rowHeight,
                              implicitContentHeight + topPadding + bottomPadding)
 
     Accessible.role: Accessible.ListItem

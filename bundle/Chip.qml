@@ -37,7 +37,8 @@ Lumo.AbstractChip {
         Lumo.Label {
             Layout.fillWidth: true
             text: root.text
-            color: root.__accent
+            // The checked chip's background and icon carry the accent; its text stays readable.
+            color: Lumo.Theme.textColor
             wrapMode: Text.NoWrap
         }
         Private.ToolButton {

@@ -120,7 +120,7 @@ Lumo.Dialog {
                         visible: row.detail.length > 0
                         text: row.detail
                         wrapMode: Text.NoWrap
-                        color: Lumo.Theme.disabledTextColor
+                        color: Private.Style.secondaryTextColor(Lumo.Theme)
                         font: Lumo.Theme.smallFont
                     }
                 }

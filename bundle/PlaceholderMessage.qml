@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "private" as Private
 
 /*!
     \qmltype PlaceholderMessage
@@ -42,7 +43,7 @@ ColumnLayout {
         implicitHeight: implicitWidth
         source: root.iconName
         isMask: true
-        color: Lumo.Theme.disabledTextColor
+        color: Private.Style.secondaryTextColor(Lumo.Theme)
     }
     Lumo.Heading {
         Layout.fillWidth: true
@@ -51,7 +52,7 @@ ColumnLayout {
         level: 2
         text: root.text
         horizontalAlignment: Text.AlignHCenter
-        color: Lumo.Theme.disabledTextColor
+        color: Private.Style.secondaryTextColor(Lumo.Theme)
         visible: text.length > 0
     }
     Lumo.Label {
@@ -60,7 +61,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         text: root.explanation
         horizontalAlignment: Text.AlignHCenter
-        color: Lumo.Theme.disabledTextColor
+        color: Private.Style.secondaryTextColor(Lumo.Theme)
         visible: text.length > 0
     }
     QQC2.Button {

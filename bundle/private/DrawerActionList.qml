@@ -117,7 +117,7 @@ ColumnLayout {
         property bool branch: false
         implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                 implicitContentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(Lumo.Units.gridUnit * 2, implicitContentHeight + topPadding + bottomPadding)
+        implicitHeight: Math.max(Private.Style.touchSize(Lumo.Units.gridUnit * 2), implicitContentHeight + topPadding + bottomPadding)
         padding: Lumo.Units.smallSpacing
         leftPadding: Lumo.Units.largeSpacing
         rightPadding: Lumo.Units.largeSpacing
