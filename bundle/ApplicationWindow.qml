@@ -35,6 +35,7 @@ Lumo.AbstractApplicationWindow {
             fill: parent
             leftMargin: root.__leftPush
             rightMargin: root.__rightPush
+            bottomMargin: root.__notificationRoom
         }
         focus: true
     }
