@@ -79,7 +79,7 @@ T.ItemDelegate {
             active: root.__lifted
             sourceComponent: Lumo.ShadowedRectangle {
                 color: Lumo.Theme.backgroundColor
-shadow.size: Private.Style.shadowSize(Private.Style.drawerElevation)
+                shadow.size: Private.Style.shadowSize(Private.Style.drawerElevation)
                 shadow.yOffset: Private.Style.shadowYOffset(Private.Style.drawerElevation)
                 shadow.color: Private.Style.shadowColor(Private.Style.drawerElevation)
             }

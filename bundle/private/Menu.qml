@@ -34,7 +34,7 @@ T.Menu {
         color: Lumo.Theme.backgroundColor
         border.width: 1
         border.color: Private.Style.borderColor(Lumo.Theme)
-shadow.size: Private.Style.shadowSize(Private.Style.menuElevation)
+        shadow.size: Private.Style.shadowSize(Private.Style.menuElevation)
         shadow.yOffset: Private.Style.shadowYOffset(Private.Style.menuElevation)
         shadow.color: Private.Style.shadowColor(Private.Style.menuElevation)
     }

@@ -25,9 +25,9 @@ class TestGallery : public QObject
         return {QStringLiteral("light"), QStringLiteral("dark")};
     }
 
-    // Shots whose checks still find entries, each with the lists that are not empty yet: they
-    // are expected to fail until their pages are mended, and a mended one that is still listed
-    // fails too, so that the list only shrinks.
+    // Shots whose checks still find entries on Qt 5 or Qt 6, each with the lists that are not
+    // empty yet: they are expected to fail until their pages are mended. Any other shot fails on
+    // its first entry, so the list can only shrink.
     static const QHash<QString, QStringList> &knownFindings()
     {
         static const QHash<QString, QStringList> known{
@@ -192,7 +192,8 @@ private Q_SLOTS:
         for (const QJsonValue &entry : qAsConst(entries)) {
             lines << QString::fromUtf8(QJsonDocument(entry.toObject()).toJson(QJsonDocument::Compact));
         }
-        if (known) {
+        // A listed shot may already be clean on one Qt major and not on the other.
+        if (known && !entries.isEmpty()) {
             QEXPECT_FAIL("", "the page is not mended yet", Continue);
         }
         QVERIFY2(entries.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
