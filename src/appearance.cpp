@@ -90,7 +90,9 @@ int AppearancePrivate::readPortal()
     if (!bus.isConnected()) {
         return -1;
     }
-    // Followed live from here on, whichever of the calls below answers.
+    // Followed live from here on, whichever of the calls below answers. Qt 6 relays a variant
+    // argument only of a registered type.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
     // ReadOne is the current call; portals older than it only know Read.

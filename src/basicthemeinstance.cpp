@@ -112,14 +112,16 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
         path = QLatin1Char(':') + url.path();
     }
 
+    // The file cannot be compiled without an engine; ask again once a theme has one. Until then
+    // every theme asks: only whether the file exists, as opening a bundled one unpacks it.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const bool exists = file.exists();
+    if (exists && !engine) {
+        return nullptr;
+    }
+    if (!exists || !file.open(QIODevice::ReadOnly)) {
         qCDebug(LumoranaLog) << "No Theme file found, using default Basic theme";
         return new BasicThemeDefinition;
-    }
-    // The file cannot be compiled without an engine; ask again once a theme has one.
-    if (!engine) {
-        return nullptr;
     }
 
     // Theme files written as singletons still load; the pragma line becomes an empty line so that

@@ -37,8 +37,10 @@ QObject *themeParent(QObject *object)
 {
     if (auto item = qobject_cast<QQuickItem *>(object)) {
         if (QQuickItem *parentItem = item->parentItem()) {
+            // Most items are the object children of their visual parent: no name to compare.
             QObject *owner = item->parent();
-            if (owner && owner->inherits("QQuickPopup") && parentItem->inherits("QQuickOverlay")) {
+            if (owner && owner != parentItem && !qobject_cast<QQuickItem *>(owner) && owner->inherits("QQuickPopup")
+                && parentItem->inherits("QQuickOverlay")) {
                 return owner;
             }
             return parentItem;

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -96,6 +97,45 @@ private Q_SLOTS:
         m_root.reset(component.create());
         QVERIFY2(m_root, qPrintable(component.errorString()));
         QVERIFY(theme("Header"));
+    }
+
+    // Appearance and the definitions' dark scheme come with 2.21; 2.20 does not see them.
+    void moduleVersion_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("Appearance") << QByteArray("QtObject { property int scheme: Lumo.Appearance.Dark }");
+        QTest::newRow("darkScheme") << QByteArray("Lumo.BasicThemeDefinition { darkScheme: Lumo.BasicThemeDefinition {} }");
+        QTest::newRow("a colour set's link") << QByteArray("Lumo.BasicThemeDefinition { viewLinkColor: \"red\" }");
+    }
+
+    void moduleVersion()
+    {
+        QFETCH(QByteArray, body);
+        auto load = [this, &body](int minor, QQmlComponent &component) {
+            component.setData("import QtQml 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(minor) + " as Lumo\n" + body,
+                              QUrl(QStringLiteral("version.qml")));
+        };
+        QQmlComponent current(&m_engine);
+        load(21, current);
+        QScopedPointer<QObject> object(current.create());
+        QVERIFY2(object, qPrintable(current.errorString()));
+        const bool readsScheme = object->property("scheme").isValid();
+        if (readsScheme) {
+            QCOMPARE(object->property("scheme").toInt(), int(Appearance::Dark));
+        }
+
+        QQmlComponent older(&m_engine);
+        load(20, older);
+        // A property the older module lacks does not compile; a type it lacks is undefined.
+        if (!readsScheme) {
+            QVERIFY(older.isError());
+            return;
+        }
+        QVERIFY2(older.isReady(), qPrintable(older.errorString()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("TypeError: Cannot read property 'Dark' of undefined")));
+        QScopedPointer<QObject> old(older.create());
+        QVERIFY(old);
+        QCOMPARE(old->property("scheme").toInt(), 0);
     }
 
     void cleanup()

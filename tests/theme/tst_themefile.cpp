@@ -3,6 +3,7 @@
 #include <messagecatcher.h>
 #include <testpackage.h>
 
+#include <appearance.h>
 #include <platformtheme.h>
 
 #include <QCoreApplication>
@@ -326,6 +327,15 @@ private Q_SLOTS:
         const QIcon icon = scenario.tree->property("icon").value<QIcon>();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(4, 4).toImage().pixelColor(1, 1), QColor(Qt::red));
+
+        // The application's scheme and accent choose among the default style's colours: a style
+        // plugin's own stay.
+        Lumorana::Appearance::self()->setColorScheme(Lumorana::Appearance::Dark);
+        Lumorana::Appearance::self()->setAccentColor(QColor(Qt::magenta));
+        QCoreApplication::processEvents();
+        QCOMPARE(rootTheme->textColor(), QColor("#abcdef"));
+        QCOMPARE(rootTheme->backgroundColor(), QColor("#fedcba"));
+        QVERIFY(rootTheme->highlightColor() != QColor(Qt::magenta));
     }
 
     void stylePluginWithoutTheme()

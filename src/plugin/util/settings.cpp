@@ -174,19 +174,29 @@ void Settings::setTransientTouchInput(bool touch)
 
 bool Settings::eventFilter(QObject *watched, QEvent *event)
 {
+    bool touch = d->transientTouchInput;
     switch (event->type()) {
     case QEvent::TouchBegin:
-        setTransientTouchInput(true);
+        touch = true;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
         // Touch arrives as synthesized mouse events too; only a real mouse ends touch use.
         if (static_cast<QMouseEvent *>(event)->source() == Qt::MouseEventNotSynthesized) {
-            setTransientTouchInput(false);
+            touch = false;
         }
         break;
     default:
         break;
+    }
+    // After the event: the form it switches may rebuild the very items the event is delivered to.
+    if (touch != d->transientTouchInput) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, touch] {
+                setTransientTouchInput(touch);
+            },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

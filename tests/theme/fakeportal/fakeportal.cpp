@@ -69,6 +69,8 @@ public Q_SLOTS:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Qt 6 relays a signal's variant argument only of a registered type.
+    qRegisterMetaType<QDBusVariant>();
     const bool withoutReadOne = app.arguments().contains(QStringLiteral("--without-read-one"));
     OldSettings *settings = withoutReadOne ? new OldSettings : new Settings;
     settings->setParent(&app);
