@@ -134,6 +134,12 @@ QtObject {
     function secondaryTextColor(theme) {
         return mix(theme.textColor, theme.backgroundColor, secondaryTextAmount)
     }
+    // Text in the accent (a checked tab's label): the accent drawn towards the text colour, so
+    // that it still holds 4.5:1 on the surface while it reads as the accent.
+    readonly property real accentTextAmount: 0.3
+    function accentTextColor(theme) {
+        return mix(theme.highlightColor, theme.textColor, accentTextAmount)
+    }
     function borderColor(theme) {
         return mix(theme.backgroundColor, theme.textColor, borderAmount)
     }

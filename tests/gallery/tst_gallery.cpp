@@ -49,8 +49,6 @@ class TestGallery : public QObject
             {QStringLiteral("controls-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("listitems-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("cards-phone-light"), {QStringLiteral("smallTouchTargets")}},
-            {QStringLiteral("navigation-phone-light"), {QStringLiteral("lowContrastTexts")}},
-            {QStringLiteral("navigation-desktop-light"), {QStringLiteral("lowContrastTexts")}},
             {QStringLiteral("about-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("notification-phone-light"), {QStringLiteral("smallTouchTargets")}},
             {QStringLiteral("shell-phone-dark"), {QStringLiteral("smallTouchTargets")}},
