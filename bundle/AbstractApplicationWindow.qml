@@ -113,6 +113,11 @@ Private.ControlsApplicationWindow {
         restoreMode: Binding.RestoreBindingOrValue
     }
 
+    // The room a shown passive notification takes at the bottom of the window: the content
+    // keeps out of it, so that the notification never covers the buttons of its last row.
+    readonly property real __notificationRoom: notifications.current !== null
+        ? notifications.height - notifications.notification.y : 0
+
     Private.PassiveNotificationArea {
         id: notifications
         parent: root.contentItem

@@ -68,7 +68,7 @@ T.Control {
                                              root.highlighted, root.showClickFeedback && root.hovered)
         border.width: 1
         border.color: Private.Style.borderColor(Lumo.Theme)
-shadow.size: Private.Style.shadowSize(Private.Style.cardElevation)
+        shadow.size: Private.Style.shadowSize(Private.Style.cardElevation)
         shadow.yOffset: Private.Style.shadowYOffset(Private.Style.cardElevation)
         shadow.color: Private.Style.shadowColor(Private.Style.cardElevation)
     }

@@ -50,7 +50,7 @@ T.ItemDelegate {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     // A finger needs a taller target than a pointer.
-    implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
+    implicitHeight: Math.max(Private.Style.rowHeight,
                              implicitContentHeight + topPadding + bottomPadding)
 
     Accessible.role: Accessible.ListItem
@@ -91,7 +91,7 @@ T.ItemDelegate {
             active: root.__lifted
             sourceComponent: Lumo.ShadowedRectangle {
                 color: Lumo.Theme.backgroundColor
-shadow.size: Private.Style.shadowSize(Private.Style.drawerElevation)
+                shadow.size: Private.Style.shadowSize(Private.Style.drawerElevation)
                 shadow.yOffset: Private.Style.shadowYOffset(Private.Style.drawerElevation)
                 shadow.color: Private.Style.shadowColor(Private.Style.drawerElevation)
             }

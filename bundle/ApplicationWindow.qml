@@ -35,6 +35,7 @@ Lumo.AbstractApplicationWindow {
             fill: parent
             leftMargin: root.__leftPush
             rightMargin: root.__rightPush
+            bottomMargin: root.__notificationRoom
         }
         // No focus of its own: an item of the application declared with focus keeps it, and
         // otherwise the row gives the focus to the page it shows.

@@ -66,7 +66,7 @@ T.Control {
     /*!
         The colour of initials and icon: dark on a light \l color, white on a dark one by default.
     */
-    property color initialsColor: Lumo.ColorUtils.brightnessForColor(color) === Lumo.ColorUtils.Light ? "#1e1e1e" : "#ffffff"
+    property color initialsColor: Private.Style.textOn(color)
     /*!
         \qmlproperty QtObject Avatar::actions
 

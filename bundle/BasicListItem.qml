@@ -85,7 +85,8 @@ Lumo.AbstractListItem {
                 text: root.subtitle
                 textFormat: Text.PlainText
                 color: root.textColor
-                opacity: 0.7
+                // Faded less on the accent, where it would fall under 4.5:1.
+                opacity: root.__active ? 0.9 : 0.7
                 font: Lumo.Theme.smallFont
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap

@@ -39,7 +39,8 @@ Lumo.AbstractChip {
             Layout.fillWidth: true
             text: root.text
             textFormat: Text.PlainText
-            color: root.__accent
+            // The checked chip's background and icon carry the accent; its text stays readable.
+            color: Lumo.Theme.textColor
             wrapMode: Text.NoWrap
         }
         Private.ToolButton {

@@ -159,7 +159,7 @@ T.Dialog {
                     Layout.fillWidth: true
                     text: root.subtitle
                     visible: text.length > 0
-                    color: Lumo.Theme.disabledTextColor
+                    color: Private.Style.secondaryTextColor(Lumo.Theme)
                     wrapMode: Text.NoWrap
                 }
             }

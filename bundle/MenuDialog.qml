@@ -110,7 +110,7 @@ Lumo.Dialog {
                         text: row.detail
                         textFormat: Text.PlainText
                         wrapMode: Text.NoWrap
-                        color: Lumo.Theme.disabledTextColor
+                        color: Private.Style.secondaryTextColor(Lumo.Theme)
                         font: Lumo.Theme.smallFont
                     }
                 }

@@ -33,7 +33,7 @@ T.TabButton {
 
     readonly property bool __checkedLook: control.checked || control.down
     readonly property color __foreground: !control.enabled ? Lumo.Theme.disabledTextColor
-                                        : __checkedLook ? Lumo.Theme.highlightColor
+                                        : __checkedLook ? Private.Style.accentTextColor(Lumo.Theme)
                                         : Lumo.Theme.textColor
     readonly property bool __hasIcon: icon.name.length > 0 || icon.source.toString().length > 0
     readonly property bool __stacked: display === T.AbstractButton.TextUnderIcon

@@ -107,7 +107,7 @@ T.Popup {
         radius: Private.Style.largeRadius
         corners.bottomLeftRadius: root.__wide ? -1 : 0
         corners.bottomRightRadius: root.__wide ? -1 : 0
-shadow.size: Private.Style.shadowSize(Private.Style.sheetElevation)
+        shadow.size: Private.Style.shadowSize(Private.Style.sheetElevation)
         shadow.yOffset: Private.Style.shadowYOffset(Private.Style.sheetElevation)
         shadow.color: Private.Style.shadowColor(Private.Style.sheetElevation)
     }

@@ -43,7 +43,7 @@ ColumnLayout {
         implicitHeight: implicitWidth
         source: root.iconName
         isMask: true
-        color: Lumo.Theme.disabledTextColor
+        color: Private.Style.secondaryTextColor(Lumo.Theme)
     }
     Lumo.Heading {
         Layout.fillWidth: true
@@ -52,7 +52,7 @@ ColumnLayout {
         level: 2
         text: root.text
         horizontalAlignment: Text.AlignHCenter
-        color: Lumo.Theme.disabledTextColor
+        color: Private.Style.secondaryTextColor(Lumo.Theme)
         visible: text.length > 0
     }
     Lumo.Label {
@@ -61,7 +61,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         text: root.explanation
         horizontalAlignment: Text.AlignHCenter
-        color: Lumo.Theme.disabledTextColor
+        color: Private.Style.secondaryTextColor(Lumo.Theme)
         visible: text.length > 0
     }
     Private.Button {

@@ -21,6 +21,8 @@ struct PaletteMapping {
 
 const PaletteMapping paletteMappings[] = {
     {PlatformThemeData::TextColor, {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}},
+    // Qt 6's fields draw their placeholders in this role; the disabled colour is made to read.
+    {PlatformThemeData::DisabledTextColor, {QPalette::PlaceholderText}},
     {PlatformThemeData::HighlightedTextColor, {QPalette::HighlightedText}},
     {PlatformThemeData::LinkColor, {QPalette::Link}},
     {PlatformThemeData::VisitedLinkColor, {QPalette::LinkVisited}},

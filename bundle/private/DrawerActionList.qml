@@ -214,7 +214,8 @@ ColumnLayout {
         implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                 implicitContentWidth + leftPadding + rightPadding)
         implicitHeight: heading && root.iconsOnly ? Lumo.Units.smallSpacing * 2 + 1
-                        : Math.max(Lumo.Units.gridUnit * (heading ? 1.5 : 2), implicitContentHeight + topPadding + bottomPadding)
+                        : Math.max(heading ? Lumo.Units.gridUnit * 1.5 : Private.Style.touchSize(Lumo.Units.gridUnit * 2),
+                                   implicitContentHeight + topPadding + bottomPadding)
         padding: Lumo.Units.smallSpacing
         leftPadding: Lumo.Units.largeSpacing
         rightPadding: Lumo.Units.largeSpacing

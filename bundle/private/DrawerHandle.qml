@@ -22,7 +22,7 @@ Private.ToolButton {
              && drawer.position < 1
     z: 999
     opacity: drawer ? 1 - drawer.position : 0
-    width: Lumo.Units.gridUnit * 2.5
+    width: Private.Style.touchSize(Lumo.Units.gridUnit * 2.5)
     height: width
     x: parent ? (__leading ? __offset + Lumo.Units.smallSpacing
                            : parent.width - width - __offset - Lumo.Units.smallSpacing) : 0

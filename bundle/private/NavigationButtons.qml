@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
 import "." as Private
 
@@ -31,52 +30,29 @@ Row {
     spacing: 0
     visible: showMenu || showBack || showForward
 
-    Private.ToolButton {
+    Private.HeaderButton {
         id: menu
         objectName: "menuButton"
         visible: root.showMenu
         icon.source: Qt.resolvedUrl("../icons/application-menu.svg")
-        display: QQC2.AbstractButton.IconOnly
-        // A click leaves the focus where it was, for the drawer or page to give back.
-        focusPolicy: Qt.TabFocus
         text: qsTr("Open Menu")
-        QQC2.ToolTip.text: text
-        QQC2.ToolTip.visible: hovered
-        QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
+        opensDrawer: root.__drawer
         onClicked: root.__drawer.open()
-        // While shown, the drawer keeps no handle of its own over the content.
-        property var __markedDrawer: null
-        onVisibleChanged: Private.Style.markHeaderOpener(menu, root.__drawer, visible)
-        Component.onCompleted: Private.Style.markHeaderOpener(menu, root.__drawer, visible)
-        Component.onDestruction: Private.Style.markHeaderOpener(menu, null, false)
     }
-    on__DrawerChanged: Private.Style.markHeaderOpener(menu, __drawer, menu.visible)
-    Private.ToolButton {
+    Private.HeaderButton {
         id: back
         objectName: "backButton"
         visible: root.showBack
         icon.name: root.LayoutMirroring.enabled ? "go-next" : "go-previous"
-        display: QQC2.AbstractButton.IconOnly
-        // A click leaves the focus where it was, for the drawer or page to give back.
-        focusPolicy: Qt.TabFocus
         text: qsTr("Back")
-        QQC2.ToolTip.text: text
-        QQC2.ToolTip.visible: hovered
-        QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
         onClicked: root.pageRow.goBack()
     }
-    Private.ToolButton {
+    Private.HeaderButton {
         id: forward
         objectName: "forwardButton"
         visible: root.showForward
         icon.name: root.LayoutMirroring.enabled ? "go-previous" : "go-next"
-        display: QQC2.AbstractButton.IconOnly
-        // A click leaves the focus where it was, for the drawer or page to give back.
-        focusPolicy: Qt.TabFocus
         text: qsTr("Forward")
-        QQC2.ToolTip.text: text
-        QQC2.ToolTip.visible: hovered
-        QQC2.ToolTip.delay: Lumo.Units.toolTipDelay
         onClicked: root.pageRow.goForward()
     }
 }

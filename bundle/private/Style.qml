@@ -63,6 +63,9 @@ QtObject {
         return Lumo.Settings.tabletMode ? Math.max(compact, minimumTouchTarget) : compact
     }
 
+    // The least height of a list row: compact on a desktop, a finger's worth in tablet mode.
+    readonly property real rowHeight: touchSize(Lumo.Units.gridUnit * 2)
+
     // Buttons show an edge against the surface they sit on, at 3:1 at least; a primary button
     // (a dialog's or a sheet's main action) is filled with the accent.
     readonly property real controlBorderAmount: 0.55
@@ -74,6 +77,16 @@ QtObject {
     }
     function primaryText(theme) {
         return theme.highlightedTextColor
+    }
+
+    // Black or white, whichever reads better on the given fill (by relative luminance, where
+    // both would read equally well at about 0.18).
+    function textOn(fill) {
+        function channel(value) {
+            return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+        }
+        const luminance = 0.2126 * channel(fill.r) + 0.7152 * channel(fill.g) + 0.0722 * channel(fill.b)
+        return luminance > 0.18 ? "#000000" : "#ffffff"
     }
 
     // A window is wide when it has room for more than one column of content.
@@ -119,6 +132,18 @@ QtObject {
              : checked ? checkedBackground(theme)
              : hovered ? hoverBackground(theme)
              : theme.backgroundColor
+    }
+    // Text that says less than the body beside it (subtitles, explanations) but is not disabled:
+    // lighter than the body, still 4.5:1 against the background.
+    readonly property real secondaryTextAmount: 0.3
+    function secondaryTextColor(theme) {
+        return mix(theme.textColor, theme.backgroundColor, secondaryTextAmount)
+    }
+    // Text in the accent (a checked tab's label): the accent drawn towards the text colour, so
+    // that it still holds 4.5:1 on the surface while it reads as the accent.
+    readonly property real accentTextAmount: 0.3
+    function accentTextColor(theme) {
+        return mix(theme.highlightColor, theme.textColor, accentTextAmount)
     }
     function borderColor(theme) {
         return mix(theme.backgroundColor, theme.textColor, borderAmount)

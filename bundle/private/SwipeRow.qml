@@ -103,7 +103,7 @@ T.SwipeDelegate {
     bottomInset: topInset
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Lumo.Settings.tabletMode ? Lumo.Units.gridUnit * 2.5 : Lumo.Units.gridUnit * 2,
+    implicitHeight: Math.max(Private.Style.rowHeight,
                              implicitContentHeight + topPadding + bottomPadding,
                              // The inline buttons are as tall as the handle; the layout holding them
                              // would size itself from this row and loop.

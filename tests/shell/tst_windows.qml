@@ -165,6 +165,23 @@ TestCase {
         compare(area.waiting, 0)
     }
 
+    // A shown notification takes its room from the pages: the page row ends above it, so the
+    // last row of a page is never under it, and gets the room back once it goes.
+    function test_notificationReservesRoom() {
+        const window = createWindow()
+        const row = window.pageStack
+        const fullHeight = row.height
+        const toast = findNamed(window.contentItem, "passiveNotification")
+        window.showPassiveNotification("Saved", "long")
+        verify(toast.visible)
+        const rowBottom = row.mapToItem(window.contentItem, 0, row.height).y
+        const toastTop = toast.mapToItem(window.contentItem, 0, 0).y
+        verify(rowBottom <= toastTop, "the pages end at " + rowBottom + ", the notification starts at " + toastTop)
+        verify(row.height < fullHeight)
+        window.hidePassiveNotification()
+        compare(row.height, fullHeight)
+    }
+
     // The router window's page row shows the initial route and follows navigation.
     function test_routerWindow() {
         const window = createWindow(routerComponent)

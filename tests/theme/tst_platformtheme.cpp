@@ -279,6 +279,7 @@ private Q_SLOTS:
                 expected.setBrush(QPalette::All, role, background);
             }
             expected.setBrush(QPalette::All, QPalette::HighlightedText, theme->highlightedTextColor());
+            expected.setBrush(QPalette::All, QPalette::PlaceholderText, theme->disabledTextColor());
             expected.setBrush(QPalette::All, QPalette::Link, theme->linkColor());
             expected.setBrush(QPalette::All, QPalette::LinkVisited, theme->visitedLinkColor());
             expected.setBrush(QPalette::All, QPalette::AlternateBase, theme->alternateBackgroundColor());

@@ -15,27 +15,27 @@ Lumo.ApplicationWindow {
 
     // Every area of the gallery: route name, title, icon and a line about it.
     readonly property var areas: [
-        { name: "shell", title: qsTr("Application shell"), icon: "go-next", subtitle: qsTr("Drawers, headers, navigation, notifications") },
+        { name: "shell", title: qsTr("Application shell"), icon: "qrc:/gallery/icons/window.svg", subtitle: qsTr("Drawers, headers, navigation, notifications") },
         { name: "theme", title: qsTr("Theme colours"), icon: "configure", subtitle: qsTr("Colour sets, overrides, inheritance") },
-        { name: "units", title: qsTr("Units"), icon: "list-add", subtitle: qsTr("Grid unit, spacings, icon sizes, durations") },
+        { name: "units", title: qsTr("Units"), icon: "qrc:/gallery/icons/measure.svg", subtitle: qsTr("Grid unit, spacings, icon sizes, durations") },
         { name: "shadows", title: qsTr("Shadowed rectangles"), icon: "document-new", subtitle: qsTr("Corners, borders, shadows, textures") },
         { name: "icons", title: qsTr("Icons"), icon: "favorite", subtitle: qsTr("Theme names, files, recolouring") },
         { name: "palettes", title: qsTr("Image palettes"), icon: "view-visible", subtitle: qsTr("Colours taken from pictures") },
         { name: "colors", title: qsTr("Colour utilities"), icon: "edit-copy", subtitle: qsTr("Blending, tinting, adjusting") },
         { name: "avatars", title: qsTr("Avatars"), icon: "user", subtitle: qsTr("Pictures, initials and name colours") },
-        { name: "components", title: qsTr("Components"), icon: "document-save", subtitle: qsTr("Cards, messages, chips, fields") },
+        { name: "components", title: qsTr("Components"), icon: "qrc:/gallery/icons/view-grid.svg", subtitle: qsTr("Cards, messages, chips, fields") },
         { name: "toolbar", title: qsTr("Toolbars"), icon: "overflow-menu", subtitle: qsTr("Actions that fold into a menu") },
-        { name: "wheel", title: qsTr("Wheel scrolling"), icon: "go-next", subtitle: qsTr("Step scrolling and keys") },
-        { name: "mnemonics", title: qsTr("Mnemonics"), icon: "edit-undo", subtitle: qsTr("Alt shortcuts picked by weight") },
-        { name: "forms", title: qsTr("Forms and size groups"), icon: "mail-message", subtitle: qsTr("Labelled fields, equal widths") },
-        { name: "list", title: qsTr("Recycled list"), icon: "help-about", subtitle: qsTr("Ten thousand rows, few delegates") },
-        { name: "pool", title: qsTr("Page pool"), icon: "edit-delete", subtitle: qsTr("Pages loaded once and kept") },
-        { name: "overlays", title: qsTr("Sheets"), icon: "document-new", subtitle: qsTr("Sheets from the bottom edge or centred") },
+        { name: "wheel", title: qsTr("Wheel scrolling"), icon: "qrc:/gallery/icons/input-mouse.svg", subtitle: qsTr("Step scrolling and keys") },
+        { name: "mnemonics", title: qsTr("Mnemonics"), icon: "qrc:/gallery/icons/input-keyboard.svg", subtitle: qsTr("Alt shortcuts picked by weight") },
+        { name: "forms", title: qsTr("Forms and size groups"), icon: "qrc:/gallery/icons/document-edit.svg", subtitle: qsTr("Labelled fields, equal widths") },
+        { name: "list", title: qsTr("Recycled list"), icon: "qrc:/gallery/icons/view-list.svg", subtitle: qsTr("Ten thousand rows, few delegates") },
+        { name: "pool", title: qsTr("Page pool"), icon: "qrc:/gallery/icons/document-multiple.svg", subtitle: qsTr("Pages loaded once and kept") },
+        { name: "overlays", title: qsTr("Sheets"), icon: "qrc:/gallery/icons/sheet.svg", subtitle: qsTr("Sheets from the bottom edge or centred") },
         { name: "dialogs", title: qsTr("Dialogs"), icon: "dialog-information", subtitle: qsTr("Prompts, menus, long content") },
         { name: "controls", title: qsTr("Controls"), icon: "edit-find", subtitle: qsTr("Fields with actions, chips, links, messages") },
         { name: "qtcontrols", title: qsTr("Qt Quick Controls"), icon: "configure", subtitle: qsTr("Every plain control as the Lumorana style draws it") },
         // Lists, cards and layouts.
-        { name: "listitems", title: qsTr("List items"), icon: "mail-message", subtitle: qsTr("Rows with actions, check boxes, handles, headers") },
+        { name: "listitems", title: qsTr("List items"), icon: "qrc:/gallery/icons/view-list.svg", subtitle: qsTr("Rows with actions, check boxes, handles, headers") },
         { name: "cards", title: qsTr("Cards"), icon: "image-png", subtitle: qsTr("Card layouts, views, heroes") },
         // Navigation and ready-made pages.
         { name: "navigation", title: qsTr("Navigation"), icon: "go-next", subtitle: qsTr("Swipe pages, tab bars, page-pool actions") },
@@ -102,10 +102,11 @@ Lumo.ApplicationWindow {
     Instantiator {
         id: drawerActions
         property var actions: []
-        model: [{ name: "home", title: qsTr("Overview"), icon: "help-about" }].concat(window.areas)
+        model: [{ name: "home", title: qsTr("Overview"), icon: "qrc:/gallery/icons/go-home.svg" }].concat(window.areas)
         delegate: Lumo.Action {
             text: modelData.title
-            icon.name: modelData.icon
+            icon.name: window.iconName(modelData.icon)
+            icon.source: window.iconSource(modelData.icon)
             checkable: true
             checked: (window.currentArea === "" ? "home" : window.currentArea) === modelData.name
             onTriggered: window.showArea(modelData.name)
@@ -118,9 +119,18 @@ Lumo.ApplicationWindow {
         onObjectRemoved: (index, object) => actions = actions.filter(function(action) { return action !== object })
     }
 
-    // Opens an area beside the home page.
+    // An area's icon is a theme name or, for the gallery's own icons, a URL.
+    function iconName(icon) {
+        return icon.indexOf(":") < 0 ? icon : ""
+    }
+    function iconSource(icon) {
+        return icon.indexOf(":") < 0 ? "" : icon
+    }
+
+    // Opens an area: over the overview on a narrow window, whose overview lists the areas; alone
+    // beside a docked drawer, which lists them there.
     function showArea(name) {
-        const route = name === "home" ? ["home"] : ["home", name]
+        const route = name === "home" || wideScreen ? [name] : ["home", name]
         currentArea = name === "home" ? "" : name
         router.navigateToRoute(route)
         return router.routeActive(route)
@@ -144,8 +154,11 @@ Lumo.ApplicationWindow {
     onWidthChanged: {
         if (__pendingPage.length > 0) {
             const name = __pendingPage
-            __pendingPage = ""
-            __showPage(name)
+            // After everything that follows the width, the wide-screen rule included.
+            Qt.callLater(function() {
+                __pendingPage = ""
+                __showPage(name)
+            })
         }
     }
     function __showPage(name) {

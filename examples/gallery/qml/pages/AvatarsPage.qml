@@ -86,10 +86,20 @@ Lumo.ScrollablePage {
         spacing: Lumo.Units.largeSpacing
         Repeater {
             model: names
-            delegate: Lumo.Label {
-                text: "“" + modelData + "” → " + Lumo.NameUtils.initialsFromString(modelData)
-                      + (Lumo.NameUtils.isStringUnsuitableForInitials(modelData) ? qsTr(" (unsuitable)") : "")
-                color: Lumo.NameUtils.colorsFromString(modelData)
+            // The name's colour as a dot: text in it would not read on every background.
+            delegate: Row {
+                spacing: Lumo.Units.smallSpacing
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Lumo.Units.iconSizes.small
+                    height: width
+                    radius: width / 2
+                    color: Lumo.NameUtils.colorsFromString(modelData)
+                }
+                Lumo.Label {
+                    text: "“" + modelData + "” → " + Lumo.NameUtils.initialsFromString(modelData)
+                          + (Lumo.NameUtils.isStringUnsuitableForInitials(modelData) ? qsTr(" (unsuitable)") : "")
+                }
             }
         }
     }

@@ -9,32 +9,6 @@ Lumo.ScrollablePage {
     property color first: "#00897b"
     property color second: "#f9a825"
 
-    component Swatch: ColumnLayout {
-        property color color
-        property string caption
-        spacing: 2
-        Rectangle {
-            Layout.preferredWidth: Lumo.Units.gridUnit * 4
-            Layout.preferredHeight: Lumo.Units.gridUnit * 2.5
-            radius: 4
-            color: parent.color
-            border.width: 1
-            border.color: Qt.rgba(0, 0, 0, 0.2)
-            Lumo.Label {
-                anchors.centerIn: parent
-                text: Lumo.ColorUtils.brightnessForColor(parent.color) === Lumo.ColorUtils.Dark ? qsTr("dark") : qsTr("light")
-                color: Lumo.ColorUtils.brightnessForColor(parent.color) === Lumo.ColorUtils.Dark ? "white" : "black"
-                font: Lumo.Theme.smallFont
-            }
-        }
-        Lumo.Label {
-            Layout.maximumWidth: Lumo.Units.gridUnit * 5
-            text: parent.caption
-            font: Lumo.Theme.smallFont
-            wrapMode: Text.WordWrap
-        }
-    }
-
     Lumo.Heading { level: 3; text: qsTr("Interpolation") }
     RowLayout {
         Lumo.Label { text: qsTr("Balance") }

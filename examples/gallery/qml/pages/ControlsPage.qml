@@ -25,7 +25,7 @@ Lumo.ScrollablePage {
                 Lumo.Action { icon.name: "edit-delete"; text: qsTr("Delete"); visible: note.text.length > 0; onTriggered: note.clear() }
             ]
         }
-        Lumo.Label { id: searchResult; color: Lumo.Theme.disabledTextColor; text: qsTr("Type in the search field") }
+        Lumo.Label { id: searchResult; opacity: 0.8; text: qsTr("Type in the search field") }
     }
 
     Lumo.Heading { level: 3; text: qsTr("Chips") }
@@ -51,7 +51,7 @@ Lumo.ScrollablePage {
         Lumo.LinkButton { text: qsTr("A link button"); onClicked: linkResult.text = qsTr("Link activated") }
         Lumo.UrlButton { url: "https://example.org/lumorana" }
     }
-    Lumo.Label { id: linkResult; color: Lumo.Theme.disabledTextColor; text: qsTr("Right-click the address to copy it") }
+    Lumo.Label { id: linkResult; opacity: 0.8; text: qsTr("Right-click the address to copy it") }
     Lumo.SelectableLabel {
         Layout.fillWidth: true
         text: qsTr("This text can be selected with the mouse, the keyboard or a long press, and copied, yet it looks like any other label.")

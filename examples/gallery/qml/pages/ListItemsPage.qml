@@ -15,7 +15,7 @@ Lumo.ScrollablePage {
     Lumo.Label {
         Layout.fillWidth: true
         text: page.lastAction
-        color: Lumo.Theme.disabledTextColor
+        opacity: 0.8
     }
     Column {
         Layout.fillWidth: true
@@ -152,7 +152,7 @@ Lumo.ScrollablePage {
             label: qsTr("Ada Lovelace")
             subtitle: qsTr("ada@example.org")
             icon.name: "user"
-            trailing: Lumo.Label { text: qsTr("3 new"); color: Lumo.Theme.disabledTextColor }
+            trailing: Lumo.Label { text: qsTr("3 new"); opacity: 0.8 }
         }
         Lumo.BasicListItem {
             width: parent.width

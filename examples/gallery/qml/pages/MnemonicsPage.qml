@@ -63,6 +63,6 @@ Lumo.ScrollablePage {
     Lumo.Label {
         Layout.fillWidth: true
         text: page.pressed.length > 0 ? qsTr("Pressed: %1").arg(page.pressed) : qsTr("Nothing pressed yet.")
-        color: Lumo.Theme.disabledTextColor
+        opacity: 0.8
     }
 }

@@ -123,7 +123,7 @@ Lumo.Page {
         Lumo.Label {
             Layout.fillWidth: true
             text: qsTr("Pages in the pool: %1").arg(pool.items.length)
-            color: Lumo.Theme.disabledTextColor
+            opacity: 0.8
             font: Lumo.Theme.smallFont
         }
     }

@@ -47,7 +47,7 @@ Lumo.Page {
         Lumo.Label {
             Layout.fillWidth: true
             text: page.shown ? qsTr("Showing %1, object %2").arg(pool.urlForPage(page.shown).toString().split("/").pop()).arg((String(page.shown).split("(")[1] || "").replace(")", "")) : ""
-            color: Lumo.Theme.disabledTextColor
+            opacity: 0.8
             font: Lumo.Theme.smallFont
         }
         Item {

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
-import org.zeq.lumorana 2.20 as Lumo
+import org.zeq.lumorana 2.21 as Lumo
 
 Lumo.ScrollablePage {
     title: qsTr("Theme colours")
@@ -143,8 +143,9 @@ Lumo.ScrollablePage {
         height: implicitHeight
         radius: Lumo.Units.smallSpacing
         Lumo.Theme.inherit: !ownRecord
-        Lumo.Theme.highlightColor: "#8e24aa"
-        Lumo.Theme.textColor: "#4a148c"
+        // Purples that read on the surfaces of either scheme.
+        Lumo.Theme.highlightColor: Lumo.Appearance.dark ? "#ce93d8" : "#8e24aa"
+        Lumo.Theme.textColor: Lumo.Appearance.dark ? "#e1bee7" : "#4a148c"
         color: "transparent"
         border.width: 2
         border.color: Lumo.Theme.highlightColor

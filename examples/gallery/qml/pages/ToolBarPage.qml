@@ -80,6 +80,6 @@ Lumo.ScrollablePage {
     Lumo.Label {
         Layout.fillWidth: true
         text: page.lastAction.length > 0 ? qsTr("Last action: %1").arg(page.lastAction) : qsTr("No action triggered yet.")
-        color: Lumo.Theme.disabledTextColor
+        opacity: 0.8
     }
 }

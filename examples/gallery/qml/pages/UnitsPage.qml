@@ -23,7 +23,7 @@ Lumo.ScrollablePage {
         }
         Lumo.Label {
             text: parent.caption
-            color: Lumo.Theme.disabledTextColor
+            opacity: 0.8
         }
     }
 

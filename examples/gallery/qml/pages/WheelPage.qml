@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.zeq.lumorana 2.20 as Lumo
+import "contrast.js" as Contrast
 
 Lumo.Page {
     id: page
@@ -59,7 +60,7 @@ Lumo.Page {
                         Lumo.Label {
                             anchors.centerIn: parent
                             text: index
-                            color: "white"
+                            color: Contrast.textOn(parent.color)
                         }
                     }
                 }
