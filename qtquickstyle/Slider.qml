@@ -12,8 +12,10 @@ T.Slider {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitHandleWidth + leftPadding + rightPadding)
+    // A finger's worth across the groove in tablet mode.
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitHandleHeight + topPadding + bottomPadding)
+                             implicitHandleHeight + topPadding + bottomPadding,
+                             horizontal ? Impl.Style.touchSize(0) : 0)
     padding: Lumo.Units.smallSpacing
     hoverEnabled: true
 

@@ -19,7 +19,8 @@ T.Tumbler {
         text: modelData
         font: control.font
         color: control.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
-        opacity: 1.0 - Math.abs(T.Tumbler.displacement) / (control.visibleItemCount / 2)
+        // The entries away from the current one fade, but stay readable (4.5:1 at the edge).
+        opacity: 1.0 - 0.3 * Math.min(1, Math.abs(T.Tumbler.displacement) / (control.visibleItemCount / 2))
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

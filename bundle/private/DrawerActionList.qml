@@ -174,15 +174,16 @@ ColumnLayout {
             width: ListView.view.width
             action: null
             readonly property QtObject rowAction: modelData
-            heading: root.isHeading(rowAction)
-            text: rowAction.text !== undefined ? rowAction.text : ""
-            icon.name: rowAction.icon !== undefined ? rowAction.icon.name : ""
-            icon.source: rowAction.icon !== undefined ? rowAction.icon.source : ""
-            enabled: rowAction.enabled !== false
+            // Null for a moment while the list is given new actions.
+            heading: !!rowAction && root.isHeading(rowAction)
+            text: rowAction && rowAction.text !== undefined ? rowAction.text : ""
+            icon.name: rowAction && rowAction.icon ? rowAction.icon.name : ""
+            icon.source: rowAction && rowAction.icon ? rowAction.icon.source : ""
+            enabled: !!rowAction && rowAction.enabled !== false
             checkable: false
-            checked: rowAction.checked === true
+            checked: !!rowAction && rowAction.checked === true
             highlighted: ListView.isCurrentItem && ListView.view.activeFocus
-            branch: !heading && root.hasChildren(rowAction)
+            branch: !heading && !!rowAction && root.hasChildren(rowAction)
             onClicked: {
                 root.__pressed(this)
                 root.activate(rowAction)

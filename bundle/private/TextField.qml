@@ -33,6 +33,8 @@ T.TextField {
 
     Text {
         id: placeholder
+        // Found by name by the gallery's contrast check, which holds placeholders to 3:1.
+        objectName: "placeholder"
         x: control.leftPadding
         y: control.topPadding
         width: control.width - (control.leftPadding + control.rightPadding)

@@ -249,6 +249,10 @@ Item {
             model: root.actions
             currentIndex: root.__currentIndex
             keyNavigationEnabled: true
+            // The rows draw the choice themselves; the view's own (invisible) highlight follows at
+            // once instead of growing and shrinking beside them.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             focus: true
             activeFocusOnTab: true
             Accessible.role: Accessible.List

@@ -11,8 +11,12 @@ Lumo.Page {
     padding: 0
 
     Lumo.CategorizedSettings {
+        id: settings
         anchors.fill: parent
         title: qsTr("Settings")
+        // Beside the sidebar when wide; on a phone the first category opens over the list, with
+        // the back bar that returns to it.
+        Component.onCompleted: if (!wideMode) openCategory(0)
         actions: [
             Lumo.SettingAction {
                 text: qsTr("Appearance")
