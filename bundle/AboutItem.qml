@@ -17,6 +17,8 @@ import "private" as Private
     websites. Put it in a scrolling view when it may be taller than the room it has.
 
     \snippet AboutItem.qml 0
+
+    \shots AboutItem
 */
 Item {
     id: root

@@ -17,6 +17,8 @@ import "private" as Private
     credits and translators.
 
     \snippet AboutPage.qml 0
+
+    \shots AboutPage
 */
 Lumo.ScrollablePage {
     id: root

@@ -18,6 +18,8 @@ import "private" as Private
     ApplicationHeader and ToolBarApplicationHeader are the ready-made headers built on it.
 
     \snippet AbstractApplicationHeader.qml 0
+
+    \shots AbstractApplicationHeader
 */
 T.ToolBar {
     id: root

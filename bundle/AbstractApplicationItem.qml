@@ -16,6 +16,8 @@ import "private" as Private
     go into \c contentItem, between header and footer.
 
     \snippet AbstractApplicationItem.qml 0
+
+    \shots AbstractApplicationItem
 */
 Item {
     id: root

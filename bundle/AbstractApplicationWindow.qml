@@ -21,6 +21,8 @@ import "private" as Private
     through \c applicationWindow().
 
     \snippet AbstractApplicationWindow.qml 0
+
+    \shots AbstractApplicationWindow
 */
 Private.ControlsApplicationWindow {
     id: root

@@ -17,6 +17,8 @@ import "private" as Private
     column does that for its cards.
 
     \snippet AbstractCard.qml 0
+
+    \shots AbstractCard
 */
 T.Control {
     id: root

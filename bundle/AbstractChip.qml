@@ -15,6 +15,8 @@ import "private" as Private
     emits \l removed() from its remove button or the Delete key.
 
     \snippet AbstractChip.qml 0
+
+    \shots AbstractChip
 */
 T.AbstractButton {
     id: root

@@ -13,6 +13,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \c progress (0 at full height, 1 when shrunk) they can follow.
 
     \snippet AbstractItemViewHeader.qml 0
+
+    \shots AbstractItemViewHeader
 */
 Item {
     id: root

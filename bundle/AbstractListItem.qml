@@ -15,6 +15,8 @@ import "private" as Private
     highlighted background. Rows are taller when the device is in tablet mode.
 
     \snippet AbstractListItem.qml 0
+
+    \shots AbstractListItem
 */
 T.ItemDelegate {
     id: root

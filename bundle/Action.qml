@@ -15,6 +15,8 @@ import org.zeq.lumorana 2.20 as Lumo
     ActionToolBar, headers, drawers and cards read these properties.
 
     \snippet Action.qml 0
+
+    \shots Action
 */
 T.Action {
     /*!

@@ -18,6 +18,8 @@ import "private" as Private
     the field a shortcut that puts the keyboard focus into it.
 
     \snippet ActionTextField.qml 0
+
+    \shots ActionTextField
 */
 QQC2.TextField {
     id: root

@@ -19,6 +19,8 @@ import org.zeq.lumorana 2.20 as Lumo
     with \c{visible: false} are left out of the menu.
 
     \snippet ActionToolBar.qml 0
+
+    \shots ActionToolBar
 */
 Lumo.ToolBarLayout {
     id: root

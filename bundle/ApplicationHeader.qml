@@ -19,6 +19,8 @@ import "private" as Private
     one elsewhere, lined up with the row.
 
     \snippet ApplicationHeader.qml 0
+
+    \shots ApplicationHeader
 */
 Lumo.AbstractApplicationHeader {
     id: root

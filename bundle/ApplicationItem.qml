@@ -10,6 +10,8 @@ import "private" as Private
     \brief ApplicationWindow as an item: a PageRow with drawers, inside another scene.
 
     \snippet ApplicationItem.qml 0
+
+    \shots ApplicationItem
 */
 Lumo.AbstractApplicationItem {
     id: root

@@ -15,6 +15,8 @@ import "private" as Private
     and a ContextDrawer; the row's own header shows titles, actions and the back button.
 
     \snippet ApplicationWindow.qml 0
+
+    \shots ApplicationWindow
 */
 Lumo.AbstractApplicationWindow {
     id: root

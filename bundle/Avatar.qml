@@ -34,6 +34,8 @@ import "private" as Private
     \endtable
 
     \snippet Avatar.qml 0
+
+    \shots Avatar
 */
 T.Control {
     id: root

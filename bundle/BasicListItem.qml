@@ -14,6 +14,8 @@ import org.zeq.lumorana 2.20 as Lumo
     shown before the icon and after the text. In a list, give the row the view's width.
 
     \snippet BasicListItem.qml 0
+
+    \shots BasicListItem
 */
 Lumo.AbstractListItem {
     id: root

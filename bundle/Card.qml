@@ -17,6 +17,8 @@ import "private" as Private
     \c{headerOrientation: Qt.Horizontal}, a banner with a picture stands at the card's start.
 
     \snippet Card.qml 0
+
+    \shots Card
 */
 Lumo.AbstractCard {
     id: root

@@ -14,6 +14,8 @@ import org.zeq.lumorana 2.20 as Lumo
     the middle of its cell.
 
     \snippet CardsGridView.qml 0
+
+    \shots CardsGridView
 */
 GridView {
     id: root

@@ -14,6 +14,8 @@ import org.zeq.lumorana 2.20 as Lumo
     start. Give the layout a width (for instance \c{Layout.fillWidth: true}).
 
     \snippet CardsLayout.qml 0
+
+    \shots CardsLayout
 */
 GridLayout {
     id: root

@@ -12,6 +12,8 @@ import org.zeq.lumorana 2.20 as Lumo
     are at most \c maximumCardWidth wide and centred. Give each delegate the width \c cardWidth.
 
     \snippet CardsListView.qml 0
+
+    \shots CardsListView
 */
 ListView {
     id: root

@@ -13,6 +13,8 @@ import "private" as Private
     \c onToggled: the row changes it from inside, which keeps your binding.
 
     \snippet CheckableListItem.qml 0
+
+    \shots CheckableListItem
 */
 Lumo.BasicListItem {
     id: root

@@ -15,6 +15,8 @@ import "private" as Private
     shown as plain text, markup included.
 
     \snippet Chip.qml 0
+
+    \shots Chip
 */
 Lumo.AbstractChip {
     id: root

@@ -18,6 +18,8 @@ import "private" as Private
     is triggered.
 
     \snippet ContextDrawer.qml 0
+
+    \shots ContextDrawer
 */
 Lumo.OverlayDrawer {
     id: root

@@ -20,6 +20,8 @@ import "private" as Private
     content, \l preferredWidth and \l preferredHeight, and never exceeds the window.
 
     \snippet Dialog.qml 0
+
+    \shots Dialog
 */
 T.Dialog {
     id: root

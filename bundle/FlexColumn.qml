@@ -13,6 +13,8 @@ import org.zeq.lumorana 2.20 as Lumo
     Children are laid out as in a ColumnLayout.
 
     \snippet FlexColumn.qml 0
+
+    \shots FlexColumn
 */
 ColumnLayout {
     id: root

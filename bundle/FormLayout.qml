@@ -20,6 +20,8 @@ import org.zeq.lumorana 2.20 as Lumo
     least 14 grid units wide.
 
     \snippet FormLayout.qml 0
+
+    \shots FormLayout
 */
 Item {
     id: root

@@ -21,6 +21,8 @@ import "private" as Private
     the menu back to its top level.
 
     \snippet GlobalDrawer.qml 0
+
+    \shots GlobalDrawer
 */
 Lumo.OverlayDrawer {
     id: root

@@ -16,6 +16,8 @@ import "private" as Private
     assistive technology that it is a heading.
 
     \snippet Heading.qml 0
+
+    \shots Heading
 */
 T.Label {
     /*!

@@ -17,6 +17,8 @@ import "private" as Private
     the picture and fly with it.
 
     \snippet Hero.qml 0
+
+    \shots Hero
 */
 Item {
     id: root

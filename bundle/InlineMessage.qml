@@ -18,6 +18,8 @@ import "private" as Private
     above it). Showing it unfolds it; its close button folds it away before hiding it.
 
     \snippet InlineMessage.qml 0
+
+    \shots InlineMessage
 */
 T.Control {
     id: root

@@ -13,6 +13,8 @@ import org.zeq.lumorana 2.20 as Lumo
     at the top of the view once the list scrolls.
 
     \snippet ItemViewHeader.qml 0
+
+    \shots ItemViewHeader
 */
 Lumo.AbstractItemViewHeader {
     id: root

@@ -16,6 +16,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \c linkActivated yourself to do something else. Labels take no keyboard focus.
 
     \snippet Label.qml 0
+
+    \shots Label
 */
 T.Label {
     verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter

@@ -14,6 +14,8 @@ import org.zeq.lumorana 2.20 as Lumo
     or null when a key triggered them.
 
     \snippet LinkButton.qml 0
+
+    \shots LinkButton
 */
 Lumo.Label {
     id: root

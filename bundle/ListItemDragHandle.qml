@@ -16,6 +16,8 @@ import "private" as Private
     and press Up or Down to move the row one place.
 
     \snippet ListItemDragHandle.qml 0
+
+    \shots ListItemDragHandle
 */
 Item {
     id: root

@@ -15,6 +15,8 @@ import org.zeq.lumorana 2.20 as Lumo
     text colour, followed by a strong Separator.
 
     \snippet ListSectionHeader.qml 0
+
+    \shots ListSectionHeader
 */
 T.Control {
     id: root

@@ -15,6 +15,8 @@ import "private" as Private
     Centre it in the area it stands for, e.g. with \c{anchors.centerIn: parent}.
 
     \snippet LoadingPlaceholder.qml 0
+
+    \shots LoadingPlaceholder
 */
 Lumo.PlaceholderMessage {
     id: root

@@ -17,6 +17,8 @@ import "private" as Private
     the window.
 
     \snippet MenuDialog.qml 0
+
+    \shots MenuDialog
 */
 Lumo.Dialog {
     id: root

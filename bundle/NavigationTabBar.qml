@@ -18,6 +18,8 @@ import "private" as Private
     gather in the middle of the bar.
 
     \snippet NavigationTabBar.qml 0
+
+    \shots NavigationTabBar
 */
 T.TabBar {
     id: control

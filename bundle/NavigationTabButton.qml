@@ -17,6 +17,8 @@ import "private" as Private
     \l needsAttention alone, a dot.
 
     \snippet NavigationTabButton.qml 0
+
+    \shots NavigationTabButton
 */
 T.TabButton {
     id: control

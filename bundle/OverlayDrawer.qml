@@ -18,6 +18,8 @@ import "private" as Private
     focus back to what had it. In a right-to-left layout the default edge is the right one.
 
     \snippet OverlayDrawer.qml 0
+
+    \shots OverlayDrawer
 */
 T.Drawer {
     id: root

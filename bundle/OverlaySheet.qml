@@ -23,6 +23,8 @@ import "private" as Private
     button. It takes the keyboard focus while open and gives it back to the item that had it.
 
     \snippet OverlaySheet.qml 0
+
+    \shots OverlaySheet
 */
 T.Popup {
     id: root

@@ -20,6 +20,8 @@ import "private" as Private
     draws its title bar itself.
 
     \snippet Page.qml 0
+
+    \shots Page
 */
 T.Page {
     id: root

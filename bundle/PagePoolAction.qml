@@ -17,6 +17,8 @@ import org.zeq.lumorana 2.20 as Lumo
     NavigationTabBar or a sidebar.
 
     \snippet PagePoolAction.qml 0
+
+    \shots PagePoolAction
 */
 Lumo.Action {
     id: root

@@ -30,6 +30,8 @@ import "private" as Private
     pops itself while it is made, in its \c Component.onCompleted, is not added afterwards.
 
     \snippet PageRow.qml 0
+
+    \shots PageRow
 */
 Item {
     id: root

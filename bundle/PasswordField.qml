@@ -9,6 +9,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \brief A text field for passwords, with an action that shows or hides what was typed.
 
     \snippet PasswordField.qml 0
+
+    \shots PasswordField
 */
 Lumo.ActionTextField {
     id: root

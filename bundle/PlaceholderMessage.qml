@@ -17,6 +17,8 @@ import org.zeq.lumorana 2.20 as Lumo
     long texts wrap; parts left empty take no room.
 
     \snippet PlaceholderMessage.qml 0
+
+    \shots PlaceholderMessage
 */
 ColumnLayout {
     id: root

@@ -16,6 +16,8 @@ import org.zeq.lumorana 2.20 as Lumo
     the field accepts. \c accepted() and \c rejected() tell how it was left.
 
     \snippet PromptDialog.qml 0
+
+    \shots PromptDialog
 */
 Lumo.Dialog {
     id: root

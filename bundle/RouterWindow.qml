@@ -13,6 +13,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \c {router.pushRoute()}, \c {router.navigateToRoute()} and \c {router.popRoute()}.
 
     \snippet RouterWindow.qml 0
+
+    \shots RouterWindow
 */
 Lumo.ApplicationWindow {
     id: root

@@ -19,6 +19,8 @@ import org.zeq.lumorana 2.20 as Lumo
     making only the delegates in sight, and it is the page's \l flickable.
 
     \snippet ScrollablePage.qml 0
+
+    \shots ScrollablePage
 */
 Lumo.Page {
     id: root

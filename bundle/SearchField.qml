@@ -14,6 +14,8 @@ import org.zeq.lumorana 2.20 as Lumo
     field unless \c focusSequence says otherwise.
 
     \snippet SearchField.qml 0
+
+    \shots SearchField
 */
 Lumo.ActionTextField {
     id: root

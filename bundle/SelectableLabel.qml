@@ -17,6 +17,8 @@ import "private" as Private
     menu copy the selection.
 
     \snippet SelectableLabel.qml 0
+
+    \shots SelectableLabel
 */
 T.TextArea {
     id: root

@@ -15,6 +15,8 @@ import "private" as Private
     between its columns by itself.
 
     \snippet Separator.qml 0
+
+    \shots Separator
 */
 Rectangle {
     id: root

@@ -16,6 +16,8 @@ import "private" as Private
     to fill the item. With the software scene graph the image is shown without rounding.
 
     \snippet ShadowedImage.qml 0
+
+    \shots ShadowedImage
 */
 Item {
     id: root

@@ -15,6 +15,8 @@ import org.zeq.lumorana 2.20 as Lumo
     It closes on Escape or when \c drawerOpen is set to false.
 
     \snippet SplitDrawer.qml 0
+
+    \shots SplitDrawer
 */
 Lumo.OverlayDrawer {
     id: root

@@ -16,6 +16,8 @@ import "private" as Private
     leaves the swipe to them and shows its actions as buttons at its end. Rows are flat, with a separator; a swipe reveals the actions as icon buttons.
 
     \snippet SwipeListItem.qml 0
+
+    \shots SwipeListItem
 */
 Private.SwipeRow {
     __look: 0

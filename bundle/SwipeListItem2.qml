@@ -16,6 +16,8 @@ import "private" as Private
     leaves the swipe to them and shows its actions as buttons at its end. The same behaviour as SwipeListItem in a lighter look: rows are inset and rounded without separators, and a swipe reveals each action with its name.
 
     \snippet SwipeListItem2.qml 0
+
+    \shots SwipeListItem2
 */
 Private.SwipeRow {
     __look: 1

@@ -18,6 +18,8 @@ import "private" as Private
     this header by itself.
 
     \snippet ToolBarApplicationHeader.qml 0
+
+    \shots ToolBarApplicationHeader
 */
 Lumo.AbstractApplicationHeader {
     id: root

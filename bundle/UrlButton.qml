@@ -17,6 +17,8 @@ import "private" as Private
     clipboard.
 
     \snippet UrlButton.qml 0
+
+    \shots UrlButton
 */
 Lumo.LinkButton {
     id: root

@@ -16,6 +16,8 @@ import "../private" as Private
     button back to the list. Put it in a window of its own or in a page.
 
     \snippet CategorizedSettings.qml 0
+
+    \shots CategorizedSettings
 */
 Item {
     id: root

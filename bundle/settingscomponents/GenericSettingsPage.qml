@@ -13,6 +13,8 @@ import org.zeq.lumorana 2.20 as Lumo
     them: put a FormLayout or a few rows of controls in it and give it to a SettingAction.
 
     \snippet GenericSettingsPage.qml 0
+
+    \shots GenericSettingsPage
 */
 Lumo.ScrollablePage {
     id: root

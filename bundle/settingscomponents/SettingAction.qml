@@ -13,6 +13,8 @@ import org.zeq.lumorana 2.20 as Lumo
     that sets it), or from \l pageComponent. The action is triggered when its category opens.
 
     \snippet SettingAction.qml 0
+
+    \shots SettingAction
 */
 Lumo.Action {
     /*!

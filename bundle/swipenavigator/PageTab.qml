@@ -14,6 +14,8 @@ import org.zeq.lumorana 2.20 as Lumo
     given to a SwipeNavigator without a PageTab is shown with its own \c title.
 
     \snippet PageTab.qml 0
+
+    \shots PageTab
 */
 Item {
     id: root

@@ -18,6 +18,8 @@ import "../private" as Private
     \c progress.
 
     \snippet SwipeNavigator.qml 0
+
+    \shots SwipeNavigator
 */
 Item {
     id: root

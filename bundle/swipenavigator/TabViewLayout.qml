@@ -15,6 +15,8 @@ import org.zeq.lumorana 2.20 as Lumo
     other), as a SwipeNavigator does.
 
     \snippet TabViewLayout.qml 0
+
+    \shots TabViewLayout
 */
 Item {
     id: root
