@@ -245,6 +245,8 @@ def main():
         for member, filepath, line in sorted(pages[name]["missing"]):
             problems.append("%s:%s: %s: %s has no documentation comment" % (filepath, line, name, member))
         problems += missing_pictures(args.source, args.html, name, pages[name]["href"])
+        if "Inherits:" not in page_text(args.html, pages[name]["href"]):
+            problems.append("%s: the page names no base type (Inherits:)" % name)
         source = open(path, encoding="utf-8").read()
         text = page_text(args.html, pages[name]["href"])
         for en in re.finditer(r"\benum\s+(\w+)\s*\{([^}]*)\}", source):
