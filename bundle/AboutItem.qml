@@ -40,6 +40,7 @@ Item {
     property alias aboutData: content.aboutData
 
     /*!
+        \qmlproperty string AboutItem::versionText
         The text "Copy version information" puts on the clipboard: the application's name and
         version, one line per component with its version, and the windowing system.
     */

@@ -24,11 +24,13 @@ Lumo.ScrollablePage {
     id: root
 
     /*!
+        \qmlproperty var AboutPage::aboutData
         A JavaScript object describing the application; see AboutItem::aboutData for its members.
     */
     property alias aboutData: content.aboutData
 
     /*!
+        \qmlproperty string AboutPage::versionText
         The text the page's copy button puts on the clipboard.
     */
     readonly property alias versionText: content.versionText

@@ -58,11 +58,13 @@ Item {
     property Item footer: null
 
     /*!
+        \qmlproperty Item AbstractApplicationItem::contentItem
         The item that holds the children, between header and footer.
     */
     readonly property alias contentItem: content
 
     /*!
+        \qmlproperty list<Object> AbstractApplicationItem::contentData
         The children of the application, in \c contentItem.
     */
     default property alias contentData: content.data

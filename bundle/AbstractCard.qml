@@ -23,7 +23,10 @@ import "private" as Private
 T.Control {
     id: root
 
-    /*! The content, stacked in a column. */
+    /*!
+        \qmlproperty list<Object> AbstractCard::content
+        The content, stacked in a column.
+    */
     default property alias content: body.data
     /*! An item shown above the content, or at its start when horizontal. */
     property Item header

@@ -19,7 +19,10 @@ import org.zeq.lumorana 2.20 as Lumo
 Item {
     id: root
 
-    /*! The children, placed on the visible bar. */
+    /*!
+        \qmlproperty list<Object> AbstractItemViewHeader::contentData
+        The children, placed on the visible bar.
+    */
     default property alias contentData: bar.data
     /*! The bar's height at the top of the list. */
     property real maximumHeight: Lumo.Units.gridUnit * 10
@@ -27,7 +30,10 @@ Item {
     property real minimumHeight: Lumo.Units.gridUnit * 2.5
     /*! The view the header belongs to; found by itself when it is the view's header. */
     property Flickable view: ListView.view ? ListView.view : (parent && parent.parent instanceof Flickable ? parent.parent : null)
-    /*! The visible bar; its height is the header's current height. */
+    /*!
+        \qmlproperty Item AbstractItemViewHeader::bar
+        The visible bar; its height is the header's current height.
+    */
     readonly property alias bar: bar
     /*! How far the bar has shrunk: 0 at full height, 1 at \c minimumHeight. */
     readonly property real progress: maximumHeight > minimumHeight

@@ -43,6 +43,7 @@ T.Action {
     property color iconColor: "transparent"
 
     /*!
+        \qmlproperty list<Action> Action::children
         The child actions, declared inside the action: drawers show them as a level below it.
         This is the default property.
     */

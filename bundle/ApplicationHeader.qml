@@ -31,6 +31,7 @@ Lumo.AbstractApplicationHeader {
     property int headerStyle: Lumo.ApplicationHeaderStyle.Titles
 
     /*!
+        \qmlproperty Row ApplicationHeader::navigationButtons
         The menu, back and forward buttons at the start of the header.
     */
     readonly property alias navigationButtons: navigation

@@ -17,11 +17,13 @@ Lumo.AbstractApplicationItem {
     id: root
 
     /*!
+        \qmlproperty PageRow ApplicationItem::pageStack
         The PageRow holding the pages.
     */
     readonly property alias pageStack: row
 
     /*!
+        \qmlproperty var ApplicationItem::initialPage
         A page, a component or a file URL the page row starts with.
     */
     property alias initialPage: row.initialPage

@@ -22,11 +22,13 @@ Lumo.AbstractApplicationWindow {
     id: root
 
     /*!
+        \qmlproperty PageRow ApplicationWindow::pageStack
         The PageRow holding the pages.
     */
     readonly property alias pageStack: row
 
     /*!
+        \qmlproperty var ApplicationWindow::initialPage
         A page, a component or a file URL the page row starts with.
     */
     property alias initialPage: row.initialPage

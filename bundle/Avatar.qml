@@ -70,7 +70,8 @@ T.Control {
     */
     property color initialsColor: Lumo.ColorUtils.brightnessForColor(color) === Lumo.ColorUtils.Light ? "#1e1e1e" : "#ffffff"
     /*!
-        \qmlproperty QtObject Avatar::actions
+        \qmlproperty Action Avatar::actions.main
+        \qmlproperty Action Avatar::actions.secondary
 
         \c actions.main is triggered by a click on the avatar, which then shows a pointing hand
         and a hover ring. \c actions.secondary is offered by a small round button at the avatar's

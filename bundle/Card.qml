@@ -25,10 +25,16 @@ Lumo.AbstractCard {
 
     Accessible.name: bannerItem.title
 
-    /*! Lumo.Action objects shown in the footer. */
+    /*!
+        \qmlproperty list<Action> Card::actions
+        Lumo.Action objects shown in the footer.
+    */
     property list<QtObject> actions
-    /*! The picture and title of the card: \c source, \c title, \c titleIcon, \c titleLevel,
-        \c titleAlignment, \c titleWrapMode. */
+    /*!
+        \qmlproperty ShadowedImage Card::banner
+        The picture and title of the card: \c source, \c title, \c titleIcon, \c titleLevel,
+        \c titleAlignment, \c titleWrapMode.
+    */
     readonly property alias banner: bannerItem
 
     header: Item {

@@ -32,7 +32,10 @@ T.Dialog {
     /*! Whether the header has a button that closes (rejects) the dialog. */
     property bool showCloseButton: true
 
-    /*! Actions shown as buttons in the footer beside the standard buttons. */
+    /*!
+        \qmlproperty list<Action> Dialog::customFooterActions
+        Actions shown as buttons in the footer beside the standard buttons.
+    */
     property list<QtObject> customFooterActions
 
     /*! Whether the footer buttons are drawn without a frame until hovered. */
@@ -47,7 +50,10 @@ T.Dialog {
     /*! The widest the dialog grows by its content alone. */
     property real maximumWidth: Lumo.Units.gridUnit * 30
 
-    /*! The content of the dialog: one item, which scrolls when taller than the dialog. */
+    /*!
+        \qmlproperty list<Object> Dialog::content
+        The content of the dialog: one item, which scrolls when taller than the dialog.
+    */
     default property alias content: scroller.flickableData
 
     /*! \internal */

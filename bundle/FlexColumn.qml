@@ -19,13 +19,19 @@ import org.zeq.lumorana 2.20 as Lumo
 ColumnLayout {
     id: root
 
-    /*! The children, stacked as in a ColumnLayout. */
+    /*!
+        \qmlproperty list<Object> FlexColumn::columnChildren
+        The children, stacked as in a ColumnLayout.
+    */
     default property alias columnChildren: inner.data
     /*! The widest the children's column gets. */
     property real maximumWidth: Lumo.Units.gridUnit * 50
     /*! The room around the children's column. */
     property real padding: Lumo.Units.largeSpacing
-    /*! The room between the children. */
+    /*!
+        \qmlproperty real FlexColumn::innerSpacing
+        The room between the children.
+    */
     property alias innerSpacing: inner.spacing
 
     spacing: 0

@@ -27,7 +27,10 @@ Item {
     property url source
     /*! Names the twins when they show something other than the same picture. */
     property string tag
-    /*! The children, shown over the picture. */
+    /*!
+        \qmlproperty list<Object> Hero::content
+        The children, shown over the picture.
+    */
     default property alias content: holder.data
     /*! How long a flight takes. */
     property int duration: Lumo.Units.longDuration

@@ -57,7 +57,10 @@ T.Control {
     /*! Inline, Header or Footer. */
     property int position: InlineMessage.Position.Inline
 
-    /*! Actions shown as buttons. */
+    /*!
+        \qmlproperty list<Action> InlineMessage::actions
+        Actions shown as buttons.
+    */
     property list<QtObject> actions
 
     /*! Emitted when a link in styled text is activated, with its target; nothing else opens it. */

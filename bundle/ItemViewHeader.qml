@@ -21,9 +21,15 @@ Lumo.AbstractItemViewHeader {
 
     /*! The title. */
     property string title
-    /*! The picture behind the title: \c backgroundImage.source, \c fillMode ... */
+    /*!
+        \qmlproperty Image ItemViewHeader::backgroundImage
+        The picture behind the title: \c backgroundImage.source, \c fillMode ...
+    */
     readonly property alias backgroundImage: image
-    /*! The title's label. */
+    /*!
+        \qmlproperty Heading ItemViewHeader::titleItem
+        The title's label.
+    */
     readonly property alias titleItem: heading
 
     Lumo.Theme.colorSet: Lumo.Theme.Header

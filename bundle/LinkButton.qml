@@ -20,10 +20,16 @@ import org.zeq.lumorana 2.20 as Lumo
 Lumo.Label {
     id: root
 
-    /*! The mouse buttons the link reacts to. */
+    /*!
+        \qmlproperty Qt::MouseButtons LinkButton::acceptedButtons
+        The mouse buttons the link reacts to.
+    */
     property alias acceptedButtons: area.acceptedButtons
 
-    /*! The mouse area, for its hover state or cursor. */
+    /*!
+        \qmlproperty MouseArea LinkButton::mouseArea
+        The mouse area, for its hover state or cursor.
+    */
     readonly property alias mouseArea: area
 
     /*! Whether the link is being pressed. */

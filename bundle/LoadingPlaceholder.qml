@@ -24,7 +24,10 @@ Lumo.PlaceholderMessage {
     /*! Whether the progress is known: a progress bar instead of the busy indicator. */
     property bool determinate: false
 
-    /*! The progress bar shown when \l determinate is set. */
+    /*!
+        \qmlproperty ProgressBar LoadingPlaceholder::progressBar
+        The progress bar shown when \l determinate is set.
+    */
     readonly property alias progressBar: bar
 
     text: qsTr("Loading…")

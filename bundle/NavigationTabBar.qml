@@ -25,6 +25,7 @@ T.TabBar {
     id: control
 
     /*!
+        \qmlproperty list<Action> NavigationTabBar::actions
         Actions, one button each, in order. A click or an arrow key on a button triggers its
         action; a checkable action that becomes checked (say, by following what is shown)
         checks its button.

@@ -44,7 +44,10 @@ T.Popup {
     /*! The widest the sheet grows on a wide window. */
     property real maximumWidth: Lumo.Units.gridUnit * 30
 
-    /*! The content of the sheet: one item, which scrolls inside the sheet. */
+    /*!
+        \qmlproperty list<Object> OverlaySheet::content
+        The content of the sheet: one item, which scrolls inside the sheet.
+    */
     default property alias content: scroller.flickableData
 
     /*! \internal The window the sheet covers. */

@@ -27,26 +27,31 @@ T.Page {
     id: root
 
     /*!
+        \qmlproperty list<Action> Page::actions
         Lumo.Action objects shown in the title bar; those that do not fit go to its overflow menu.
     */
     property list<QtObject> actions
 
     /*!
+        \qmlproperty Action Page::mainAction
         The page's most important action, shown first in the header's toolbar.
     */
     property QtObject mainAction: null
 
     /*!
+        \qmlproperty Action Page::leftAction
         An action shown before the main action.
     */
     property QtObject leftAction: null
 
     /*!
+        \qmlproperty Action Page::rightAction
         An action shown after the main action.
     */
     property QtObject rightAction: null
 
     /*!
+        \qmlproperty list<Action> Page::contextualActions
         Actions about the page's content: listed by the window's ContextDrawer when it has one,
         otherwise shown in the header's toolbar after the others.
     */

@@ -30,6 +30,7 @@ ColumnLayout {
     /*! The name or URL of an icon above the message; empty (the default) shows none. */
     property string iconName
     /*!
+        \qmlproperty Action PlaceholderMessage::helpfulAction
         An Action offered as a button under the text, e.g. "Add an account"; hidden while the
         action's \c visible is false.
     */

@@ -28,7 +28,10 @@ Lumo.Dialog {
     /*! Whether a text field is shown under the message. */
     property bool showTextField: false
 
-    /*! The text field, for its text, placeholder or validator. */
+    /*!
+        \qmlproperty TextField PromptDialog::textField
+        The text field, for its text, placeholder or validator.
+    */
     readonly property alias textField: field
 
     showCloseButton: false

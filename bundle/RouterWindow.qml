@@ -20,11 +20,13 @@ Lumo.ApplicationWindow {
     id: root
 
     /*!
+        \qmlproperty PageRouter RouterWindow::router
         The PageRouter that fills the page stack.
     */
     readonly property alias router: pageRouter
 
     /*!
+        \qmlproperty var RouterWindow::initialRoute
         The route the window starts with: a name, or an object with a \c route name and data.
     */
     property alias initialRoute: pageRouter.initialRoute

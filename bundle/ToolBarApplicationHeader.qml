@@ -25,11 +25,13 @@ Lumo.AbstractApplicationHeader {
     id: root
 
     /*!
+        \qmlproperty Row ToolBarApplicationHeader::navigationButtons
         The menu, back and forward buttons at the start of the header.
     */
     readonly property alias navigationButtons: navigation
 
     /*!
+        \qmlproperty ActionToolBar ToolBarApplicationHeader::actionToolBar
         The toolbar with the page's actions.
     */
     readonly property alias actionToolBar: toolBar

@@ -82,8 +82,9 @@ fi
 grep -vE '^qt\.qdoc: |^\(qdoc\) Could not find the module header|^ +Artificial module header' \
   "$output/qdoc.log" >>"$log" || true
 
-# qdoc finds no base type outside this module: components built on a Qt type name and link it.
-python3 "$root/docs/tools/qtbases.py" --source "$root" --html "$output/html"
+# qdoc finds no base type outside this module and keeps the code's type of a component property:
+# components built on a Qt type name and link it, members get the type their comment names.
+python3 "$root/docs/tools/pagefixes.py" --source "$root" --html "$output/html"
 
 # qdoc names a bare version in \since after Qt; these are versions of this module.
 sed -i -e 's|Since:</td><td class="memItemRight bottomAlign"> Qt |Since:</td><td class="memItemRight bottomAlign"> Lumorana |' \

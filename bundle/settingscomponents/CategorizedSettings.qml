@@ -23,6 +23,7 @@ Item {
     id: root
 
     /*!
+        \qmlproperty list<SettingAction> CategorizedSettings::actions
         The categories, SettingAction objects, in order.
     */
     property list<QtObject> actions

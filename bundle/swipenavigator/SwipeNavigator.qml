@@ -31,21 +31,25 @@ Item {
     default property alias pages: view.contentData
 
     /*!
+        \qmlproperty int SwipeNavigator::currentIndex
         The index of the page shown. Writing it shows that page; swipes and tab clicks change it.
     */
     property alias currentIndex: view.currentIndex
 
     /*!
+        \qmlproperty Item SwipeNavigator::currentItem
         The page shown.
     */
     readonly property alias currentItem: view.currentItem
 
     /*!
+        \qmlproperty int SwipeNavigator::count
         The number of pages.
     */
     readonly property alias count: view.count
 
     /*!
+        \qmlproperty int SwipeNavigator::initialIndex
         The page shown first; -1 (the default) starts at \l currentIndex, the first page unless
         it is set.
     */

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Gives every component page of the reference its "Inherits:" line.
+"""Mends what qdoc cannot say about the components (QML files) on the generated pages.
 
-qdoc takes a component's base type from the root object of its file and finds only the types of
-this module, so a component rooted on a Qt Quick or Qt Quick Controls type (T.ItemDelegate, Item,
-ListView...) shows no base, and one rooted on T.Label shows our Label. This names, and links,
-the Qt type instead (the Qt Quick Controls type a template stands for), following private base
-files to the type they are rooted on. Bases of this module are left to qdoc.
+- Base types. qdoc takes a component's base type from the root object of its file (not from
+  \\inherits) and finds only the types of this module, so a component rooted on a Qt Quick or
+  Qt Quick Controls type (T.ItemDelegate, Item, ListView...) shows no base, and one rooted on
+  T.Label shows our Label. This names, and links, the Qt type instead (the Qt Quick Controls
+  type a template stands for), following private base files to the type they are rooted on.
+  Bases of this module are left to qdoc.
+- Member types. qdoc takes a \\qmlproperty line's type only for an alias, and shows a
+  "property list<QtObject>" as QtObject: a component property's comment that names its type in
+  a \\qmlproperty line (e.g. list<Action>) gets that type on every page that lists it.
 """
 import argparse
 import os
@@ -54,6 +58,50 @@ def qt_base(bundle, rel):
     return None
 
 
+def declared_types(path, component):
+    """name -> type of the properties whose comment names a type that differs from the code's."""
+    text = open(path, encoding="utf-8").read()
+    result = {}
+    for m in re.finditer(r"/\*!((?:(?!\*/).)*)\*/\s*(?:default |readonly |required )*property (?:QtObject|list<QtObject>) (\w+)",
+                         text, re.S):
+        t = re.search(r"\\qmlproperty (\S+) %s::%s\b" % (component, m.group(2)), m.group(1))
+        if t:
+            result[m.group(2)] = t.group(1)
+    return result
+
+
+def type_html(qml_type, html_dir):
+    """The type as qdoc writes it, linked when it is one of this module's types."""
+    def one(name):
+        page = "qml-org-zeq-lumorana-%s.html" % name.lower()
+        if os.path.exists(os.path.join(html_dir, page)):
+            return '<a href="%s">%s</a>' % (page, name)
+        return name
+    m = re.match(r"list<(\w+)>$", qml_type)
+    if m:
+        return "list&lt;%s&gt;" % one(m.group(1))
+    return one(qml_type)
+
+
+def mend_member_types(html_dir, name, types):
+    page = "qml-org-zeq-lumorana-%s.html" % name.lower()
+    for prop, qml_type in types.items():
+        shown = type_html(qml_type, html_dir)
+        for f in os.listdir(html_dir):
+            if not f.endswith(".html"):
+                continue
+            path = os.path.join(html_dir, f)
+            text = open(path, encoding="utf-8").read()
+            # The lists of properties and of members, on this page and on those of derived types.
+            new = re.sub(r'(<a href="%s#%s-prop">%s</a></b></b> : )QtObject( \[[\w-]+\])*</li>' % (page, prop, prop),
+                         lambda m: m.group(1) + shown + (m.group(2) or "") + "</li>", text)
+            if f == page:
+                new = re.sub(r'(<a name="%s-prop"></a>.*?<span class="name">%s</span> : )<span class="type">QtObject</span>'
+                             % (prop, prop), lambda m: m.group(1) + '<span class="type">%s</span>' % shown, new, count=1)
+            if new != text:
+                open(path, "w", encoding="utf-8").write(new)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -61,6 +109,8 @@ def main():
     args = ap.parse_args()
     bundle = os.path.join(args.source, "bundle")
     for rel, name in components(args.source):
+        if os.path.exists(os.path.join(bundle, rel)):
+            mend_member_types(args.html, name, declared_types(os.path.join(bundle, rel), name))
         base = qt_base(bundle, rel)
         page = os.path.join(args.html, "qml-org-zeq-lumorana-%s.html" % name.lower())
         if not base or not os.path.exists(os.path.join(bundle, rel)) or not os.path.exists(page):
