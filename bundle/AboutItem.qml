@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AboutItem
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \since 2.19
     \brief What an AboutPage shows, without the page: for a dialog, a sheet or a page of your own.
@@ -19,6 +20,9 @@ import "private" as Private
     \snippet AboutItem.qml 0
 
     \shots AboutItem
+
+    \sa CategorizedSettings, GenericSettingsPage, SettingAction, AboutPage, {Settings and about
+        pages}
 */
 Item {
     id: root

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AboutPage
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \inherits ScrollablePage
     \since 2.6
@@ -19,6 +20,9 @@ import "private" as Private
     \snippet AboutPage.qml 0
 
     \shots AboutPage
+
+    \sa CategorizedSettings, GenericSettingsPage, SettingAction, AboutItem, {Settings and about
+        pages}
 */
 Lumo.ScrollablePage {
     id: root

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractApplicationItem
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \since 2.1
     \brief An application shell as an item, for embedding in another scene.
@@ -18,6 +19,9 @@ import "private" as Private
     \snippet AbstractApplicationItem.qml 0
 
     \shots AbstractApplicationItem
+
+    \sa ApplicationWindow, ApplicationItem, AbstractApplicationWindow, RouterWindow, Settings,
+        {Applications and windows}
 */
 Item {
     id: root

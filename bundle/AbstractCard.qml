@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractCard
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \since 2.4
     \brief A raised surface with an optional header, content stacked in a column and an optional footer.
@@ -19,6 +20,8 @@ import "private" as Private
     \snippet AbstractCard.qml 0
 
     \shots AbstractCard
+
+    \sa Card, CardsLayout, CardsListView, CardsGridView, {Cards}
 */
 T.Control {
     id: root

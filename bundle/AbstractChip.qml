@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractChip
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractButton
     \since 2.19
@@ -17,6 +18,9 @@ import "private" as Private
     \snippet AbstractChip.qml 0
 
     \shots AbstractChip
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, Avatar, Hero,
+        NameUtils, {Messages, placeholders and people}
 */
 T.AbstractButton {
     id: root

@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype AbstractItemViewHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \since 2.1
     \brief The base of a list view header that shrinks as the view scrolls and sticks at its top.
@@ -15,6 +16,10 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet AbstractItemViewHeader.qml 0
 
     \shots AbstractItemViewHeader
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        NavigationTabButton, ItemViewHeader, {Headers, toolbars and actions}
 */
 Item {
     id: root

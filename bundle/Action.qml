@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype Action
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits QtQuick.Controls::Action
     \since 2.0
@@ -17,6 +18,10 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet Action.qml 0
 
     \shots Action
+
+    \sa ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        NavigationTabButton, ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 T.Action {
     /*!

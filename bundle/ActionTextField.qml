@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype ActionTextField
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits TextField
     \since 2.7
@@ -20,6 +21,9 @@ import "private" as Private
     \snippet ActionTextField.qml 0
 
     \shots ActionTextField
+
+    \sa Label, Heading, SelectableLabel, LinkButton, UrlButton, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 QQC2.TextField {
     id: root

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype ActionToolBar
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits ToolBarLayout
     \since 2.5
@@ -21,6 +22,10 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet ActionToolBar.qml 0
 
     \shots ActionToolBar
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.ToolBarLayout {
     id: root

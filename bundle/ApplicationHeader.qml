@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ApplicationHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationHeader
     \since 2.0
@@ -21,6 +22,10 @@ import "private" as Private
     \snippet ApplicationHeader.qml 0
 
     \shots ApplicationHeader
+
+    \sa Action, AbstractApplicationHeader, ToolBarApplicationHeader, ApplicationHeaderStyle,
+        ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.AbstractApplicationHeader {
     id: root

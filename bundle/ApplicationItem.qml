@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype ApplicationItem
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationItem
     \since 2.1
@@ -12,6 +13,9 @@ import "private" as Private
     \snippet ApplicationItem.qml 0
 
     \shots ApplicationItem
+
+    \sa ApplicationWindow, AbstractApplicationWindow, AbstractApplicationItem, RouterWindow,
+        Settings, {Applications and windows}
 */
 Lumo.AbstractApplicationItem {
     id: root

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype ApplicationWindow
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationWindow
     \since 2.0
@@ -17,6 +18,9 @@ import "private" as Private
     \snippet ApplicationWindow.qml 0
 
     \shots ApplicationWindow
+
+    \sa ApplicationItem, AbstractApplicationWindow, AbstractApplicationItem, RouterWindow, Settings,
+        {Applications and windows}
 */
 Lumo.AbstractApplicationWindow {
     id: root

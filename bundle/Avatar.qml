@@ -8,6 +8,7 @@ import "private" as Private
 
 /*!
     \qmltype Avatar
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits Control
     \since 2.13
@@ -36,6 +37,9 @@ import "private" as Private
     \snippet Avatar.qml 0
 
     \shots Avatar
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, AbstractChip,
+        Hero, NameUtils, {Messages, placeholders and people}
 */
 T.Control {
     id: root

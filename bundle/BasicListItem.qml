@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype BasicListItem
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractListItem
     \since 2.0
@@ -16,6 +17,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet BasicListItem.qml 0
 
     \shots BasicListItem
+
+    \sa AbstractListItem, CheckableListItem, SwipeListItem, SwipeListItem2, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Lumo.AbstractListItem {
     id: root

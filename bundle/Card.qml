@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype Card
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractCard
     \since 2.4
@@ -19,6 +20,8 @@ import "private" as Private
     \snippet Card.qml 0
 
     \shots Card
+
+    \sa AbstractCard, CardsLayout, CardsListView, CardsGridView, {Cards}
 */
 Lumo.AbstractCard {
     id: root

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype CheckableListItem
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \inherits BasicListItem
     \since 2.14
@@ -15,6 +16,9 @@ import "private" as Private
     \snippet CheckableListItem.qml 0
 
     \shots CheckableListItem
+
+    \sa AbstractListItem, BasicListItem, SwipeListItem, SwipeListItem2, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Lumo.BasicListItem {
     id: root

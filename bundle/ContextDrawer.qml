@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ContextDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \inherits OverlayDrawer
     \since 2.0
@@ -20,6 +21,8 @@ import "private" as Private
     \snippet ContextDrawer.qml 0
 
     \shots ContextDrawer
+
+    \sa GlobalDrawer, OverlayDrawer, SplitDrawer, {Drawers}
 */
 Lumo.OverlayDrawer {
     id: root

@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype Dialog
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits QtQuick.Controls::Dialog
     \since 2.19
@@ -22,6 +23,8 @@ import "private" as Private
     \snippet Dialog.qml 0
 
     \shots Dialog
+
+    \sa PromptDialog, MenuDialog, OverlaySheet, {Dialogs and sheets}
 */
 T.Dialog {
     id: root

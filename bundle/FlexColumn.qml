@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype FlexColumn
+    \ingroup lumorana-layout
     \inqmlmodule org.zeq.lumorana
     \since 2.14
     \brief A column that keeps its children to a readable width, centred, with padding around them.
@@ -15,6 +16,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet FlexColumn.qml 0
 
     \shots FlexColumn
+
+    \sa FormLayout, FormData, SizeGroup, Separator, ScenePosition, {Layout}
 */
 ColumnLayout {
     id: root

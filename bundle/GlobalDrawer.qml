@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype GlobalDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \inherits OverlayDrawer
     \since 2.0
@@ -23,6 +24,8 @@ import "private" as Private
     \snippet GlobalDrawer.qml 0
 
     \shots GlobalDrawer
+
+    \sa ContextDrawer, OverlayDrawer, SplitDrawer, {Drawers}
 */
 Lumo.OverlayDrawer {
     id: root

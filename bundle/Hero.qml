@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype Hero
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \since 2.15
     \brief An element that flies from its place on one page to its twin on the next page of a page row.
@@ -19,6 +20,9 @@ import "private" as Private
     \snippet Hero.qml 0
 
     \shots Hero
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, AbstractChip,
+        Avatar, NameUtils, {Messages, placeholders and people}
 */
 Item {
     id: root

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype InlineMessage
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits Control
     \since 2.4
@@ -20,6 +21,9 @@ import "private" as Private
     \snippet InlineMessage.qml 0
 
     \shots InlineMessage
+
+    \sa MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, AbstractChip, Avatar, Hero,
+        NameUtils, {Messages, placeholders and people}
 */
 T.Control {
     id: root

@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype ItemViewHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractItemViewHeader
     \since 2.1
@@ -15,6 +16,10 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet ItemViewHeader.qml 0
 
     \shots ItemViewHeader
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        NavigationTabButton, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.AbstractItemViewHeader {
     id: root

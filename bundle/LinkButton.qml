@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype LinkButton
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits Label
     \since 2.6
@@ -16,6 +17,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet LinkButton.qml 0
 
     \shots LinkButton
+
+    \sa Label, Heading, SelectableLabel, UrlButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.Label {
     id: root

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype LoadingPlaceholder
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits PlaceholderMessage
     \since 2.19
@@ -17,6 +18,9 @@ import "private" as Private
     \snippet LoadingPlaceholder.qml 0
 
     \shots LoadingPlaceholder
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, Chip, AbstractChip, Avatar, Hero, NameUtils,
+        {Messages, placeholders and people}
 */
 Lumo.PlaceholderMessage {
     id: root

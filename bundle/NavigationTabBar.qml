@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype NavigationTabBar
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \since 2.19
     \brief A bar of the application's main destinations, at the bottom of a phone's window.
@@ -20,6 +21,10 @@ import "private" as Private
     \snippet NavigationTabBar.qml 0
 
     \shots NavigationTabBar
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabButton,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 T.TabBar {
     id: control

@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype OverlayDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief A drawer that slides in over the content from one edge of the window.
@@ -20,6 +21,8 @@ import "private" as Private
     \snippet OverlayDrawer.qml 0
 
     \shots OverlayDrawer
+
+    \sa GlobalDrawer, ContextDrawer, SplitDrawer, {Drawers}
 */
 T.Drawer {
     id: root

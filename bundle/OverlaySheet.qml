@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype OverlaySheet
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits Popup
     \since 2.0
@@ -25,6 +26,8 @@ import "private" as Private
     \snippet OverlaySheet.qml 0
 
     \shots OverlaySheet
+
+    \sa Dialog, PromptDialog, MenuDialog, {Dialogs and sheets}
 */
 T.Popup {
     id: root

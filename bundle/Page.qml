@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype Page
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief One page of an application: a title, actions and content, a column of a PageRow.
@@ -22,6 +23,10 @@ import "private" as Private
     \snippet Page.qml 0
 
     \shots Page
+
+    \sa ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 T.Page {
     id: root

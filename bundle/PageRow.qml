@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype PageRow
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief A stack of pages shown side by side as far as they fit, one at a time on a phone.
@@ -32,6 +33,10 @@ import "private" as Private
     \snippet PageRow.qml 0
 
     \shots PageRow
+
+    \sa Page, ScrollablePage, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 Item {
     id: root

@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PasswordField
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits ActionTextField
     \since 2.8
@@ -11,6 +12,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet PasswordField.qml 0
 
     \shots PasswordField
+
+    \sa Label, Heading, SelectableLabel, LinkButton, UrlButton, ActionTextField, SearchField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.ActionTextField {
     id: root

@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PlaceholderMessage
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits ColumnLayout
     \since 2.12
@@ -19,6 +20,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet PlaceholderMessage.qml 0
 
     \shots PlaceholderMessage
+
+    \sa InlineMessage, MessageType, LoadingPlaceholder, Chip, AbstractChip, Avatar, Hero, NameUtils,
+        {Messages, placeholders and people}
 */
 ColumnLayout {
     id: root

@@ -6,6 +6,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PromptDialog
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits Dialog
     \since 2.19
@@ -18,6 +19,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet PromptDialog.qml 0
 
     \shots PromptDialog
+
+    \sa Dialog, MenuDialog, OverlaySheet, {Dialogs and sheets}
 */
 Lumo.Dialog {
     id: root

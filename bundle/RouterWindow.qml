@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype RouterWindow
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \inherits ApplicationWindow
     \since 2.12
@@ -15,6 +16,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet RouterWindow.qml 0
 
     \shots RouterWindow
+
+    \sa ApplicationWindow, ApplicationItem, AbstractApplicationWindow, AbstractApplicationItem,
+        Settings, {Applications and windows}
 */
 Lumo.ApplicationWindow {
     id: root

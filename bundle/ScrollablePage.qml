@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype ScrollablePage
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \inherits Page
     \since 2.0
@@ -21,6 +22,10 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet ScrollablePage.qml 0
 
     \shots ScrollablePage
+
+    \sa Page, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 Lumo.Page {
     id: root

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype SelectableLabel
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits TextArea
     \since 2.20
@@ -19,6 +20,9 @@ import "private" as Private
     \snippet SelectableLabel.qml 0
 
     \shots SelectableLabel
+
+    \sa Label, Heading, LinkButton, UrlButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 T.TextArea {
     id: root

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype ShadowedImage
+    \ingroup lumorana-shadowed
     \inqmlmodule org.zeq.lumorana
     \inherits Item
     \since 2.12
@@ -18,6 +19,9 @@ import "private" as Private
     \snippet ShadowedImage.qml 0
 
     \shots ShadowedImage
+
+    \sa ShadowedRectangle, ShadowedTexture, BorderGroup, ShadowGroup, CornersGroup, {Shadowed
+        shapes}
 */
 Item {
     id: root

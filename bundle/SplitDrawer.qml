@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype SplitDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \inherits OverlayDrawer
     \since 2.0
@@ -17,6 +18,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet SplitDrawer.qml 0
 
     \shots SplitDrawer
+
+    \sa GlobalDrawer, ContextDrawer, OverlayDrawer, {Drawers}
 */
 Lumo.OverlayDrawer {
     id: root

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype SwipeListItem2
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \since 2.11
     \brief A rounded list row whose actions show on hover and behind a swipe, named under their icons.
@@ -18,6 +19,9 @@ import "private" as Private
     \snippet SwipeListItem2.qml 0
 
     \shots SwipeListItem2
+
+    \sa AbstractListItem, BasicListItem, CheckableListItem, SwipeListItem, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Private.SwipeRow {
     __look: 1

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ToolBarApplicationHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationHeader
     \since 2.0
@@ -20,6 +21,10 @@ import "private" as Private
     \snippet ToolBarApplicationHeader.qml 0
 
     \shots ToolBarApplicationHeader
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ApplicationHeaderStyle, ActionToolBar,
+        ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton, ItemViewHeader,
+        AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.AbstractApplicationHeader {
     id: root

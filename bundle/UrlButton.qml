@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype UrlButton
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits LinkButton
     \since 2.6
@@ -19,6 +20,9 @@ import "private" as Private
     \snippet UrlButton.qml 0
 
     \shots UrlButton
+
+    \sa Label, Heading, SelectableLabel, LinkButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.LinkButton {
     id: root

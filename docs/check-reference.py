@@ -245,8 +245,12 @@ def main():
         for member, filepath, line in sorted(pages[name]["missing"]):
             problems.append("%s:%s: %s: %s has no documentation comment" % (filepath, line, name, member))
         problems += missing_pictures(args.source, args.html, name, pages[name]["href"])
-        if "Inherits:" not in page_text(args.html, pages[name]["href"]):
+        shown = page_text(args.html, pages[name]["href"])
+        if "Inherits:" not in shown:
             problems.append("%s: the page names no base type (Inherits:)" % name)
+        raw = open(os.path.join(args.html, pages[name]["href"]), encoding="utf-8").read()
+        if not re.search(r'See also </b>.*?href="lumorana-[a-z]+\.html"', raw):
+            problems.append("%s: the page links no family (\\sa, and \\ingroup for the index)" % name)
         source = open(path, encoding="utf-8").read()
         text = page_text(args.html, pages[name]["href"])
         for en in re.finditer(r"\benum\s+(\w+)\s*\{([^}]*)\}", source):

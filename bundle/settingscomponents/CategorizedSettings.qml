@@ -6,6 +6,7 @@ import "../private" as Private
 
 /*!
     \qmltype CategorizedSettings
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \since 2.18
     \brief A settings window's content: categories to pick from and the chosen category's page.
@@ -18,6 +19,8 @@ import "../private" as Private
     \snippet CategorizedSettings.qml 0
 
     \shots CategorizedSettings
+
+    \sa GenericSettingsPage, SettingAction, AboutPage, AboutItem, {Settings and about pages}
 */
 Item {
     id: root

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype GenericSettingsPage
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \inherits ScrollablePage
     \since 2.18
@@ -15,6 +16,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet GenericSettingsPage.qml 0
 
     \shots GenericSettingsPage
+
+    \sa CategorizedSettings, SettingAction, AboutPage, AboutItem, {Settings and about pages}
 */
 Lumo.ScrollablePage {
     id: root

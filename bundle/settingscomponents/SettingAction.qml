@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype SettingAction
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \inherits Action
     \since 2.18
@@ -15,6 +16,8 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet SettingAction.qml 0
 
     \shots SettingAction
+
+    \sa CategorizedSettings, GenericSettingsPage, AboutPage, AboutItem, {Settings and about pages}
 */
 Lumo.Action {
     /*!

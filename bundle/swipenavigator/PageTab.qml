@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PageTab
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.17
     \brief One page of a SwipeNavigator together with what its tab shows.
@@ -16,6 +17,9 @@ import org.zeq.lumorana 2.20 as Lumo
     \snippet PageTab.qml 0
 
     \shots PageTab
+
+    \sa Page, ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, TabViewLayout, {Pages and navigation}
 */
 Item {
     id: root

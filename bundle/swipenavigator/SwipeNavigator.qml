@@ -7,6 +7,7 @@ import "../private" as Private
 
 /*!
     \qmltype SwipeNavigator
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.13
     \brief Pages shown one at a time, chosen from a tab bar or by swiping between them.
@@ -20,6 +21,9 @@ import "../private" as Private
     \snippet SwipeNavigator.qml 0
 
     \shots SwipeNavigator
+
+    \sa Page, ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, PageTab, TabViewLayout, {Pages and navigation}
 */
 Item {
     id: root
