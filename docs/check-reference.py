@@ -249,6 +249,8 @@ def main():
         if "Inherits:" not in shown:
             problems.append("%s: the page names no base type (Inherits:)" % name)
         raw = open(os.path.join(args.html, pages[name]["href"]), encoding="utf-8").read()
+        for member, vague in re.findall(r'#(\w+)-prop">\w+</a></b></b> : (alias|QtObject)\b', raw):
+            problems.append("%s: %s shows the type %s; name the type it holds in a \\qmlproperty line" % (name, member, vague))
         if not re.search(r'See also </b>.*?href="lumorana-[a-z]+\.html"', raw):
             problems.append("%s: the page links no family (\\sa, and \\ingroup for the index)" % name)
         source = open(path, encoding="utf-8").read()
