@@ -21,7 +21,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedPointer>
-#include <QTimer>
 
 namespace
 {
