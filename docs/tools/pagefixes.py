@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Mends what qdoc cannot say about the components (QML files) on the generated pages.
+"""Mends what qdoc cannot say on the generated pages.
 
 - Base types. qdoc takes a component's base type from the root object of its file (not from
   \\inherits) and finds only the types of this module, so a component rooted on a Qt Quick or
   Qt Quick Controls type (T.ItemDelegate, Item, ListView...) shows no base, and one rooted on
   T.Label shows our Label. This names, and links, the Qt type instead (the Qt Quick Controls
   type a template stands for), following private base files to the type they are rooted on.
-  Bases of this module are left to qdoc.
+  Bases of this module are left to qdoc. A native type whose \\inherits line names a Qt Quick
+  type (qdoc does not know it either) gets the same line.
 - Member types. qdoc takes a \\qmlproperty line's type only for an alias, and shows a
   "property list<QtObject>" as QtObject: a component property's comment that names its type in
   a \\qmlproperty line (e.g. list<Action>) gets that type on every page that lists it.
@@ -48,12 +49,8 @@ def qt_base(bundle, rel):
         if qualifier == "Private":
             path = os.path.join(bundle, "private", name + ".qml")
             continue
-        if qualifier in ("T", "QQC2"):
-            return name, "Qt Quick Controls", QT_DOCS + "qml-qtquick-controls2-%s.html" % name.lower()
-        if qualifier == "":
-            if name in LAYOUTS:
-                return name, "Qt Quick Layouts", QT_DOCS + "qml-qtquick-layouts-%s.html" % name.lower()
-            return name, "Qt Quick", QT_DOCS + "qml-qtquick-%s.html" % name.lower()
+        if qualifier in ("T", "QQC2", ""):
+            return qt_type(qualifier, name)
         return None
     return None
 
@@ -73,7 +70,7 @@ def declared_types(path, component):
 def type_html(qml_type, html_dir):
     """The type as qdoc writes it, linked when it is one of this module's types."""
     def one(name):
-        page = "qml-org-zeq-lumorana-%s.html" % name.lower()
+        page = page_of(name)
         if os.path.exists(os.path.join(html_dir, page)):
             return '<a href="%s">%s</a>' % (page, name)
         return name
@@ -84,7 +81,7 @@ def type_html(qml_type, html_dir):
 
 
 def mend_member_types(html_dir, name, types):
-    page = "qml-org-zeq-lumorana-%s.html" % name.lower()
+    page = page_of(name)
     for prop, qml_type in types.items():
         shown = type_html(qml_type, html_dir)
         for f in os.listdir(html_dir):
@@ -102,31 +99,67 @@ def mend_member_types(html_dir, name, types):
                 open(path, "w", encoding="utf-8").write(new)
 
 
+def qt_type(qualifier, name):
+    """(name, module, href) of the Qt type a root object or \\inherits line names."""
+    if qualifier in ("T", "QQC2"):
+        return name, "Qt Quick Controls", QT_DOCS + "qml-qtquick-controls2-%s.html" % name.lower()
+    if name in LAYOUTS:
+        return name, "Qt Quick Layouts", QT_DOCS + "qml-qtquick-layouts-%s.html" % name.lower()
+    return name, "Qt Quick", QT_DOCS + "qml-qtquick-%s.html" % name.lower()
+
+
+def native_qt_bases(source, html_dir):
+    """name -> Qt base of the native types whose \\inherits names no type of this module."""
+    result = {}
+    for f in sorted(os.listdir(os.path.join(source, "docs/src"))):
+        if f.endswith(".qdoc"):
+            text = open(os.path.join(source, "docs/src", f), encoding="utf-8").read()
+            for m in re.finditer(r"\\qmltype (\w+)((?:(?!\*/).)*)", text, re.S):
+                inherits = re.search(r"\\inherits (\w+)\s", m.group(2))
+                if inherits and not os.path.exists(os.path.join(html_dir, page_of(inherits.group(1)))):
+                    result[m.group(1)] = qt_type("", inherits.group(1))
+    return result
+
+
+def page_of(name):
+    return "qml-org-zeq-lumorana-%s.html" % name.lower()
+
+
+def set_base(html_dir, name, base):
+    """Writes the "Inherits:" line of the type's page; False when the page has no summary."""
+    page = os.path.join(html_dir, page_of(name))
+    qt_name, module, href = base
+    row = ROW % ('<a href="%s">%s</a> (%s)' % (href, qt_name, module))
+    text = open(page, encoding="utf-8").read()
+    new, count = re.subn(r'<tr><td class="memItemLeft rightAlign topAlign"> Inherits:</td>.*?</td></tr>',
+                         lambda m: row, text, count=1, flags=re.S)
+    if not count:
+        new, count = re.subn(r'(<table class="alignedsummary">.*?)(</table>)', lambda m: m.group(1) + row + m.group(2),
+                             text, count=1, flags=re.S)
+    if not count:
+        print("%s: no summary table to put the base type in" % page, file=sys.stderr)
+        return False
+    open(page, "w", encoding="utf-8").write(new)
+    return True
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
     ap.add_argument("--html", required=True)
     args = ap.parse_args()
     bundle = os.path.join(args.source, "bundle")
+    bases = native_qt_bases(args.source, args.html)
     for rel, name in components(args.source):
-        if os.path.exists(os.path.join(bundle, rel)):
-            mend_member_types(args.html, name, declared_types(os.path.join(bundle, rel), name))
-        base = qt_base(bundle, rel)
-        page = os.path.join(args.html, "qml-org-zeq-lumorana-%s.html" % name.lower())
-        if not base or not os.path.exists(os.path.join(bundle, rel)) or not os.path.exists(page):
+        if not os.path.exists(os.path.join(bundle, rel)):
             continue
-        qt_name, module, href = base
-        row = ROW % ('<a href="%s">%s</a> (%s)' % (href, qt_name, module))
-        text = open(page, encoding="utf-8").read()
-        new, count = re.subn(r'<tr><td class="memItemLeft rightAlign topAlign"> Inherits:</td>.*?</td></tr>',
-                             lambda m: row, text, count=1, flags=re.S)
-        if not count:
-            new, count = re.subn(r'(<table class="alignedsummary">.*?)(</table>)', lambda m: m.group(1) + row + m.group(2),
-                                 text, count=1, flags=re.S)
-        if not count:
-            print("%s: no summary table to put the base type in" % page, file=sys.stderr)
+        mend_member_types(args.html, name, declared_types(os.path.join(bundle, rel), name))
+        base = qt_base(bundle, rel)
+        if base:
+            bases[name] = base
+    for name, base in sorted(bases.items()):
+        if os.path.exists(os.path.join(args.html, page_of(name))) and not set_base(args.html, name, base):
             return 1
-        open(page, "w", encoding="utf-8").write(new)
     return 0
 
 
