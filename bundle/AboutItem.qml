@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AboutItem
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \since 2.19
     \brief What an AboutPage shows, without the page: for a dialog, a sheet or a page of your own.
@@ -17,6 +18,11 @@ import "private" as Private
     websites. Put it in a scrolling view when it may be taller than the room it has.
 
     \snippet AboutItem.qml 0
+
+    \shots AboutItem
+
+    \sa CategorizedSettings, GenericSettingsPage, SettingAction, AboutPage, {Settings and about
+        pages}
 */
 Item {
     id: root
@@ -38,6 +44,7 @@ Item {
     property alias aboutData: content.aboutData
 
     /*!
+        \qmlproperty string AboutItem::versionText
         The text "Copy version information" puts on the clipboard: the application's name and
         version, one line per component with its version, and the windowing system.
     */

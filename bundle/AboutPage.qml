@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AboutPage
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \inherits ScrollablePage
     \since 2.6
@@ -17,16 +18,23 @@ import "private" as Private
     credits and translators.
 
     \snippet AboutPage.qml 0
+
+    \shots AboutPage
+
+    \sa CategorizedSettings, GenericSettingsPage, SettingAction, AboutItem, {Settings and about
+        pages}
 */
 Lumo.ScrollablePage {
     id: root
 
     /*!
+        \qmlproperty var AboutPage::aboutData
         A JavaScript object describing the application; see AboutItem::aboutData for its members.
     */
     property alias aboutData: content.aboutData
 
     /*!
+        \qmlproperty string AboutPage::versionText
         The text the page's copy button puts on the clipboard.
     */
     readonly property alias versionText: content.versionText

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractApplicationHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief The bar at the top of an application: a toolbar in the Header colours.
@@ -18,6 +19,12 @@ import "private" as Private
     ApplicationHeader and ToolBarApplicationHeader are the ready-made headers built on it.
 
     \snippet AbstractApplicationHeader.qml 0
+
+    \shots AbstractApplicationHeader
+
+    \sa Action, ApplicationHeader, ToolBarApplicationHeader, ApplicationHeaderStyle, ActionToolBar,
+        ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton, ItemViewHeader,
+        AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 T.ToolBar {
     id: root

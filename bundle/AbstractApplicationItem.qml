@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractApplicationItem
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \since 2.1
     \brief An application shell as an item, for embedding in another scene.
@@ -16,6 +17,11 @@ import "private" as Private
     go into \c contentItem, between header and footer.
 
     \snippet AbstractApplicationItem.qml 0
+
+    \shots AbstractApplicationItem
+
+    \sa ApplicationWindow, ApplicationItem, AbstractApplicationWindow, RouterWindow, Settings,
+        {Applications and windows}
 */
 Item {
     id: root
@@ -56,11 +62,13 @@ Item {
     property Item footer: null
 
     /*!
+        \qmlproperty Item AbstractApplicationItem::contentItem
         The item that holds the children, between header and footer.
     */
     readonly property alias contentItem: content
 
     /*!
+        \qmlproperty list<Object> AbstractApplicationItem::contentData
         The children of the application, in \c contentItem.
     */
     default property alias contentData: content.data

@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractApplicationWindow
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief An application window with drawers, passive notifications and a wide/narrow rule.
@@ -21,6 +22,11 @@ import "private" as Private
     through \c applicationWindow().
 
     \snippet AbstractApplicationWindow.qml 0
+
+    \shots AbstractApplicationWindow
+
+    \sa ApplicationWindow, ApplicationItem, AbstractApplicationItem, RouterWindow, Settings,
+        {Applications and windows}
 */
 Private.ControlsApplicationWindow {
     id: root

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractCard
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \since 2.4
     \brief A raised surface with an optional header, content stacked in a column and an optional footer.
@@ -17,11 +18,18 @@ import "private" as Private
     column does that for its cards.
 
     \snippet AbstractCard.qml 0
+
+    \shots AbstractCard
+
+    \sa Card, CardsLayout, CardsListView, CardsGridView, {Cards}
 */
 T.Control {
     id: root
 
-    /*! The content, stacked in a column. */
+    /*!
+        \qmlproperty list<Object> AbstractCard::content
+        The content, stacked in a column.
+    */
     default property alias content: body.data
     /*! An item shown above the content, or at its start when horizontal. */
     property Item header

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractChip
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractButton
     \since 2.19
@@ -15,6 +16,11 @@ import "private" as Private
     emits \l removed() from its remove button or the Delete key.
 
     \snippet AbstractChip.qml 0
+
+    \shots AbstractChip
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, Avatar, Hero,
+        NameUtils, {Messages, placeholders and people}
 */
 T.AbstractButton {
     id: root

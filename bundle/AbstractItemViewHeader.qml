@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype AbstractItemViewHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \since 2.1
     \brief The base of a list view header that shrinks as the view scrolls and sticks at its top.
@@ -13,11 +14,20 @@ import org.zeq.lumorana 2.20 as Lumo
     \c progress (0 at full height, 1 when shrunk) they can follow.
 
     \snippet AbstractItemViewHeader.qml 0
+
+    \shots AbstractItemViewHeader
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        NavigationTabButton, ItemViewHeader, {Headers, toolbars and actions}
 */
 Item {
     id: root
 
-    /*! The children, placed on the visible bar. */
+    /*!
+        \qmlproperty list<Object> AbstractItemViewHeader::contentData
+        The children, placed on the visible bar.
+    */
     default property alias contentData: bar.data
     /*! The bar's height at the top of the list. */
     property real maximumHeight: Lumo.Units.gridUnit * 10
@@ -25,7 +35,10 @@ Item {
     property real minimumHeight: Lumo.Units.gridUnit * 2.5
     /*! The view the header belongs to; found by itself when it is the view's header. */
     property Flickable view: ListView.view ? ListView.view : (parent && parent.parent instanceof Flickable ? parent.parent : null)
-    /*! The visible bar; its height is the header's current height. */
+    /*!
+        \qmlproperty Item AbstractItemViewHeader::bar
+        The visible bar; its height is the header's current height.
+    */
     readonly property alias bar: bar
     /*! How far the bar has shrunk: 0 at full height, 1 at \c minimumHeight. */
     readonly property real progress: maximumHeight > minimumHeight

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype AbstractListItem
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief The base of every list row: a themed background, a separator and touch-sized padding.
@@ -15,6 +16,11 @@ import "private" as Private
     highlighted background. Rows are taller when the device is in tablet mode.
 
     \snippet AbstractListItem.qml 0
+
+    \shots AbstractListItem
+
+    \sa BasicListItem, CheckableListItem, SwipeListItem, SwipeListItem2, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 T.ItemDelegate {
     id: root

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype Action
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits QtQuick.Controls::Action
     \since 2.0
@@ -15,6 +16,12 @@ import org.zeq.lumorana 2.20 as Lumo
     ActionToolBar, headers, drawers and cards read these properties.
 
     \snippet Action.qml 0
+
+    \shots Action
+
+    \sa ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        NavigationTabButton, ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 T.Action {
     /*!
@@ -41,6 +48,7 @@ T.Action {
     property color iconColor: "transparent"
 
     /*!
+        \qmlproperty list<Action> Action::children
         The child actions, declared inside the action: drawers show them as a level below it.
         This is the default property.
     */

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ActionTextField
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits TextField
     \since 2.7
@@ -18,6 +19,11 @@ import "private" as Private
     the field a shortcut that puts the keyboard focus into it.
 
     \snippet ActionTextField.qml 0
+
+    \shots ActionTextField
+
+    \sa Label, Heading, SelectableLabel, LinkButton, UrlButton, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Private.TextField {
     id: root

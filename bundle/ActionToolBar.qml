@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype ActionToolBar
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits ToolBarLayout
     \since 2.5
@@ -20,6 +21,12 @@ import "private" as Private
     with \c{visible: false} are left out of the menu.
 
     \snippet ActionToolBar.qml 0
+
+    \shots ActionToolBar
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.ToolBarLayout {
     id: root

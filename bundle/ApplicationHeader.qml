@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ApplicationHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationHeader
     \since 2.0
@@ -19,6 +20,12 @@ import "private" as Private
     one elsewhere, lined up with the row.
 
     \snippet ApplicationHeader.qml 0
+
+    \shots ApplicationHeader
+
+    \sa Action, AbstractApplicationHeader, ToolBarApplicationHeader, ApplicationHeaderStyle,
+        ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.AbstractApplicationHeader {
     id: root
@@ -29,6 +36,7 @@ Lumo.AbstractApplicationHeader {
     property int headerStyle: Lumo.ApplicationHeaderStyle.Titles
 
     /*!
+        \qmlproperty Row ApplicationHeader::navigationButtons
         The menu, back and forward buttons at the start of the header.
     */
     readonly property alias navigationButtons: navigation

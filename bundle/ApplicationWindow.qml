@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype ApplicationWindow
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationWindow
     \since 2.0
@@ -15,16 +16,23 @@ import "private" as Private
     and a ContextDrawer; the row's own header shows titles, actions and the back button.
 
     \snippet ApplicationWindow.qml 0
+
+    \shots ApplicationWindow
+
+    \sa ApplicationItem, AbstractApplicationWindow, AbstractApplicationItem, RouterWindow, Settings,
+        {Applications and windows}
 */
 Lumo.AbstractApplicationWindow {
     id: root
 
     /*!
+        \qmlproperty PageRow ApplicationWindow::pageStack
         The PageRow holding the pages.
     */
     readonly property alias pageStack: row
 
     /*!
+        \qmlproperty var ApplicationWindow::initialPage
         A page, a component or a file URL the page row starts with.
     */
     property alias initialPage: row.initialPage

@@ -8,6 +8,7 @@ import "private" as Private
 
 /*!
     \qmltype Avatar
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits Control
     \since 2.13
@@ -34,6 +35,11 @@ import "private" as Private
     \endtable
 
     \snippet Avatar.qml 0
+
+    \shots Avatar
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, AbstractChip,
+        Hero, NameUtils, {Messages, placeholders and people}
 */
 T.Control {
     id: root
@@ -68,7 +74,8 @@ T.Control {
     */
     property color initialsColor: Private.Style.textOn(color)
     /*!
-        \qmlproperty QtObject Avatar::actions
+        \qmlproperty Action Avatar::actions.main
+        \qmlproperty Action Avatar::actions.secondary
 
         \c actions.main is triggered by a click on the avatar, which then shows a pointing hand
         and a hover ring. \c actions.secondary is offered by a small round button at the avatar's

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype BasicListItem
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractListItem
     \since 2.0
@@ -14,6 +15,11 @@ import org.zeq.lumorana 2.20 as Lumo
     shown before the icon and after the text. In a list, give the row the view's width.
 
     \snippet BasicListItem.qml 0
+
+    \shots BasicListItem
+
+    \sa AbstractListItem, CheckableListItem, SwipeListItem, SwipeListItem2, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Lumo.AbstractListItem {
     id: root

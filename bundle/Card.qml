@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype Card
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractCard
     \since 2.4
@@ -17,16 +18,26 @@ import "private" as Private
     \c{headerOrientation: Qt.Horizontal}, a banner with a picture stands at the card's start.
 
     \snippet Card.qml 0
+
+    \shots Card
+
+    \sa AbstractCard, CardsLayout, CardsListView, CardsGridView, {Cards}
 */
 Lumo.AbstractCard {
     id: root
 
     Accessible.name: bannerItem.title
 
-    /*! Lumo.Action objects shown in the footer. */
+    /*!
+        \qmlproperty list<Action> Card::actions
+        Lumo.Action objects shown in the footer.
+    */
     property list<QtObject> actions
-    /*! The picture and title of the card: \c source, \c title, \c titleIcon, \c titleLevel,
-        \c titleAlignment, \c titleWrapMode. */
+    /*!
+        \qmlproperty ShadowedImage Card::banner
+        The picture and title of the card: \c source, \c title, \c titleIcon, \c titleLevel,
+        \c titleAlignment, \c titleWrapMode.
+    */
     readonly property alias banner: bannerItem
 
     header: Item {

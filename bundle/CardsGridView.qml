@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype CardsGridView
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \since 2.4
     \brief A grid view of cards whose columns follow its width.
@@ -14,6 +15,10 @@ import org.zeq.lumorana 2.20 as Lumo
     the middle of its cell.
 
     \snippet CardsGridView.qml 0
+
+    \shots CardsGridView
+
+    \sa AbstractCard, Card, CardsLayout, CardsListView, {Cards}
 */
 GridView {
     id: root

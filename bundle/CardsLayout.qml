@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype CardsLayout
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \since 2.4
     \brief A grid of cards whose column count follows its width.
@@ -14,6 +15,10 @@ import org.zeq.lumorana 2.20 as Lumo
     start. Give the layout a width (for instance \c{Layout.fillWidth: true}).
 
     \snippet CardsLayout.qml 0
+
+    \shots CardsLayout
+
+    \sa AbstractCard, Card, CardsListView, CardsGridView, {Cards}
 */
 GridLayout {
     id: root

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype CardsListView
+    \ingroup lumorana-cards
     \inqmlmodule org.zeq.lumorana
     \since 2.4
     \brief A list view of cards, one above the other, with spacing and margins between them.
@@ -12,6 +13,10 @@ import org.zeq.lumorana 2.20 as Lumo
     are at most \c maximumCardWidth wide and centred. Give each delegate the width \c cardWidth.
 
     \snippet CardsListView.qml 0
+
+    \shots CardsListView
+
+    \sa AbstractCard, Card, CardsLayout, CardsGridView, {Cards}
 */
 ListView {
     id: root

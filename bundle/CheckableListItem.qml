@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype CheckableListItem
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \inherits BasicListItem
     \since 2.14
@@ -13,6 +14,11 @@ import "private" as Private
     \c onToggled: the row changes it from inside, which keeps your binding.
 
     \snippet CheckableListItem.qml 0
+
+    \shots CheckableListItem
+
+    \sa AbstractListItem, BasicListItem, SwipeListItem, SwipeListItem2, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Lumo.BasicListItem {
     id: root

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype Chip
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractChip
     \since 2.19
@@ -15,6 +16,11 @@ import "private" as Private
     shown as plain text, markup included.
 
     \snippet Chip.qml 0
+
+    \shots Chip
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, AbstractChip, Avatar,
+        Hero, NameUtils, {Messages, placeholders and people}
 */
 Lumo.AbstractChip {
     id: root

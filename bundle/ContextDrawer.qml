@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ContextDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \inherits OverlayDrawer
     \since 2.0
@@ -18,6 +19,10 @@ import "private" as Private
     is triggered.
 
     \snippet ContextDrawer.qml 0
+
+    \shots ContextDrawer
+
+    \sa GlobalDrawer, OverlayDrawer, SplitDrawer, {Drawers}
 */
 Lumo.OverlayDrawer {
     id: root

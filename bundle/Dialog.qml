@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype Dialog
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits QtQuick.Controls::Dialog
     \since 2.19
@@ -20,6 +21,10 @@ import "private" as Private
     content, \l preferredWidth and \l preferredHeight, and never exceeds the window.
 
     \snippet Dialog.qml 0
+
+    \shots Dialog
+
+    \sa PromptDialog, MenuDialog, OverlaySheet, {Dialogs and sheets}
 */
 T.Dialog {
     id: root
@@ -30,7 +35,10 @@ T.Dialog {
     /*! Whether the header has a button that closes (rejects) the dialog. */
     property bool showCloseButton: true
 
-    /*! Actions shown as buttons in the footer beside the standard buttons. */
+    /*!
+        \qmlproperty list<Action> Dialog::customFooterActions
+        Actions shown as buttons in the footer beside the standard buttons.
+    */
     property list<QtObject> customFooterActions
 
     /*! Whether the footer buttons are drawn without a frame until hovered. */
@@ -45,7 +53,10 @@ T.Dialog {
     /*! The widest the dialog grows by its content alone. */
     property real maximumWidth: Lumo.Units.gridUnit * 30
 
-    /*! The content of the dialog: one item, which scrolls when taller than the dialog. */
+    /*!
+        \qmlproperty list<Object> Dialog::content
+        The content of the dialog: one item, which scrolls when taller than the dialog.
+    */
     default property alias content: scroller.flickableData
 
     /*! \internal */

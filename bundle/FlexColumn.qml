@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype FlexColumn
+    \ingroup lumorana-layout
     \inqmlmodule org.zeq.lumorana
     \since 2.14
     \brief A column that keeps its children to a readable width, centred, with padding around them.
@@ -13,17 +14,27 @@ import org.zeq.lumorana 2.20 as Lumo
     Children are laid out as in a ColumnLayout.
 
     \snippet FlexColumn.qml 0
+
+    \shots FlexColumn
+
+    \sa FormLayout, FormData, SizeGroup, Separator, ScenePosition, {Layout}
 */
 ColumnLayout {
     id: root
 
-    /*! The children, stacked as in a ColumnLayout. */
+    /*!
+        \qmlproperty list<Object> FlexColumn::columnChildren
+        The children, stacked as in a ColumnLayout.
+    */
     default property alias columnChildren: inner.data
     /*! The widest the children's column gets. */
     property real maximumWidth: Lumo.Units.gridUnit * 50
     /*! The room around the children's column. */
     property real padding: Lumo.Units.largeSpacing
-    /*! The room between the children. */
+    /*!
+        \qmlproperty real FlexColumn::innerSpacing
+        The room between the children.
+    */
     property alias innerSpacing: inner.spacing
 
     spacing: 0

@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype FormLayout
+    \ingroup lumorana-layout
     \inqmlmodule org.zeq.lumorana
     \inherits Item
     \since 2.3
@@ -20,6 +21,10 @@ import org.zeq.lumorana 2.20 as Lumo
     least 14 grid units wide.
 
     \snippet FormLayout.qml 0
+
+    \shots FormLayout
+
+    \sa FormData, FlexColumn, SizeGroup, Separator, ScenePosition, {Layout}
 */
 Item {
     id: root

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype GlobalDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \inherits OverlayDrawer
     \since 2.0
@@ -21,6 +22,10 @@ import "private" as Private
     the menu back to its top level.
 
     \snippet GlobalDrawer.qml 0
+
+    \shots GlobalDrawer
+
+    \sa ContextDrawer, OverlayDrawer, SplitDrawer, {Drawers}
 */
 Lumo.OverlayDrawer {
     id: root
@@ -41,21 +46,25 @@ Lumo.OverlayDrawer {
     property bool bannerVisible: title.length > 0 || titleIcon.toString().length > 0
 
     /*!
+        \qmlproperty list<Action> GlobalDrawer::actions
         The drawer's actions: Lumo.Action objects, each with optional child actions.
     */
     property list<QtObject> actions
 
     /*!
+        \qmlproperty list<Object> GlobalDrawer::topContent
         Items between the banner and the actions.
     */
     property alias topContent: topColumn.data
 
     /*!
+        \qmlproperty list<Object> GlobalDrawer::content
         Items below the actions.
     */
     default property alias content: mainColumn.data
 
     /*!
+        \qmlproperty list<Object> GlobalDrawer::footer
         Items at the bottom of the drawer.
     */
     property alias footer: footerColumn.data
@@ -76,6 +85,7 @@ Lumo.OverlayDrawer {
     property bool collapsed: false
 
     /*!
+        \qmlproperty Action GlobalDrawer::currentSubMenu
         The action whose children are shown, or null at the top level.
     */
     readonly property QtObject currentSubMenu: actionList.levels.length > 0 ? actionList.levels[actionList.levels.length - 1] : null

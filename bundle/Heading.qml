@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype Heading
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits QtQuick.Controls::Label
     \since 2.0
@@ -16,6 +17,11 @@ import "private" as Private
     assistive technology that it is a heading.
 
     \snippet Heading.qml 0
+
+    \shots Heading
+
+    \sa Label, SelectableLabel, LinkButton, UrlButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 T.Label {
     /*!

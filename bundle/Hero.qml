@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype Hero
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \since 2.15
     \brief An element that flies from its place on one page to its twin on the next page of a page row.
@@ -17,6 +18,11 @@ import "private" as Private
     the picture and fly with it.
 
     \snippet Hero.qml 0
+
+    \shots Hero
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, AbstractChip,
+        Avatar, NameUtils, {Messages, placeholders and people}
 */
 Item {
     id: root
@@ -25,7 +31,10 @@ Item {
     property url source
     /*! Names the twins when they show something other than the same picture. */
     property string tag
-    /*! The children, shown over the picture. */
+    /*!
+        \qmlproperty list<Object> Hero::content
+        The children, shown over the picture.
+    */
     default property alias content: holder.data
     /*! How long a flight takes. */
     property int duration: Lumo.Units.longDuration

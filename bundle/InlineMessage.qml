@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype InlineMessage
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits Control
     \since 2.4
@@ -18,6 +19,11 @@ import "private" as Private
     above it). Showing it unfolds it; its close button folds it away before hiding it.
 
     \snippet InlineMessage.qml 0
+
+    \shots InlineMessage
+
+    \sa MessageType, PlaceholderMessage, LoadingPlaceholder, Chip, AbstractChip, Avatar, Hero,
+        NameUtils, {Messages, placeholders and people}
 */
 T.Control {
     id: root
@@ -55,7 +61,10 @@ T.Control {
     /*! Inline, Header or Footer. */
     property int position: InlineMessage.Position.Inline
 
-    /*! Actions shown as buttons. */
+    /*!
+        \qmlproperty list<Action> InlineMessage::actions
+        Actions shown as buttons.
+    */
     property list<QtObject> actions
 
     /*! Emitted when a link in styled text is activated, with its target; nothing else opens it. */

@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype ItemViewHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractItemViewHeader
     \since 2.1
@@ -13,15 +14,27 @@ import org.zeq.lumorana 2.20 as Lumo
     at the top of the view once the list scrolls.
 
     \snippet ItemViewHeader.qml 0
+
+    \shots ItemViewHeader
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        NavigationTabButton, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.AbstractItemViewHeader {
     id: root
 
     /*! The title. */
     property string title
-    /*! The picture behind the title: \c backgroundImage.source, \c fillMode ... */
+    /*!
+        \qmlproperty Image ItemViewHeader::backgroundImage
+        The picture behind the title: \c backgroundImage.source, \c fillMode ...
+    */
     readonly property alias backgroundImage: image
-    /*! The title's label. */
+    /*!
+        \qmlproperty Heading ItemViewHeader::titleItem
+        The title's label.
+    */
     readonly property alias titleItem: heading
 
     Lumo.Theme.colorSet: Lumo.Theme.Header

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype Label
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits QtQuick.Controls::Label
     \since 2.0
@@ -16,6 +17,11 @@ import org.zeq.lumorana 2.20 as Lumo
     \c linkActivated yourself to do something else. Labels take no keyboard focus.
 
     \snippet Label.qml 0
+
+    \shots Label
+
+    \sa Heading, SelectableLabel, LinkButton, UrlButton, ActionTextField, SearchField,
+        PasswordField, InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 T.Label {
     verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter

@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype LinkButton
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits Label
     \since 2.6
@@ -14,14 +15,25 @@ import org.zeq.lumorana 2.20 as Lumo
     or null when a key triggered them.
 
     \snippet LinkButton.qml 0
+
+    \shots LinkButton
+
+    \sa Label, Heading, SelectableLabel, UrlButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.Label {
     id: root
 
-    /*! The mouse buttons the link reacts to. */
+    /*!
+        \qmlproperty Qt::MouseButtons LinkButton::acceptedButtons
+        The mouse buttons the link reacts to.
+    */
     property alias acceptedButtons: area.acceptedButtons
 
-    /*! The mouse area, for its hover state or cursor. */
+    /*!
+        \qmlproperty MouseArea LinkButton::mouseArea
+        The mouse area, for its hover state or cursor.
+    */
     readonly property alias mouseArea: area
 
     /*! Whether the link is being pressed. */

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype ListItemDragHandle
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \since 2.5
     \brief A grip in a list row that reorders the rows of its view by dragging.
@@ -16,6 +17,11 @@ import "private" as Private
     and press Up or Down to move the row one place.
 
     \snippet ListItemDragHandle.qml 0
+
+    \shots ListItemDragHandle
+
+    \sa AbstractListItem, BasicListItem, CheckableListItem, SwipeListItem, SwipeListItem2,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Item {
     id: root

@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype ListSectionHeader
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \inherits Control
     \since 2.10
@@ -15,6 +16,11 @@ import org.zeq.lumorana 2.20 as Lumo
     text colour, followed by a strong Separator.
 
     \snippet ListSectionHeader.qml 0
+
+    \shots ListSectionHeader
+
+    \sa AbstractListItem, BasicListItem, CheckableListItem, SwipeListItem, SwipeListItem2,
+        ListItemDragHandle, DelegateRecycler, {Lists}
 */
 T.Control {
     id: root

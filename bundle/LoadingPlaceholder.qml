@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype LoadingPlaceholder
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits PlaceholderMessage
     \since 2.19
@@ -15,6 +16,11 @@ import "private" as Private
     Centre it in the area it stands for, e.g. with \c{anchors.centerIn: parent}.
 
     \snippet LoadingPlaceholder.qml 0
+
+    \shots LoadingPlaceholder
+
+    \sa InlineMessage, MessageType, PlaceholderMessage, Chip, AbstractChip, Avatar, Hero, NameUtils,
+        {Messages, placeholders and people}
 */
 Lumo.PlaceholderMessage {
     id: root
@@ -22,7 +28,10 @@ Lumo.PlaceholderMessage {
     /*! Whether the progress is known: a progress bar instead of the busy indicator. */
     property bool determinate: false
 
-    /*! The progress bar shown when \l determinate is set. */
+    /*!
+        \qmlproperty ProgressBar LoadingPlaceholder::progressBar
+        The progress bar shown when \l determinate is set.
+    */
     readonly property alias progressBar: bar
 
     text: qsTr("Loading…")

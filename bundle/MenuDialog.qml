@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype MenuDialog
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits Dialog
     \since 2.19
@@ -17,6 +18,10 @@ import "private" as Private
     the window.
 
     \snippet MenuDialog.qml 0
+
+    \shots MenuDialog
+
+    \sa Dialog, PromptDialog, OverlaySheet, {Dialogs and sheets}
 */
 Lumo.Dialog {
     id: root

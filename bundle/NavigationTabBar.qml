@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype NavigationTabBar
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \since 2.19
     \brief A bar of the application's main destinations, at the bottom of a phone's window.
@@ -18,11 +19,18 @@ import "private" as Private
     gather in the middle of the bar.
 
     \snippet NavigationTabBar.qml 0
+
+    \shots NavigationTabBar
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabButton,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 T.TabBar {
     id: control
 
     /*!
+        \qmlproperty list<Action> NavigationTabBar::actions
         Actions, one button each, in order. A click or an arrow key on a button triggers its
         action; a checkable action that becomes checked (say, by following what is shown)
         checks its button.

@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype NavigationTabButton
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \since 2.19
     \brief One destination of a NavigationTabBar: an icon, a short text and an optional badge.
@@ -17,6 +18,12 @@ import "private" as Private
     \l needsAttention alone, a dot.
 
     \snippet NavigationTabButton.qml 0
+
+    \shots NavigationTabButton
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ToolBarApplicationHeader,
+        ApplicationHeaderStyle, ActionToolBar, ToolBarLayout, DisplayHint, NavigationTabBar,
+        ItemViewHeader, AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 T.TabButton {
     id: control

@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype OverlayDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief A drawer that slides in over the content from one edge of the window.
@@ -18,6 +19,10 @@ import "private" as Private
     focus back to what had it. In a right-to-left layout the default edge is the right one.
 
     \snippet OverlayDrawer.qml 0
+
+    \shots OverlayDrawer
+
+    \sa GlobalDrawer, ContextDrawer, SplitDrawer, {Drawers}
 */
 T.Drawer {
     id: root

@@ -7,6 +7,7 @@ import "private" as Private
 
 /*!
     \qmltype OverlaySheet
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits Popup
     \since 2.0
@@ -23,6 +24,10 @@ import "private" as Private
     button. It takes the keyboard focus while open and gives it back to the item that had it.
 
     \snippet OverlaySheet.qml 0
+
+    \shots OverlaySheet
+
+    \sa Dialog, PromptDialog, MenuDialog, {Dialogs and sheets}
 */
 T.Popup {
     id: root
@@ -42,7 +47,10 @@ T.Popup {
     /*! The widest the sheet grows on a wide window. */
     property real maximumWidth: Lumo.Units.gridUnit * 30
 
-    /*! The content of the sheet: one item, which scrolls inside the sheet. */
+    /*!
+        \qmlproperty list<Object> OverlaySheet::content
+        The content of the sheet: one item, which scrolls inside the sheet.
+    */
     default property alias content: scroller.flickableData
 
     /*! \internal The window the sheet covers. */

@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype Page
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief One page of an application: a title, actions and content, a column of a PageRow.
@@ -23,31 +24,42 @@ import "private" as Private
     paddings, and the title bar and footer when they are shown.
 
     \snippet Page.qml 0
+
+    \shots Page
+
+    \sa ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 T.Page {
     id: root
 
     /*!
+        \qmlproperty list<Action> Page::actions
         Lumo.Action objects shown in the title bar; those that do not fit go to its overflow menu.
     */
     property list<QtObject> actions
 
     /*!
+        \qmlproperty Action Page::mainAction
         The page's most important action, shown first in the header's toolbar.
     */
     property QtObject mainAction: null
 
     /*!
+        \qmlproperty Action Page::leftAction
         An action shown before the main action.
     */
     property QtObject leftAction: null
 
     /*!
+        \qmlproperty Action Page::rightAction
         An action shown after the main action.
     */
     property QtObject rightAction: null
 
     /*!
+        \qmlproperty list<Action> Page::contextualActions
         Actions about the page's content: listed by the window's ContextDrawer when it has one,
         otherwise shown in the header's toolbar after the others.
     */

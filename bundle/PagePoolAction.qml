@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PagePoolAction
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \inherits Action
     \since 2.11
@@ -17,6 +18,12 @@ import org.zeq.lumorana 2.20 as Lumo
     NavigationTabBar or a sidebar.
 
     \snippet PagePoolAction.qml 0
+
+    \shots PagePoolAction
+
+    \sa Page, ScrollablePage, PageRow, ColumnView, PagePool, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 Lumo.Action {
     id: root

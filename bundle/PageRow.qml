@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype PageRow
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief A stack of pages shown side by side as far as they fit, one at a time on a phone.
@@ -30,11 +31,18 @@ import "private" as Private
     pops itself while it is made, in its \c Component.onCompleted, is not added afterwards.
 
     \snippet PageRow.qml 0
+
+    \shots PageRow
+
+    \sa Page, ScrollablePage, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 FocusScope {
     id: root
 
     /*!
+        \qmlproperty ColumnView PageRow::columnView
         The ColumnView that holds the pages, for a PageRouter's \c pageStack.
     */
     readonly property alias columnView: view
@@ -50,6 +58,7 @@ FocusScope {
     readonly property Item currentItem: view.currentItem
 
     /*!
+        \qmlproperty int PageRow::currentIndex
         The index of the current page.
     */
     property alias currentIndex: view.currentIndex
@@ -70,27 +79,32 @@ FocusScope {
     readonly property Item lastVisibleItem: view.lastVisibleItem
 
     /*!
+        \qmlproperty real PageRow::defaultColumnWidth
         The width of a page that is not the last one in a wide row.
     */
     property alias defaultColumnWidth: view.columnWidth
 
     /*!
+        \qmlproperty enumeration PageRow::columnResizeMode
         How columns get their widths (ColumnView.FixedColumns, DynamicColumns, SingleColumn);
         follows \c wideMode unless set.
     */
     property alias columnResizeMode: view.columnResizeMode
 
     /*!
+        \qmlproperty bool PageRow::separatorVisible
         Whether lines separate the columns.
     */
     property alias separatorVisible: view.separatorVisible
 
     /*!
+        \qmlproperty bool PageRow::interactive
         Whether the row can be dragged sideways.
     */
     property alias interactive: view.interactive
 
     /*!
+        \qmlproperty list<Item> PageRow::visibleItems
         The pages at least partly in view.
     */
     readonly property alias visibleItems: view.visibleItems
@@ -107,20 +121,26 @@ FocusScope {
     readonly property bool wideMode: width >= view.columnWidth * 2
 
     /*!
-        \qmlproperty int PageRow::globalToolBar.style
-        \qmlproperty int PageRow::globalToolBar.actualStyle
-        \qmlproperty int PageRow::globalToolBar.showNavigationButtons
-        \qmlproperty real PageRow::globalToolBar.minimumHeight
-        \qmlproperty real PageRow::globalToolBar.preferredHeight
-        \qmlproperty real PageRow::globalToolBar.maximumHeight
+        \qmlproperty group PageRow::globalToolBar
 
-        The header above the pages. \c style is an ApplicationHeaderStyle value: \c Auto (the
-        default: \c Titles in a wide row, \c ToolBar in a narrow one), \c Breadcrumb (the titles
-        of all pages in a row of buttons), \c Titles (each visible page's title and actions above
-        it; a breadcrumb when not every page is in view), \c ToolBar (the current page's title
-        and actions) or \c None (no header: each page draws its own title bar).
-        \c actualStyle is the style in use. \c showNavigationButtons combines
-        \c ApplicationHeaderStyle.ShowBackButton and \c ShowForwardButton.
+        The header above the pages, a group of these properties:
+
+        \table
+        \header \li Property \li Type \li Meaning
+        \row \li \c style \li int
+            \li An ApplicationHeaderStyle value: \c Auto (the default: \c Titles in a wide row,
+            \c ToolBar in a narrow one), \c Breadcrumb (the titles of all pages in a row of
+            buttons), \c Titles (each visible page's title and actions above it; a breadcrumb
+            when not every page is in view), \c ToolBar (the current page's title and actions)
+            or \c None (no header: each page draws its own title bar).
+        \row \li \c actualStyle \li int \li The style in use (read-only).
+        \row \li \c showNavigationButtons \li int
+            \li Which navigation buttons the header shows: a combination of
+            \c ApplicationHeaderStyle.ShowBackButton and \c ShowForwardButton (both by default).
+        \row \li \c minimumHeight, \c preferredHeight, \c maximumHeight \li real
+            \li The heights the header may take: by default 0, 2.5 grid units and the
+            preferred height.
+        \endtable
     */
     readonly property alias globalToolBar: toolBarGroup
 

@@ -3,12 +3,18 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PasswordField
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits ActionTextField
     \since 2.8
     \brief A text field for passwords, with an action that shows or hides what was typed.
 
     \snippet PasswordField.qml 0
+
+    \shots PasswordField
+
+    \sa Label, Heading, SelectableLabel, LinkButton, UrlButton, ActionTextField, SearchField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.ActionTextField {
     id: root

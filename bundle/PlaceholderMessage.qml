@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype PlaceholderMessage
+    \ingroup lumorana-messages
     \inqmlmodule org.zeq.lumorana
     \inherits ColumnLayout
     \since 2.12
@@ -18,6 +19,11 @@ import "private" as Private
     long texts wrap; parts left empty take no room.
 
     \snippet PlaceholderMessage.qml 0
+
+    \shots PlaceholderMessage
+
+    \sa InlineMessage, MessageType, LoadingPlaceholder, Chip, AbstractChip, Avatar, Hero, NameUtils,
+        {Messages, placeholders and people}
 */
 ColumnLayout {
     id: root
@@ -29,6 +35,7 @@ ColumnLayout {
     /*! The name or URL of an icon above the message; empty (the default) shows none. */
     property string iconName
     /*!
+        \qmlproperty Action PlaceholderMessage::helpfulAction
         An Action offered as a button under the text, e.g. "Add an account"; hidden while the
         action's \c visible is false.
     */

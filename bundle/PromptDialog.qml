@@ -6,6 +6,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PromptDialog
+    \ingroup lumorana-popups
     \inqmlmodule org.zeq.lumorana
     \inherits Dialog
     \since 2.19
@@ -16,6 +17,10 @@ import org.zeq.lumorana 2.20 as Lumo
     the field accepts. \c accepted() and \c rejected() tell how it was left.
 
     \snippet PromptDialog.qml 0
+
+    \shots PromptDialog
+
+    \sa Dialog, MenuDialog, OverlaySheet, {Dialogs and sheets}
 */
 Lumo.Dialog {
     id: root
@@ -26,7 +31,10 @@ Lumo.Dialog {
     /*! Whether a text field is shown under the message. */
     property bool showTextField: false
 
-    /*! The text field, for its text, placeholder or validator. */
+    /*!
+        \qmlproperty TextField PromptDialog::textField
+        The text field, for its text, placeholder or validator.
+    */
     readonly property alias textField: field
 
     showCloseButton: false

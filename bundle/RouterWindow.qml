@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype RouterWindow
+    \ingroup lumorana-application
     \inqmlmodule org.zeq.lumorana
     \inherits ApplicationWindow
     \since 2.12
@@ -13,16 +14,23 @@ import org.zeq.lumorana 2.20 as Lumo
     \c {router.pushRoute()}, \c {router.navigateToRoute()} and \c {router.popRoute()}.
 
     \snippet RouterWindow.qml 0
+
+    \shots RouterWindow
+
+    \sa ApplicationWindow, ApplicationItem, AbstractApplicationWindow, AbstractApplicationItem,
+        Settings, {Applications and windows}
 */
 Lumo.ApplicationWindow {
     id: root
 
     /*!
+        \qmlproperty PageRouter RouterWindow::router
         The PageRouter that fills the page stack.
     */
     readonly property alias router: pageRouter
 
     /*!
+        \qmlproperty var RouterWindow::initialRoute
         The route the window starts with: a name, or an object with a \c route name and data.
     */
     property alias initialRoute: pageRouter.initialRoute

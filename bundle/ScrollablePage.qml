@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype ScrollablePage
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \inherits Page
     \since 2.0
@@ -22,6 +23,12 @@ import org.zeq.lumorana 2.20 as Lumo
     takes the page's width and scrolls, so it does not give the page a size.
 
     \snippet ScrollablePage.qml 0
+
+    \shots ScrollablePage
+
+    \sa Page, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, TabViewLayout, {Pages and
+        navigation}
 */
 Lumo.Page {
     id: root

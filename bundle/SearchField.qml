@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype SearchField
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits ActionTextField
     \since 2.8
@@ -14,6 +15,11 @@ import org.zeq.lumorana 2.20 as Lumo
     field unless \c focusSequence says otherwise.
 
     \snippet SearchField.qml 0
+
+    \shots SearchField
+
+    \sa Label, Heading, SelectableLabel, LinkButton, UrlButton, ActionTextField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.ActionTextField {
     id: root

@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype SelectableLabel
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits TextArea
     \since 2.20
@@ -17,6 +18,11 @@ import "private" as Private
     menu copy the selection.
 
     \snippet SelectableLabel.qml 0
+
+    \shots SelectableLabel
+
+    \sa Label, Heading, LinkButton, UrlButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 T.TextArea {
     id: root

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype Separator
+    \ingroup lumorana-layout
     \inqmlmodule org.zeq.lumorana
     \inherits Rectangle
     \since 2.0
@@ -15,6 +16,10 @@ import "private" as Private
     between its columns by itself.
 
     \snippet Separator.qml 0
+
+    \shots Separator
+
+    \sa FormLayout, FormData, FlexColumn, SizeGroup, ScenePosition, {Layout}
 */
 Rectangle {
     id: root

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype ShadowedImage
+    \ingroup lumorana-shadowed
     \inqmlmodule org.zeq.lumorana
     \inherits Item
     \since 2.12
@@ -16,6 +17,11 @@ import "private" as Private
     to fill the item. With the software scene graph the image is shown without rounding.
 
     \snippet ShadowedImage.qml 0
+
+    \shots ShadowedImage
+
+    \sa ShadowedRectangle, ShadowedTexture, BorderGroup, ShadowGroup, CornersGroup, {Shadowed
+        shapes}
 */
 Item {
     id: root

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype SplitDrawer
+    \ingroup lumorana-drawers
     \inqmlmodule org.zeq.lumorana
     \inherits OverlayDrawer
     \since 2.0
@@ -15,6 +16,10 @@ import org.zeq.lumorana 2.20 as Lumo
     It closes on Escape or when \c drawerOpen is set to false.
 
     \snippet SplitDrawer.qml 0
+
+    \shots SplitDrawer
+
+    \sa GlobalDrawer, ContextDrawer, OverlayDrawer, {Drawers}
 */
 Lumo.OverlayDrawer {
     id: root

@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype SwipeListItem
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \since 2.0
     \brief A list row whose actions show on hover on a desktop and behind a swipe on a touch screen.
@@ -16,6 +17,11 @@ import "private" as Private
     leaves the swipe to them and shows its actions as buttons at its end. Rows are flat, with a separator; a swipe reveals the actions as icon buttons.
 
     \snippet SwipeListItem.qml 0
+
+    \shots SwipeListItem
+
+    \sa AbstractListItem, BasicListItem, CheckableListItem, SwipeListItem2, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Private.SwipeRow {
     __look: 0

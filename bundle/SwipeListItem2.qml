@@ -4,6 +4,7 @@ import "private" as Private
 
 /*!
     \qmltype SwipeListItem2
+    \ingroup lumorana-lists
     \inqmlmodule org.zeq.lumorana
     \since 2.11
     \brief A rounded list row whose actions show on hover and behind a swipe, named under their icons.
@@ -16,6 +17,11 @@ import "private" as Private
     leaves the swipe to them and shows its actions as buttons at its end. The same behaviour as SwipeListItem in a lighter look: rows are inset and rounded without separators, and a swipe reveals each action with its name.
 
     \snippet SwipeListItem2.qml 0
+
+    \shots SwipeListItem2
+
+    \sa AbstractListItem, BasicListItem, CheckableListItem, SwipeListItem, ListItemDragHandle,
+        ListSectionHeader, DelegateRecycler, {Lists}
 */
 Private.SwipeRow {
     __look: 1

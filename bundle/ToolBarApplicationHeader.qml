@@ -6,6 +6,7 @@ import "private" as Private
 
 /*!
     \qmltype ToolBarApplicationHeader
+    \ingroup lumorana-headers
     \inqmlmodule org.zeq.lumorana
     \inherits AbstractApplicationHeader
     \since 2.0
@@ -18,16 +19,24 @@ import "private" as Private
     this header by itself.
 
     \snippet ToolBarApplicationHeader.qml 0
+
+    \shots ToolBarApplicationHeader
+
+    \sa Action, ApplicationHeader, AbstractApplicationHeader, ApplicationHeaderStyle, ActionToolBar,
+        ToolBarLayout, DisplayHint, NavigationTabBar, NavigationTabButton, ItemViewHeader,
+        AbstractItemViewHeader, {Headers, toolbars and actions}
 */
 Lumo.AbstractApplicationHeader {
     id: root
 
     /*!
+        \qmlproperty Row ToolBarApplicationHeader::navigationButtons
         The menu, back and forward buttons at the start of the header.
     */
     readonly property alias navigationButtons: navigation
 
     /*!
+        \qmlproperty ActionToolBar ToolBarApplicationHeader::actionToolBar
         The toolbar with the page's actions.
     */
     readonly property alias actionToolBar: toolBar

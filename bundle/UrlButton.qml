@@ -5,6 +5,7 @@ import "private" as Private
 
 /*!
     \qmltype UrlButton
+    \ingroup lumorana-text
     \inqmlmodule org.zeq.lumorana
     \inherits LinkButton
     \since 2.6
@@ -17,6 +18,11 @@ import "private" as Private
     clipboard.
 
     \snippet UrlButton.qml 0
+
+    \shots UrlButton
+
+    \sa Label, Heading, SelectableLabel, LinkButton, ActionTextField, SearchField, PasswordField,
+        InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 Lumo.LinkButton {
     id: root

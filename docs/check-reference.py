@@ -106,6 +106,28 @@ def baseline(path):
     return entries
 
 
+PICTURES = ["%s-%s-%s.png" % ("%s", form, scheme) for form in ("phone", "desktop") for scheme in ("light", "dark")]
+
+
+def missing_pictures(source_dir, html_dir, name, href):
+    """A component page shows its own example (docs/snippets/<name>.qml) drawn at a phone's and a
+    desktop's width, in the light and the dark scheme (\\shots <name>)."""
+    if not os.path.exists(os.path.join(source_dir, "docs/snippets", name + ".qml")):
+        return ["%s: no example docs/snippets/%s.qml to draw its pictures from" % (name, name)]
+    page = os.path.join(html_dir, href)
+    text = open(page, encoding="utf-8").read() if os.path.exists(page) else ""
+    problems = []
+    for picture in PICTURES:
+        picture %= name
+        if 'src="images/%s"' % picture not in text:
+            problems.append("%s: the page does not show %s (\\shots %s in its \\qmltype comment)" % (name, picture, name))
+            continue
+        path = os.path.join(html_dir, "images", picture)
+        if not os.path.exists(path) or not open(path, "rb").read(8).startswith(b"\x89PNG"):
+            problems.append("%s: images/%s is missing or not a picture" % (name, picture))
+    return problems
+
+
 def check_links(html_dir):
     """Relative links of the HTML pages that lead to no file or no anchor."""
     problems = []
@@ -222,6 +244,15 @@ def main():
         since_ok(name, minor)
         for member, filepath, line in sorted(pages[name]["missing"]):
             problems.append("%s:%s: %s: %s has no documentation comment" % (filepath, line, name, member))
+        problems += missing_pictures(args.source, args.html, name, pages[name]["href"])
+        shown = page_text(args.html, pages[name]["href"])
+        if "Inherits:" not in shown:
+            problems.append("%s: the page names no base type (Inherits:)" % name)
+        raw = open(os.path.join(args.html, pages[name]["href"]), encoding="utf-8").read()
+        for member, vague in re.findall(r'#(\w+)-prop">\w+</a></b></b> : (alias|QtObject)\b', raw):
+            problems.append("%s: %s shows the type %s; name the type it holds in a \\qmlproperty line" % (name, member, vague))
+        if not re.search(r'See also </b>.*?href="lumorana-[a-z]+\.html"', raw):
+            problems.append("%s: the page links no family (\\sa, and \\ingroup for the index)" % name)
         source = open(path, encoding="utf-8").read()
         text = page_text(args.html, pages[name]["href"])
         for en in re.finditer(r"\benum\s+(\w+)\s*\{([^}]*)\}", source):

@@ -5,7 +5,8 @@
 #
 # Without --no-build it installs what it needs (scripts/deps.sh) and builds the QML plugin into
 # the build folder (default build/) first. The reference goes to <output> (default
-# <build>/docs): html/ and lumorana.qch. Any qdoc or qhelpgenerator warning, undocumented public
+# <build>/docs): html/ and lumorana.qch. The component pages' pictures are drawn from their
+# examples by the build's lumorana-snippetshots (built with the tests) under X. Any qdoc or qhelpgenerator warning, undocumented public
 # API or broken link makes it exit with 1.
 set -euo pipefail
 
@@ -28,7 +29,7 @@ if [ "$do_build" = 1 ]; then
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build "$build" -j"$(nproc)" --target LumoranaPlugin >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target LumoranaPlugin lumorana-snippetshots >/dev/null
 fi
 
 qtbin="$(qmake -query QT_INSTALL_BINS 2>/dev/null || echo /usr/lib/qt5/bin)"
@@ -43,13 +44,32 @@ mkdir -p "$output/html"
 log="$output/warnings.log"
 : >"$log"
 
+# The pictures of the component pages, drawn from the examples the pages name (\shots <Name>, one
+# docs/snippets/<Name>.qml each), in one process. They need a display; without one they get a
+# virtual one. The default style is read from the package folder the tests use.
+shots="$output/shots"
+snippetshots="$build/bin/lumorana-snippetshots"
+if [ ! -x "$snippetshots" ]; then
+  echo "$snippetshots is missing: build the tests (it draws the reference's pictures)." >&2
+  exit 1
+fi
+mapfile -t shot_files < <(grep -rhoE '\\shots [A-Za-z0-9]+' "$root/bundle" "$root/docs/src" \
+  | sed "s|.* |$root/docs/snippets/|; s|\$|.qml|" | sort -u)
+display=()
+[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+package="$build/tests/defaultpackage"
+[ -d "$package" ] || package="$build"
+(cd "$package" && QML2_IMPORT_PATH="$build/qml" QT_QPA_PLATFORM=xcb \
+  "${display[@]}" "$snippetshots" --import "$build/qml" --output "$shots" "${shot_files[@]}") \
+  >"$output/shots.log" 2>&1 || { cat "$output/shots.log" >&2; echo "The reference's pictures could not be drawn." >&2; exit 1; }
+
 # qdoc: everything it says beyond its progress lines is a warning about the reference. Some
 # source mistakes make it loop until memory runs out (it needs well under 200 MB): the limits
 # keep such a run from taking the machine with it.
 qdoc_status=0
 (
   ulimit -v 2000000
-  LUMORANA_SOURCE_DIR="$root" LUMORANA_DOCS_OUTPUT="$output/html" \
+  LUMORANA_SOURCE_DIR="$root" LUMORANA_DOCS_OUTPUT="$output/html" LUMORANA_SHOTS="$shots" \
   LUMORANA_VERSION="$version" LUMORANA_VERSION_TAG="${version//./}" \
     exec timeout 120 "$qdoc" "$root/docs/lumorana.qdocconf"
 ) 2>"$output/qdoc.log" || qdoc_status=$?
@@ -61,6 +81,10 @@ if [ "$qdoc_status" != 0 ]; then
 fi
 grep -vE '^qt\.qdoc: |^\(qdoc\) Could not find the module header|^ +Artificial module header' \
   "$output/qdoc.log" >>"$log" || true
+
+# qdoc finds no base type outside this module and keeps the code's type of a component property:
+# components built on a Qt type name and link it, members get the type their comment names.
+python3 "$root/docs/tools/pagefixes.py" --source "$root" --html "$output/html"
 
 # qdoc names a bare version in \since after Qt; these are versions of this module.
 sed -i -e 's|Since:</td><td class="memItemRight bottomAlign"> Qt |Since:</td><td class="memItemRight bottomAlign"> Lumorana |' \

@@ -6,6 +6,7 @@ import "../private" as Private
 
 /*!
     \qmltype CategorizedSettings
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \since 2.18
     \brief A settings window's content: categories to pick from and the chosen category's page.
@@ -22,11 +23,16 @@ import "../private" as Private
     title bar. It never adds a header of a page row with menu or navigation buttons.
 
     \snippet CategorizedSettings.qml 0
+
+    \shots CategorizedSettings
+
+    \sa GenericSettingsPage, SettingAction, AboutPage, AboutItem, {Settings and about pages}
 */
 Item {
     id: root
 
     /*!
+        \qmlproperty list<SettingAction> CategorizedSettings::actions
         The categories, SettingAction objects, in order.
     */
     property list<QtObject> actions

@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype GenericSettingsPage
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \inherits ScrollablePage
     \since 2.18
@@ -13,6 +14,10 @@ import org.zeq.lumorana 2.20 as Lumo
     them: put a FormLayout or a few rows of controls in it and give it to a SettingAction.
 
     \snippet GenericSettingsPage.qml 0
+
+    \shots GenericSettingsPage
+
+    \sa CategorizedSettings, SettingAction, AboutPage, AboutItem, {Settings and about pages}
 */
 Lumo.ScrollablePage {
     id: root

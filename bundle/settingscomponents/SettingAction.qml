@@ -3,6 +3,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype SettingAction
+    \ingroup lumorana-settings
     \inqmlmodule org.zeq.lumorana
     \inherits Action
     \since 2.18
@@ -13,6 +14,10 @@ import org.zeq.lumorana 2.20 as Lumo
     that sets it), or from \l pageComponent. The action is triggered when its category opens.
 
     \snippet SettingAction.qml 0
+
+    \shots SettingAction
+
+    \sa CategorizedSettings, GenericSettingsPage, AboutPage, AboutItem, {Settings and about pages}
 */
 Lumo.Action {
     /*!

@@ -5,6 +5,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype PageTab
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.17
     \brief One page of a SwipeNavigator together with what its tab shows.
@@ -14,6 +15,11 @@ import org.zeq.lumorana 2.20 as Lumo
     given to a SwipeNavigator without a PageTab is shown with its own \c title.
 
     \snippet PageTab.qml 0
+
+    \shots PageTab
+
+    \sa Page, ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, TabViewLayout, {Pages and navigation}
 */
 Item {
     id: root

@@ -7,6 +7,7 @@ import "../private" as Private
 
 /*!
     \qmltype SwipeNavigator
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.13
     \brief Pages shown one at a time, chosen from a tab bar or by swiping between them.
@@ -18,6 +19,11 @@ import "../private" as Private
     \c progress.
 
     \snippet SwipeNavigator.qml 0
+
+    \shots SwipeNavigator
+
+    \sa Page, ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, PageTab, TabViewLayout, {Pages and navigation}
 */
 Item {
     id: root
@@ -29,21 +35,25 @@ Item {
     default property alias pages: view.contentData
 
     /*!
+        \qmlproperty int SwipeNavigator::currentIndex
         The index of the page shown. Writing it shows that page; swipes and tab clicks change it.
     */
     property alias currentIndex: view.currentIndex
 
     /*!
+        \qmlproperty Item SwipeNavigator::currentItem
         The page shown.
     */
     readonly property alias currentItem: view.currentItem
 
     /*!
+        \qmlproperty int SwipeNavigator::count
         The number of pages.
     */
     readonly property alias count: view.count
 
     /*!
+        \qmlproperty int SwipeNavigator::initialIndex
         The page shown first; -1 (the default) starts at \l currentIndex, the first page unless
         it is set.
     */

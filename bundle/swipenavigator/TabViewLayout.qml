@@ -4,6 +4,7 @@ import org.zeq.lumorana 2.20 as Lumo
 
 /*!
     \qmltype TabViewLayout
+    \ingroup lumorana-pages
     \inqmlmodule org.zeq.lumorana
     \since 2.17
     \brief Lays out a tab bar and the view it switches, the bar above or below.
@@ -15,6 +16,11 @@ import org.zeq.lumorana 2.20 as Lumo
     other), as a SwipeNavigator does.
 
     \snippet TabViewLayout.qml 0
+
+    \shots TabViewLayout
+
+    \sa Page, ScrollablePage, PageRow, ColumnView, PagePool, PagePoolAction, PageRouter, PageRoute,
+        PageRouterAttached, PreloadRouteGroup, SwipeNavigator, PageTab, {Pages and navigation}
 */
 Item {
     id: root
