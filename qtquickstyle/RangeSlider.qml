@@ -13,9 +13,11 @@ T.RangeSlider {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             first.implicitHandleWidth + leftPadding + rightPadding,
                             second.implicitHandleWidth + leftPadding + rightPadding)
+    // A finger's worth across the groove in tablet mode.
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              first.implicitHandleHeight + topPadding + bottomPadding,
-                             second.implicitHandleHeight + topPadding + bottomPadding)
+                             second.implicitHandleHeight + topPadding + bottomPadding,
+                             horizontal ? Impl.Style.touchSize(0) : 0)
     padding: Lumo.Units.smallSpacing
     hoverEnabled: true
 
