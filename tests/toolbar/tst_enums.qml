@@ -13,6 +13,35 @@ TestCase {
         id: withoutHint
     }
 
+    Component {
+        id: layoutComponent
+        Lumo.ToolBarLayout {
+            fullDelegate: Component { Item {} }
+            iconDelegate: Component { Item {} }
+            moreButton: Component { Item {} }
+        }
+    }
+
+    // A number that names no height mode is refused with a warning; the mode stays. (Qt 5's
+    // engine turns NaN and the numbers beyond an int into the smallest int.)
+    function test_heightModeRefusesOthers_data() {
+        return [
+            { tag: "no such mode", value: 7 },
+            { tag: "negative", value: -1 },
+            { tag: "largest int", value: 2147483647 },
+            { tag: "smallest int", value: -2147483648 }
+        ]
+    }
+    function test_heightModeRefusesOthers(data) {
+        const layout = createTemporaryObject(layoutComponent, null)
+        verify(layout)
+        ignoreWarning(new RegExp("heightMode -?\\d+ is not a ToolBarLayout.HeightMode; keeping 2"))
+        layout.heightMode = data.value
+        compare(layout.heightMode, Lumo.ToolBarLayout.ConstrainIfLarger)
+        layout.heightMode = Lumo.ToolBarLayout.AlwaysFill
+        compare(layout.heightMode, Lumo.ToolBarLayout.AlwaysFill)
+    }
+
     function test_values() {
         compare(Lumo.ApplicationHeaderStyle.Auto, 0)
         compare(Lumo.ApplicationHeaderStyle.Breadcrumb, 1)

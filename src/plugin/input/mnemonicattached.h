@@ -22,7 +22,8 @@ class MnemonicAttached : public QObject
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
 
 public:
-    enum ControlType {
+    // A fixed underlying type, so that any number script assigns is a value it can hold.
+    enum ControlType : int {
         ActionElement = 0,
         DialogButton = 1,
         MenuItem = 2,

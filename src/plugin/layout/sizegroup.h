@@ -22,7 +22,8 @@ class SizeGroup : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQmlListProperty<QQuickItem> items READ items CONSTANT FINAL)
 
 public:
-    enum Mode {
+    // A fixed underlying type, so that any number script assigns is a value it can hold.
+    enum Mode : int {
         None = 0,
         Width = 1,
         Height = 2,

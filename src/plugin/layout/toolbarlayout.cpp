@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlInfo>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -755,6 +756,10 @@ ToolBarLayout::HeightMode ToolBarLayout::heightMode() const
 
 void ToolBarLayout::setHeightMode(HeightMode mode)
 {
+    if (mode != AlwaysCenter && mode != AlwaysFill && mode != ConstrainIfLarger) {
+        qmlWarning(this) << "heightMode " << int(mode) << " is not a ToolBarLayout.HeightMode; keeping " << int(d->heightMode);
+        return;
+    }
     if (mode == d->heightMode) {
         return;
     }

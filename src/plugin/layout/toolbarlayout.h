@@ -42,7 +42,9 @@ class ToolBarLayout : public QQuickItem
     Q_PROPERTY(HeightMode heightMode READ heightMode WRITE setHeightMode NOTIFY heightModeChanged FINAL)
 
 public:
-    enum HeightMode {
+    // A fixed underlying type: script may assign any number, and an enumeration without one
+    // cannot even hold what is then refused.
+    enum HeightMode : int {
         AlwaysCenter,
         AlwaysFill,
         ConstrainIfLarger,

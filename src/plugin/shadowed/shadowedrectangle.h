@@ -29,7 +29,8 @@ class ShadowedRectangle : public QQuickItem
     Q_PROPERTY(bool softwareRendering READ isSoftwareRendering NOTIFY softwareRenderingChanged)
 
 public:
-    enum RenderType {
+    // A fixed underlying type, so that any number script assigns is a value it can hold.
+    enum RenderType : int {
         Auto,
         HighQuality,
         LowQuality,

@@ -139,13 +139,17 @@ const int valueCount = 16;
 // Sets the property as a binding-free script assignment would, swallowing the type errors.
 const char assignScript[] = "(function(target, name, value) { try { target[name] = value } catch (e) {} })";
 
+QList<Type> types;
+int minor = 0;
+
+// An engine and a window of their own for every input: the script heap goes with the engine, so
+// what is left after an input is what the module kept.
 class Fixture
 {
 public:
     Fixture()
     {
         engine.addImportPath(QStringLiteral(LUMORANA_QML_IMPORT_DIR));
-        types = readTypes(&minor);
         window.resize(480, 640);
         window.show();
         makeValue = engine.evaluate(QString::fromLatin1(valueScript));
@@ -171,16 +175,12 @@ public:
 
     QQmlEngine engine;
     QQuickWindow window;
-    QList<Type> types;
-    int minor = 0;
     QJSValue makeValue;
     QJSValue assign;
     std::unique_ptr<QObject> otherObjects;
     QJSValue othersValue;
     std::map<int, std::unique_ptr<QQmlComponent>> components;
 };
-
-Fixture *fixture = nullptr;
 
 // One made instance: a holder item in the window with the probe inside.
 class Instance
@@ -233,16 +233,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qputenv("QT_QUICK_BACKEND", "software");
     FuzzSupport::ensureApplication();
-    fixture = new Fixture;
-    FUZZ_CHECK(!fixture->types.isEmpty());
+    types = readTypes(&minor);
+    FUZZ_CHECK(!types.isEmpty());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::Input in(data, size);
-    const int index = in.word() % fixture->types.size();
-    const Type &type = fixture->types.at(index);
+    const auto fixture = std::make_unique<Fixture>();
+    const int index = in.word() % types.size();
+    const Type &type = types.at(index);
     QQmlComponent *component = fixture->component(index);
     FUZZ_CHECK(component->isReady());
     auto instance = std::make_unique<Instance>(component, fixture->window);
