@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import QtQuick.Templates 2.15 as T
 import org.zeq.lumorana 2.20 as Lumo
 import "." as Private
@@ -152,7 +151,9 @@ T.SwipeDelegate {
     // item's: Qt 6's swipe delegate keeps presses on those for itself. They follow the
     // background, which moves with the content while the row is swiped.
     readonly property real __shift: background ? background.x - leftInset : 0
-    RowLayout {
+    // Both button rows are positioners, not layouts: Qt 6.4's layouts keep a destroyed button
+    // until their next polish and crash when the row moves them before it.
+    Row {
         id: inlineActions
         visible: root.__inline
         opacity: root.__inlineShown ? 1 : 0
@@ -217,7 +218,7 @@ T.SwipeDelegate {
             active: root.__revealMade || root.__look === 1
             x: root.__revealedItem ? root.__revealedItem.x - uncovered.x + (root.__revealedItem.width - width) / 2 : 0
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            sourceComponent: RowLayout {
+            sourceComponent: Row {
                 objectName: "swipeActions"
                 spacing: Lumo.Units.smallSpacing
                 LayoutMirroring.enabled: root.mirrored

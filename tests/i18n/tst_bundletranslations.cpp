@@ -190,7 +190,8 @@ private Q_SLOTS:
         // The same source text as the close button, in a context of its own.
         QTest::newRow("InlineMessage close button") << 4 << QByteArray("Lumo.InlineMessage { id: probe; text: \"Saved\"; showCloseButton: true }")
                                                     << "inlineMessageCloseButton" << "text" << QString::fromUtf8("Meldung schließen") << "Fermer le message";
-        QTest::newRow("SwipeListItem actions handle") << 0 << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Row\"\n"
+        // The handle is what a touch screen shows; a desktop shows hover buttons instead.
+        QTest::newRow("SwipeListItem actions handle") << 0 << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Row\"; __touch: true\n"
                                                                           "    actions: [ Lumo.Action { icon.name: \"edit-delete\"; text: \"Delete\" } ] }")
                                                       << "icon:overflow-menu" << "text" << "Aktionen" << "Menu des actions";
         QTest::newRow("Chip remove button") << 19 << QByteArray("Lumo.Chip { id: probe; text: \"Tag\" }") << "chipRemoveButton" << "text"
