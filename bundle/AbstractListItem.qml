@@ -38,6 +38,20 @@ T.ItemDelegate {
     property bool __lifted: false
     /*! \internal The row's index in its view, when it is a delegate. */
     readonly property int __rowIndex: typeof index === "number" ? index : -1
+    /*! \internal The list view the row is a delegate of, if any. */
+    readonly property Item __view: ListView.view ? ListView.view : null
+
+    // The focused row is the view's current one, which the view keeps in sight.
+    onActiveFocusChanged: {
+        if (activeFocus && __view && __rowIndex >= 0 && __view.currentIndex !== __rowIndex) {
+            __view.currentIndex = __rowIndex
+        }
+    }
+    on__ViewChanged: {
+        if (__view && !__view.activeFocusOnTab) {
+            __view.activeFocusOnTab = true
+        }
+    }
 
     Lumo.Theme.colorSet: Lumo.Theme.View
 
@@ -46,7 +60,9 @@ T.ItemDelegate {
     leftPadding: Lumo.Units.largeSpacing
     rightPadding: Lumo.Units.largeSpacing
     spacing: Lumo.Units.largeSpacing
-    focusPolicy: Qt.StrongFocus
+    // In a view the list is one Tab stop and the arrow keys move between its rows (the view's
+    // current row has the focus); a row alone is a Tab stop of its own.
+    focusPolicy: __view ? Qt.ClickFocus : Qt.StrongFocus
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     // A finger needs a taller target than a pointer.

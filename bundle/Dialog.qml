@@ -163,12 +163,16 @@ T.Dialog {
         }
     }
 
+    /*! \internal One dialog for screen readers, named after the title. */
+    property QtObject __accessible: Private.PopupAccessible {
+        popup: root
+        name: root.title
+        description: root.subtitle
+    }
+
     contentItem: Private.PopupScroller {
         id: scroller
         objectName: "dialogScroller"
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.title
-        Accessible.description: root.subtitle
         Lumo.Theme.colorSet: Lumo.Theme.Window
         Lumo.Theme.inherit: false
     }

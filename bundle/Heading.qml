@@ -32,4 +32,6 @@ QQC2.Label {
     wrapMode: Text.WordWrap
     elide: Text.ElideRight
     Accessible.role: Accessible.Heading
+    // Qt gives a completed text its own role; the heading's comes after it.
+    Component.onCompleted: Accessible.role = Accessible.Heading
 }

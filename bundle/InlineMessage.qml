@@ -78,8 +78,8 @@ T.Control {
     implicitHeight: Math.round((implicitContentHeight + topPadding + bottomPadding) * __reveal)
     clip: __reveal < 1
 
-    Accessible.role: Accessible.AlertMessage
-    Accessible.name: text
+    // The message speaks once, through its content below.
+    Accessible.ignored: true
 
     onVisibleChanged: {
         if (visible && !folding.running) {
@@ -167,6 +167,8 @@ T.Control {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Math.max(0, Math.round((icon.height - firstLineHeight) / 2))
             text: root.text
+            // Read as the alert's name already.
+            Accessible.ignored: true
             textFormat: Text.StyledText
             verticalAlignment: Text.AlignTop
             onLinkActivated: root.linkActivated(link)

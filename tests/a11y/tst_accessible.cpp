@@ -131,6 +131,18 @@ QAccessibleInterface *speaker(QAccessibleInterface *control, int role)
     return control;
 }
 
+// Whether a dialog lies anywhere beneath the interface: a popup's body is not a second dialog.
+bool holdsDialog(QAccessibleInterface *node)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (child && (child->role() == QAccessible::Dialog || holdsDialog(child))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QByteArray document(int minor, const QByteArray &body)
 {
     return "import QtQuick 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(minor) + " as Lumo\nItem {\n    width: 600\n    height: 500\n" + body
@@ -244,8 +256,11 @@ private Q_SLOTS:
             if (probe->inherits("QQuickPopup")) {
                 QMetaObject::invokeMethod(probe, "open");
                 QTRY_VERIFY(probe->property("opened").toBool());
-                // Beneath the popup's own item, its content is what tells what it is.
-                node = qvariant_cast<QQuickItem *>(probe->property("contentItem"));
+                // The popup's own item, its content's parent, is the one dialog a reader meets;
+                // a docked drawer is a part of the window, and its content speaks for it.
+                auto content = qvariant_cast<QQuickItem *>(probe->property("contentItem"));
+                QVERIFY(content);
+                node = probe->property("modal").toBool() ? content->parentItem() : content;
                 QVERIFY(node);
             } else if (!qobject_cast<QQuickItem *>(probe)) {
                 QSKIP("not an item: no control");
@@ -268,6 +283,9 @@ private Q_SLOTS:
         }
         if (!description.isEmpty()) {
             QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
+        if (accessible->role() == QAccessible::Dialog) {
+            QVERIFY2(!holdsDialog(accessible), "a dialog inside the dialog");
         }
     }
 
