@@ -41,11 +41,28 @@ T.ItemDelegate {
     /*! \internal The list view the row is a delegate of, if any. */
     readonly property Item __view: ListView.view ? ListView.view : null
 
-    // The focused row is the view's current one, which the view keeps in sight.
+    // The focused row is the view's current one, and in sight. A row inside a recycler is no
+    // delegate itself; its view is found above it.
     onActiveFocusChanged: {
-        if (activeFocus && __view && __rowIndex >= 0 && __view.currentIndex !== __rowIndex) {
-            __view.currentIndex = __rowIndex
+        const view = __view ? __view : __enclosingView()
+        if (!activeFocus || !view || __rowIndex < 0) {
+            return
         }
+        if (view.currentIndex !== __rowIndex) {
+            view.currentIndex = __rowIndex
+        }
+        view.positionViewAtIndex(__rowIndex, ListView.Contain)
+    }
+    /*! \internal */
+    function __enclosingView() {
+        // The row, its recycler, the view's content item, the view.
+        let item = parent
+        for (let step = 0; item && step < 3; ++step, item = item.parent) {
+            if (item.positionViewAtIndex !== undefined && item.currentIndex !== undefined) {
+                return item
+            }
+        }
+        return null
     }
     on__ViewChanged: {
         if (__view && !__view.activeFocusOnTab) {
@@ -97,7 +114,8 @@ T.ItemDelegate {
              : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
              : root.alternatingBackground && root.__rowIndex % 2 === 1 ? Lumo.Theme.alternateBackgroundColor
              : Lumo.Theme.backgroundColor
-        border.width: root.visualFocus ? 1 : 0
+        // A row the arrow keys reach takes the focus from its view, not from Tab: it shows it too.
+        border.width: root.visualFocus || (root.activeFocus && root.focusReason !== Qt.MouseFocusReason) ? 1 : 0
         border.color: Lumo.Theme.focusColor
         // Only a carried row pays for a shadow.
         Loader {

@@ -143,6 +143,18 @@ bool holdsDialog(QAccessibleInterface *node)
     return false;
 }
 
+// The names of the interface and of everything beneath it.
+QStringList namesBeneath(QAccessibleInterface *node)
+{
+    QStringList names{node->text(QAccessible::Name)};
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            names += namesBeneath(child);
+        }
+    }
+    return names;
+}
+
 QByteArray document(int minor, const QByteArray &body)
 {
     return "import QtQuick 2.15\nimport org.zeq.lumorana 2." + QByteArray::number(minor) + " as Lumo\nItem {\n    width: 600\n    height: 500\n" + body
@@ -356,6 +368,36 @@ private Q_SLOTS:
             QQmlExpression checked(qmlContext(root), root, QStringLiteral("probe.checked"));
             QCOMPARE(bool(accessible->state().checked), checked.evaluate().toBool());
         }
+    }
+
+    // Buttons that repeat on every row or chip say which one they act on.
+    void namesInContext_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("chip") << QByteArray("Lumo.Chip { id: probe; text: \"Ada Lovelace\"; closable: true }") << "Remove Ada Lovelace";
+        QTest::newRow("swipe row, inline action") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: true\n"
+                                                              " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
+                                                << "Delete Lunch on Friday?";
+        QTest::newRow("swipe row, handle") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: false\n"
+                                                       " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
+                                         << "Actions for Lunch on Friday?";
+    }
+
+    void namesInContext()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, name);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QQuickView view;
+        QString error;
+        QObject *root = LumoranaTest::showDocument(view, document(20, body), QUrl(QStringLiteral("qrc:/accessibletest.qml")), &error);
+        QVERIFY2(root, qPrintable(error));
+        QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
+        QVERIFY(accessible);
+        const QStringList names = namesBeneath(accessible);
+        QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1String(" | "))));
     }
 
     // Text speaks as shown: markup is not read out.
