@@ -370,24 +370,33 @@ private Q_SLOTS:
         }
     }
 
-    // Buttons that repeat on every row or chip say which one they act on.
-    void namesInContext_data()
+    // Text speaks as shown, markup not read out; buttons that repeat on every row or chip say
+    // which one they act on.
+    void names_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("name");
-        QTest::newRow("chip") << QByteArray("Lumo.Chip { id: probe; text: \"Ada Lovelace\"; closable: true }") << "Remove Ada Lovelace";
+        // Whether the name is the control's own or that of an item inside it.
+        QTest::addColumn<bool>("beneath");
+        QTest::newRow("plain") << QByteArray("Lumo.Label { id: probe; text: \"Save <now>\"; textFormat: Text.PlainText }") << "Save <now>" << false;
+        QTest::newRow("styled") << QByteArray("Lumo.Label { id: probe; text: \"<u>S</u>ave\"; textFormat: Text.StyledText }") << "Save" << false;
+        QTest::newRow("rich, entities") << QByteArray("Lumo.Label { id: probe; text: \"<b>Salt</b> &amp; pepper\"; textFormat: Text.RichText }")
+                                        << "Salt & pepper" << false;
+        QTest::newRow("automatic") << QByteArray("Lumo.Label { id: probe; text: \"<i>Save</i> As\" }") << "Save As" << false;
+        QTest::newRow("chip") << QByteArray("Lumo.Chip { id: probe; text: \"Ada Lovelace\"; closable: true }") << "Remove Ada Lovelace" << true;
         QTest::newRow("swipe row, inline action") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: true\n"
                                                               " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
-                                                << "Delete Lunch on Friday?";
+                                                << "Delete Lunch on Friday?" << true;
         QTest::newRow("swipe row, handle") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: false\n"
                                                        " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
-                                         << "Actions for Lunch on Friday?";
+                                         << "Actions for Lunch on Friday?" << true;
     }
 
-    void namesInContext()
+    void names()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, name);
+        QFETCH(bool, beneath);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QQuickView view;
         QString error;
@@ -396,35 +405,12 @@ private Q_SLOTS:
         QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
         QVERIFY(accessible);
-        const QStringList names = namesBeneath(accessible);
-        QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1String(" | "))));
-    }
-
-    // Text speaks as shown: markup is not read out.
-    void textNames_data()
-    {
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << QByteArray("Lumo.Label { id: probe; text: \"Save <now>\"; textFormat: Text.PlainText }") << "Save <now>";
-        QTest::newRow("styled") << QByteArray("Lumo.Label { id: probe; text: \"<u>S</u>ave\"; textFormat: Text.StyledText }") << "Save";
-        QTest::newRow("rich, entities") << QByteArray("Lumo.Label { id: probe; text: \"<b>Salt</b> &amp; pepper\"; textFormat: Text.RichText }")
-                                        << "Salt & pepper";
-        QTest::newRow("automatic") << QByteArray("Lumo.Label { id: probe; text: \"<i>Save</i> As\" }") << "Save As";
-    }
-
-    void textNames()
-    {
-        QFETCH(QByteArray, body);
-        QFETCH(QString, name);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QQuickView view;
-        QString error;
-        QObject *root = LumoranaTest::showDocument(view, document(20, body), QUrl(QStringLiteral("qrc:/accessibletest.qml")), &error);
-        QVERIFY2(root, qPrintable(error));
-        QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (beneath) {
+            const QStringList names = namesBeneath(accessible);
+            QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1String(" | "))));
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
     }
 };
 
