@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtTest 1.15
 import org.zeq.lumorana 2.20 as Lumo
@@ -57,6 +58,23 @@ Item {
     }
 
     Component {
+        id: promptScene
+        Item {
+            property alias prompt: prompt
+            property alias opener: opener
+            anchors.fill: parent
+            QQC2.Button { id: opener; text: "Open" }
+            Lumo.PromptDialog {
+                id: prompt
+                parent: scene
+                title: "Delete the album?"
+                text: "It goes to the wastebasket."
+                standardButtons: QQC2.Dialog.Ok | QQC2.Dialog.Cancel
+                customFooterActions: [ Lumo.Action { text: "Keep a copy" } ]
+            }
+        }
+    }
+    Component {
         id: recycledRow
         Lumo.BasicListItem { label: "Row " + index }
     }
@@ -99,6 +117,32 @@ Item {
             verify(row.activeFocus)
             tryVerify(function() { return inSight(root.list, row) }, 5000, "the focused row is in sight")
             compare(row.background.border.width, 1, "and its focus is drawn")
+        }
+
+        // Tab walks a dialog's buttons in the order they are drawn, and closing the dialog hands
+        // the focus back to the button that opened it.
+        function test_promptTabOrder() {
+            const root = createTemporaryObject(promptScene, scene)
+            root.opener.forceActiveFocus()
+            root.prompt.open()
+            tryVerify(function() { return root.prompt.opened })
+            const box = root.prompt.footer
+            const drawn = []
+            for (let i = 0; i < box.contentModel.count; ++i) {
+                drawn.push(box.contentModel.get(i))
+            }
+            compare(drawn.length, 3)
+            drawn.sort(function(a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
+            drawn[0].forceActiveFocus(Qt.TabFocusReason)
+            const visited = [drawn[0].text]
+            for (let step = 1; step < drawn.length; ++step) {
+                keyClick(Qt.Key_Tab)
+                visited.push(scene.Window.window.activeFocusItem.text)
+            }
+            compare(visited, drawn.map(function(button) { return button.text }))
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !root.prompt.visible })
+            verify(root.opener.activeFocus, "the focus is back on the opener")
         }
 
         function test_recycledRowComesIntoSight() {
