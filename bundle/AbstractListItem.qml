@@ -45,7 +45,8 @@ T.ItemDelegate {
     // delegate itself; its view is found above it.
     onActiveFocusChanged: {
         const view = __view ? __view : __enclosingView()
-        if (!activeFocus || !view || __rowIndex < 0) {
+        // A click leaves the view's current row to the application, as it always did.
+        if (!activeFocus || !view || __rowIndex < 0 || focusReason === Qt.MouseFocusReason) {
             return
         }
         if (view.currentIndex !== __rowIndex) {

@@ -191,9 +191,19 @@ def describe(node, ancestors):
 def problems_of(window, pyatspi):
     """What a screen reader would stumble over in the window's showing tree."""
     problems = []
+    focused = []
+    bounds = extents(window, pyatspi)
     for node, ancestors in walk(window, showing=pyatspi.STATE_SHOWING):
         state = states(node)
         kind = role(node)
+        if state.contains(pyatspi.STATE_FOCUSED):
+            focused.append((node, ancestors))
+        # A page scrolled or slid out of the window is not showing.
+        if kind in ("page tab", "panel", "dialog"):
+            x, y, w, h = extents(node, pyatspi)
+            bx, by, bw, bh = bounds
+            if w > 0 and h > 0 and (x >= bx + bw or y >= by + bh or x + w <= bx or y + h <= by):
+                problems.append("showing, yet outside the window: %s at %s" % (describe(node, ancestors), (x, y, w, h)))
         name = (node.name or "").strip()
         if kind == "dialog":
             if not name:
@@ -220,6 +230,12 @@ def problems_of(window, pyatspi):
             problems.append("markup in the name: " + describe(node, ancestors))
         if kind in ACTION_ROLES and not [a for a in actions(node) if a != "SetFocus"]:
             problems.append("no action: " + describe(node, ancestors))
+    # Qt reports the scopes around the focused item as focused too; two focused items neither
+    # of which holds the other are two places a reader is told the focus is.
+    innermost = [(node, above) for node, above in focused
+                 if not any(node in other_above for _, other_above in focused)]
+    if len(innermost) > 1:
+        problems.append("focused at once: " + "; ".join(describe(node, above) for node, above in innermost))
     return problems
 
 
