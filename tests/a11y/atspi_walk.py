@@ -11,7 +11,11 @@ The registry ignores applications that run as root, so when started as root the 
 itself again as an unprivileged user (nobody, or LUMORANA_A11Y_USER) with a HOME and an
 XDG_RUNTIME_DIR of its own.
 
-Usage: atspi_walk.py <gallery executable>
+Usage: atspi_walk.py [--one-popup-per-page] <gallery executable>
+  --one-popup-per-page  opens only the first popup of a page (Qt 6.4: once a popup has closed
+                        on Escape, a Press on the next opener does not open its popup)
+  LUMORANA_A11Y_PAGES=Overview,Dialogs walks only those pages; LUMORANA_A11Y_DUMP=1 prints
+  each page's tree and every focus move.
 """
 
 import os
@@ -55,10 +59,10 @@ def run_as_unprivileged(argv):
     env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, USER=user, LOGNAME=user)
     # The user must be able to read the build tree and run the gallery from it.
     check = subprocess.run(["setpriv", "--reuid", str(entry.pw_uid), "--regid", str(entry.pw_gid), "--clear-groups",
-                            "test", "-x", argv[1]], env=env)
+                            "test", "-x", argv[-1]], env=env)
     if check.returncode != 0:
         shutil.rmtree(home, ignore_errors=True)
-        sys.exit("%s cannot run %s: the build tree must be readable by others" % (user, argv[1]))
+        sys.exit("%s cannot run %s: the build tree must be readable by others" % (user, argv[-1]))
     try:
         return subprocess.run(["setpriv", "--reuid", str(entry.pw_uid), "--regid", str(entry.pw_gid), "--clear-groups",
                                sys.executable] + argv, env=env).returncode
@@ -214,6 +218,10 @@ def problems_of(window, pyatspi):
             continue
         if kind == "page tab" and (not ancestors or role(ancestors[-1]) != "page tab list"):
             continue
+        # Qt 6 shows the links of a text as its children, without an action of their own; the
+        # text's own link activation is what a reader runs.
+        if kind == "link" and ancestors and role(ancestors[-1]) == "label":
+            continue
         # A list item that cannot take focus is a row of text, not something to operate.
         if kind == "list item" and not state.contains(pyatspi.STATE_FOCUSABLE):
             continue
@@ -284,7 +292,7 @@ def activate_window(title):
 
 
 # The drawer's entries, by their names, and on each page the buttons that open its popups.
-PAGES = ["Overview", "Application shell", "Theme colours", "Units", "Shadowed rectangles", "Icons",
+PAGES = os.environ.get("LUMORANA_A11Y_PAGES", "").split(",") if os.environ.get("LUMORANA_A11Y_PAGES") else ["Overview", "Application shell", "Theme colours", "Units", "Shadowed rectangles", "Icons",
          "Image palettes", "Colour utilities", "Avatars", "Components", "Toolbars", "Wheel scrolling",
          "Mnemonics", "Forms and size groups", "Recycled list", "Page pool", "Sheets", "Dialogs", "Controls",
          "List items", "Cards", "Navigation", "About page", "Settings window"]
@@ -304,7 +312,7 @@ KEY_STEPS = [("Tab", 6), ("Down", 16), ("Tab", 3)]
 KEY_PAGES = {"Overview", "List items", "Cards", "Navigation", "Recycled list"}
 
 
-def main(gallery):
+def main(gallery, one_popup):
     env = {"GSETTINGS_BACKEND": "memory", "QT_QPA_PLATFORM": "xcb"}
     stack = Stack()
     failures = []
@@ -359,7 +367,7 @@ def main(gallery):
                 for node, above in walk(window, showing=showing):
                     print("  " * len(above), role(node), repr(node.name), actions(node))
             failures.extend("%s: %s" % (page, problem) for problem in problems_of(window, pyatspi))
-            for opener in POPUPS.get(page, []):
+            for opener in POPUPS.get(page, [])[:1 if one_popup else None]:
                 press(poll("the button " + opener, lambda: find(window, "push button", opener, pyatspi)))
                 poll("a popup from " + opener, showing_dialog)
                 failures.extend("%s, %s: %s" % (page, opener, problem) for problem in problems_of(window, pyatspi))
@@ -422,8 +430,11 @@ KEYSYMS = {"Tab": 0xff09, "Down": 0xff54, "Up": 0xff52, "Escape": 0xff1b, "Retur
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    one_popup = "--one-popup-per-page" in arguments
+    arguments = [argument for argument in arguments if argument != "--one-popup-per-page"]
+    if len(arguments) != 1:
         sys.exit(__doc__)
     if os.geteuid() == 0:
         sys.exit(run_as_unprivileged(sys.argv))
-    sys.exit(main(os.path.abspath(sys.argv[1])))
+    sys.exit(main(os.path.abspath(arguments[0]), one_popup))
