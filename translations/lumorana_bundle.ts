@@ -192,7 +192,15 @@
 <context>
     <name>ListItemDragHandle</name>
     <message>
+        <source>Move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Down move the row</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -82,8 +82,10 @@ QHash<QString, QList<QPair<QString, Control>>> controlTable()
                                                          + "\n actions: [ Lumo.Action { text: \"Delete\" } ] }", none});
     add("SwipeListItem2", "", {QAccessible::ListItem, "Lumo.SwipeListItem2 { id: probe; width: 300; text: " + name
                                                           + "\n actions: [ Lumo.Action { text: \"Delete\" } ] }", none});
-    // The handle names itself: there is no text to give it.
-    add("ListItemDragHandle", "", {QAccessible::Grip, "Lumo.ListItemDragHandle { id: probe }", none, QStringLiteral("Move")});
+    // The handle names itself after its row, or alone; readers know no grip, so it is a button.
+    add("ListItemDragHandle", "", {QAccessible::Button, "Lumo.ListItemDragHandle { id: probe }", QStringLiteral("Up and Down move the row"), QStringLiteral("Move")});
+    add("ListItemDragHandle", "in a row", {QAccessible::Button, "Lumo.BasicListItem { id: row; width: 300; label: \"Ada Lovelace\"; trailing: Lumo.ListItemDragHandle { id: probe; listItem: row } }",
+                                           none, QStringLiteral("Move Ada Lovelace")});
     add("ItemViewHeader", "", {QAccessible::Heading, "Lumo.ItemViewHeader { id: probe; title: " + name + " }", none});
     add("AbstractCard", "", {QAccessible::Grouping, "Lumo.AbstractCard { id: probe; Accessible.name: " + name + "; Lumo.Label { text: \"Body\" } }", none});
     add("AbstractCard", "clickable", {QAccessible::Button, "Lumo.AbstractCard { id: probe; showClickFeedback: true; Accessible.name: " + name
