@@ -385,6 +385,8 @@ private Q_SLOTS:
         QTest::newRow("rich, entities") << QByteArray("Lumo.Label { id: probe; text: \"<b>Salt</b> &amp; pepper\"; textFormat: Text.RichText }")
                                         << "Salt & pepper" << false;
         QTest::newRow("automatic") << QByteArray("Lumo.Label { id: probe; text: \"<i>Save</i> As\" }") << "Save As" << false;
+        // A heading is read as a heading.
+        QTest::newRow("heading") << QByteArray("Lumo.Heading { id: probe; level: 2; text: \"<b>Tea</b> time\" }") << "Tea time" << true;
         QTest::newRow("chip") << QByteArray("Lumo.Chip { id: probe; text: \"Ada Lovelace\"; closable: true }") << "Remove Ada Lovelace" << true;
         QTest::newRow("swipe row, inline action") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: true\n"
                                                               " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
@@ -410,6 +412,10 @@ private Q_SLOTS:
         if (beneath) {
             const QStringList names = namesBeneath(accessible);
             QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1String(" | "))));
+            if (body.startsWith("Lumo.Heading")) {
+                QCOMPARE(speaker(accessible, QAccessible::Heading)->role(), QAccessible::Heading);
+                QCOMPARE(speaker(accessible, QAccessible::Heading)->text(QAccessible::Name), name);
+            }
         } else {
             QCOMPARE(accessible->text(QAccessible::Name), name);
         }
