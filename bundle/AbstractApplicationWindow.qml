@@ -130,4 +130,9 @@ Private.ControlsApplicationWindow {
         anchors.fill: parent
         z: 1000
     }
+
+    /*! \internal The keyboard focus never moves out of sight. */
+    property QtObject __focusInSight: Private.FocusInSight {
+        window: root
+    }
 }

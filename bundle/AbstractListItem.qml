@@ -44,6 +44,38 @@ T.ItemDelegate {
     property bool __lifted: false
     /*! \internal The row's index in its view, when it is a delegate. */
     readonly property int __rowIndex: typeof index === "number" ? index : -1
+    /*! \internal The list view the row is a delegate of, if any. */
+    readonly property Item __view: ListView.view ? ListView.view : null
+
+    // The focused row is the view's current one, and in sight. A row inside a recycler is no
+    // delegate itself; its view is found above it.
+    onActiveFocusChanged: {
+        const view = __view ? __view : __enclosingView()
+        // A click leaves the view's current row to the application, as it always did.
+        if (!activeFocus || !view || __rowIndex < 0 || focusReason === Qt.MouseFocusReason) {
+            return
+        }
+        if (view.currentIndex !== __rowIndex) {
+            view.currentIndex = __rowIndex
+        }
+        view.positionViewAtIndex(__rowIndex, ListView.Contain)
+    }
+    /*! \internal */
+    function __enclosingView() {
+        // The row, its recycler, the view's content item, the view.
+        let item = parent
+        for (let step = 0; item && step < 3; ++step, item = item.parent) {
+            if (item.positionViewAtIndex !== undefined && item.currentIndex !== undefined) {
+                return item
+            }
+        }
+        return null
+    }
+    on__ViewChanged: {
+        if (__view && !__view.activeFocusOnTab) {
+            __view.activeFocusOnTab = true
+        }
+    }
 
     Lumo.Theme.colorSet: Lumo.Theme.View
 
@@ -52,7 +84,9 @@ T.ItemDelegate {
     leftPadding: Lumo.Units.largeSpacing
     rightPadding: Lumo.Units.largeSpacing
     spacing: Lumo.Units.largeSpacing
-    focusPolicy: Qt.StrongFocus
+    // In a view the list is one Tab stop and the arrow keys move between its rows (the view's
+    // current row has the focus); a row alone is a Tab stop of its own.
+    focusPolicy: __view ? Qt.ClickFocus : Qt.StrongFocus
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     // A finger needs a taller target than a pointer.
@@ -88,7 +122,8 @@ T.ItemDelegate {
              : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
              : root.alternatingBackground && root.__rowIndex % 2 === 1 ? Lumo.Theme.alternateBackgroundColor
              : Lumo.Theme.backgroundColor
-        border.width: root.visualFocus ? 1 : 0
+        // A row the arrow keys reach takes the focus from its view, not from Tab: it shows it too.
+        border.width: root.visualFocus || (root.activeFocus && root.focusReason !== Qt.MouseFocusReason) ? 1 : 0
         border.color: Lumo.Theme.focusColor
         // Only a carried row pays for a shadow.
         Loader {

@@ -54,6 +54,8 @@ Lumo.AbstractChip {
             visible: root.closable
             icon.name: "window-close"
             text: qsTr("Remove")
+            // Every chip has one: the name says which chip goes.
+            Accessible.name: root.text.length > 0 ? qsTr("Remove %1").arg(root.text) : text
             display: T.AbstractButton.IconOnly
             focusPolicy: Qt.NoFocus
             padding: 2

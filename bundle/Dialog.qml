@@ -110,6 +110,24 @@ T.Dialog {
             buttonBox.standardButtons = T.Dialog.NoButton
         }
     }
+    // Once the buttons are laid out.
+    onOpened: __orderFooterTabs()
+    /*! \internal Tab follows the buttons as drawn: the button box sorts them by role in its
+        view, while the focus chain keeps the order in which they were made. */
+    function __orderFooterTabs() {
+        // An item given its parent again goes to the end of its parent's children, which is
+        // the end of the chain.
+        const buttons = []
+        for (let i = 0; i < buttonBox.contentModel.count; ++i) {
+            buttons.push(buttonBox.contentModel.get(i))
+        }
+        buttons.sort(function(a, b) { return buttonBox.mirrored ? b.x - a.x : a.x - b.x })
+        for (const button of buttons) {
+            const parent = button.parent
+            button.parent = null
+            button.parent = parent
+        }
+    }
     onClosed: {
         if (__focusBefore !== null) {
             __focusBefore.forceActiveFocus()
@@ -183,12 +201,16 @@ T.Dialog {
         }
     }
 
+    /*! \internal One dialog for screen readers, named after the title. */
+    property QtObject __accessible: Private.PopupAccessible {
+        popup: root
+        name: root.title
+        description: root.subtitle
+    }
+
     contentItem: Private.PopupScroller {
         id: scroller
         objectName: "dialogScroller"
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.title
-        Accessible.description: root.subtitle
         Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
     }

@@ -24,6 +24,8 @@ import "private" as Private
         InputMethod, SpellChecking, MnemonicData, {Text and fields}
 */
 T.Label {
+    id: root
+
     /*!
         How prominent the heading is, from 1 (largest) to 5 (body size); values outside are clamped.
     */
@@ -39,5 +41,13 @@ T.Label {
     font.weight: level <= 1 ? Font.Light : (level >= 4 ? Font.DemiBold : Font.Normal)
     wrapMode: Text.WordWrap
     elide: Text.ElideRight
-    Accessible.role: Accessible.Heading
+    // Qt 5 reports every text item as static text whatever it declares; the heading speaks
+    // through an item of its own, the text standing aside.
+    Accessible.ignored: true
+
+    Item {
+        anchors.fill: parent
+        Accessible.role: Accessible.Heading
+        Accessible.name: root.textFormat === Text.PlainText || root.text.indexOf("<") < 0 ? root.text : root.text.replace(/<[^>]*>/g, "")
+    }
 }

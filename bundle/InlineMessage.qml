@@ -119,8 +119,8 @@ T.Control {
     implicitHeight: Math.round((implicitContentHeight + topPadding + bottomPadding) * __reveal)
     clip: __reveal < 1
 
-    Accessible.role: Accessible.AlertMessage
-    Accessible.name: text
+    // The message speaks once, through its content below.
+    Accessible.ignored: true
 
     onVisibleChanged: {
         if (visible && !folding.running) {
@@ -210,6 +210,8 @@ T.Control {
             Layout.topMargin: Math.max(0, Math.round((icon.height - firstLineHeight) / 2))
             text: root.__shownText
             textFormat: root.textFormat === Text.PlainText ? Text.PlainText : Text.StyledText
+            // Read as the alert's name already.
+            Accessible.ignored: true
             verticalAlignment: Text.AlignTop
             color: root.enabled ? Lumo.Theme.textColor : Lumo.Theme.disabledTextColor
             linkColor: Lumo.Theme.linkColor

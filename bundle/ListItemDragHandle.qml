@@ -51,8 +51,17 @@ Item {
     // From the keyboard: Tab to the handle, then Up and Down move the row one place.
     activeFocusOnTab: true
 
-    Accessible.role: Accessible.Grip
-    Accessible.name: qsTr("Move")
+    // Qt has no role a reader knows for a grip: the handle is a button that, pressed, takes the
+    // focus for Up and Down, and its actions move the row as well.
+    Accessible.role: Accessible.Button
+    Accessible.name: {
+        const shown = !listItem ? "" : listItem.label !== undefined ? listItem.label : listItem.text || ""
+        return shown.length > 0 ? qsTr("Move %1").arg(shown) : qsTr("Move")
+    }
+    Accessible.description: qsTr("Up and Down move the row")
+    Accessible.onPressAction: forceActiveFocus(Qt.OtherFocusReason)
+    Accessible.onDecreaseAction: __step(-1)
+    Accessible.onIncreaseAction: __step(1)
 
     /*! \internal Takes hold of the row at view position viewY. */
     function __press(viewY) {

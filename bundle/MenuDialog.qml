@@ -78,6 +78,7 @@ Lumo.Dialog {
             Accessible.role: Accessible.MenuItem
             Accessible.name: text
             Accessible.description: detail
+            Accessible.onPressAction: clicked()
 
             // The row triggers its action itself, so each choice triggers it exactly once.
             onClicked: {

@@ -65,6 +65,7 @@ T.TabButton {
 
     Accessible.role: Accessible.PageTab
     Accessible.name: text
+    Accessible.onPressAction: clicked()
     Accessible.description: badgeText.length > 0 ? qsTr("%1, %2").arg(text).arg(badgeText)
                           : needsAttention ? qsTr("%1 needs attention").arg(text) : ""
 

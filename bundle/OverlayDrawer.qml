@@ -100,9 +100,6 @@ T.Drawer {
 
     background: Rectangle {
         color: Lumo.Theme.backgroundColor
-        // A popup is no item; its background speaks for it.
-        Accessible.role: Accessible.Pane
-        Accessible.name: root.accessibleName
         Lumo.Separator {
             readonly property bool horizontal: root.__horizontal
             width: horizontal ? 1 : parent.width
@@ -158,17 +155,26 @@ T.Drawer {
         }
     }
 
-    // Screen readers meet a popup through its content, whichever item that is.
+    /*! \internal A modal drawer is one named dialog. */
+    property QtObject __accessible: Private.PopupAccessible {
+        popup: root
+        name: root.accessibleName
+        // Qt reports a popup's item as a dialog whatever it declares: a docked drawer, a part
+        // of the window, speaks through its content instead.
+        ignored: !root.modal
+    }
     Binding {
         target: root.contentItem
         property: "Accessible.role"
-        value: root.__accessibleRole
+        value: Accessible.Grouping
+        when: !root.modal
         restoreMode: Binding.RestoreBindingOrValue
     }
     Binding {
         target: root.contentItem
         property: "Accessible.name"
         value: root.accessibleName
+        when: !root.modal
         restoreMode: Binding.RestoreBindingOrValue
     }
 

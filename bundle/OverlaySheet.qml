@@ -122,9 +122,13 @@ T.Popup {
 
     // Positioned by anchors rather than a layout: the sheet's height follows the content's
     // implicit height, and reading a layout's implicit size from there rearranges it mid-binding.
+    /*! \internal One dialog for screen readers, named after the title. */
+    property QtObject __accessible: Private.PopupAccessible {
+        popup: root
+        name: root.title
+    }
+
     contentItem: Item {
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.title
         Lumo.Theme.colorSet: Lumo.Theme.View
         Lumo.Theme.inherit: false
 

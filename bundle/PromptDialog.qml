@@ -58,6 +58,8 @@ Lumo.Dialog {
         QQC2.TextField {
             id: field
             objectName: "promptTextField"
+            // The field answers the prompt: it is named after the question, or the title.
+            Accessible.name: root.text.length > 0 ? root.text.replace(/<[^>]*>/g, "") : root.title
             Layout.fillWidth: true
             visible: root.showTextField
             selectByMouse: true

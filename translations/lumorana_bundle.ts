@@ -137,6 +137,10 @@
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContextDrawer</name>
@@ -188,7 +192,15 @@
 <context>
     <name>ListItemDragHandle</name>
     <message>
+        <source>Move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Down move the row</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -310,7 +322,15 @@
 <context>
     <name>SwipeRow</name>
     <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

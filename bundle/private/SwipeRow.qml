@@ -73,6 +73,11 @@ T.SwipeDelegate {
     swipe.onClosed: __placeSwipe()
     Component.onCompleted: __placeSwipe()
 
+    // A row's buttons repeat on every row: their names say which row they act on.
+    function __inContext(name) {
+        return root.text.length > 0 && name.length > 0 ? qsTr("%1 %2").arg(name).arg(root.text) : name
+    }
+
     function __trigger(action) {
         swipe.close()
         action.trigger(root)
@@ -133,7 +138,7 @@ T.SwipeDelegate {
              : root.hovered ? Private.Style.hoverBackground(Lumo.Theme)
              : root.alternatingBackground && root.__rowIndex % 2 === 1 ? Lumo.Theme.alternateBackgroundColor
              : Lumo.Theme.backgroundColor
-        border.width: root.visualFocus ? 1 : 0
+        border.width: root.visualFocus || (root.activeFocus && root.focusReason !== Qt.MouseFocusReason) ? 1 : 0
         border.color: Lumo.Theme.focusColor
         Lumo.Separator {
             visible: root.__look === 0 && root.separatorVisible && !root.__active
@@ -173,6 +178,7 @@ T.SwipeDelegate {
                 enabled: modelData.enabled
                 display: T.AbstractButton.IconOnly
                 text: modelData.text
+                Accessible.name: root.__inContext(text)
                 onActiveFocusChanged: root.__inlineFocus = activeFocus
                 onClicked: root.__trigger(modelData)
             }
@@ -190,6 +196,7 @@ T.SwipeDelegate {
             icon.name: "overflow-menu"
             display: T.AbstractButton.IconOnly
             text: qsTr("Actions")
+            Accessible.name: root.text.length > 0 ? qsTr("Actions for %1").arg(root.text) : text
             onClicked: {
                 if (root.swipe.position !== 0) {
                     root.swipe.close()
@@ -230,6 +237,7 @@ T.SwipeDelegate {
                         icon.color: modelData.icon.color
                         enabled: modelData.enabled
                         text: modelData.text
+                        Accessible.name: root.__inContext(text)
                         display: root.__look === 1 ? T.AbstractButton.TextUnderIcon : T.AbstractButton.IconOnly
                         onClicked: root.__trigger(modelData)
                     }

@@ -82,8 +82,10 @@ QHash<QString, QList<QPair<QString, Control>>> controlTable()
                                                          + "\n actions: [ Lumo.Action { text: \"Delete\" } ] }", none});
     add("SwipeListItem2", "", {QAccessible::ListItem, "Lumo.SwipeListItem2 { id: probe; width: 300; text: " + name
                                                           + "\n actions: [ Lumo.Action { text: \"Delete\" } ] }", none});
-    // The handle names itself: there is no text to give it.
-    add("ListItemDragHandle", "", {QAccessible::Grip, "Lumo.ListItemDragHandle { id: probe }", none, QStringLiteral("Move")});
+    // The handle names itself after its row, or alone; readers know no grip, so it is a button.
+    add("ListItemDragHandle", "", {QAccessible::Button, "Lumo.ListItemDragHandle { id: probe }", QStringLiteral("Up and Down move the row"), QStringLiteral("Move")});
+    add("ListItemDragHandle", "in a row", {QAccessible::Button, "Lumo.BasicListItem { id: row; width: 300; label: \"Ada Lovelace\"; trailing: Lumo.ListItemDragHandle { id: probe; listItem: row } }",
+                                           none, QStringLiteral("Move Ada Lovelace")});
     add("ItemViewHeader", "", {QAccessible::Heading, "Lumo.ItemViewHeader { id: probe; title: " + name + " }", none});
     add("AbstractCard", "", {QAccessible::Grouping, "Lumo.AbstractCard { id: probe; Accessible.name: " + name + "; Lumo.Label { text: \"Body\" } }", none});
     add("AbstractCard", "clickable", {QAccessible::Button, "Lumo.AbstractCard { id: probe; showClickFeedback: true; Accessible.name: " + name
@@ -129,6 +131,30 @@ QAccessibleInterface *speaker(QAccessibleInterface *control, int role)
         }
     }
     return control;
+}
+
+// Whether a dialog lies anywhere beneath the interface: a popup's body is not a second dialog.
+bool holdsDialog(QAccessibleInterface *node)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (child && (child->role() == QAccessible::Dialog || holdsDialog(child))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The names of the interface and of everything beneath it.
+QStringList namesBeneath(QAccessibleInterface *node)
+{
+    QStringList names{node->text(QAccessible::Name)};
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            names += namesBeneath(child);
+        }
+    }
+    return names;
 }
 
 QByteArray document(int minor, const QByteArray &body)
@@ -244,8 +270,11 @@ private Q_SLOTS:
             if (probe->inherits("QQuickPopup")) {
                 QMetaObject::invokeMethod(probe, "open");
                 QTRY_VERIFY(probe->property("opened").toBool());
-                // Beneath the popup's own item, its content is what tells what it is.
-                node = qvariant_cast<QQuickItem *>(probe->property("contentItem"));
+                // The popup's own item, its content's parent, is the one dialog a reader meets;
+                // a docked drawer is a part of the window, and its content speaks for it.
+                auto content = qvariant_cast<QQuickItem *>(probe->property("contentItem"));
+                QVERIFY(content);
+                node = probe->property("modal").toBool() ? content->parentItem() : content;
                 QVERIFY(node);
             } else if (!qobject_cast<QQuickItem *>(probe)) {
                 QSKIP("not an item: no control");
@@ -268,6 +297,9 @@ private Q_SLOTS:
         }
         if (!description.isEmpty()) {
             QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
+        if (accessible->role() == QAccessible::Dialog) {
+            QVERIFY2(!holdsDialog(accessible), "a dialog inside the dialog");
         }
     }
 
@@ -340,22 +372,35 @@ private Q_SLOTS:
         }
     }
 
-    // Text speaks as shown: markup is not read out.
-    void textNames_data()
+    // Text speaks as shown, markup not read out; buttons that repeat on every row or chip say
+    // which one they act on.
+    void names_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << QByteArray("Lumo.Label { id: probe; text: \"Save <now>\"; textFormat: Text.PlainText }") << "Save <now>";
-        QTest::newRow("styled") << QByteArray("Lumo.Label { id: probe; text: \"<u>S</u>ave\"; textFormat: Text.StyledText }") << "Save";
+        // Whether the name is the control's own or that of an item inside it.
+        QTest::addColumn<bool>("beneath");
+        QTest::newRow("plain") << QByteArray("Lumo.Label { id: probe; text: \"Save <now>\"; textFormat: Text.PlainText }") << "Save <now>" << false;
+        QTest::newRow("styled") << QByteArray("Lumo.Label { id: probe; text: \"<u>S</u>ave\"; textFormat: Text.StyledText }") << "Save" << false;
         QTest::newRow("rich, entities") << QByteArray("Lumo.Label { id: probe; text: \"<b>Salt</b> &amp; pepper\"; textFormat: Text.RichText }")
-                                        << "Salt & pepper";
-        QTest::newRow("automatic") << QByteArray("Lumo.Label { id: probe; text: \"<i>Save</i> As\" }") << "Save As";
+                                        << "Salt & pepper" << false;
+        QTest::newRow("automatic") << QByteArray("Lumo.Label { id: probe; text: \"<i>Save</i> As\" }") << "Save As" << false;
+        // A heading is read as a heading.
+        QTest::newRow("heading") << QByteArray("Lumo.Heading { id: probe; level: 2; text: \"<b>Tea</b> time\" }") << "Tea time" << true;
+        QTest::newRow("chip") << QByteArray("Lumo.Chip { id: probe; text: \"Ada Lovelace\"; closable: true }") << "Remove Ada Lovelace" << true;
+        QTest::newRow("swipe row, inline action") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: true\n"
+                                                              " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
+                                                << "Delete Lunch on Friday?" << true;
+        QTest::newRow("swipe row, handle") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: false\n"
+                                                       " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
+                                         << "Actions for Lunch on Friday?" << true;
     }
 
-    void textNames()
+    void names()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, name);
+        QFETCH(bool, beneath);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QQuickView view;
         QString error;
@@ -364,7 +409,16 @@ private Q_SLOTS:
         QQmlExpression find(qmlContext(root), root, QStringLiteral("probe"));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qvariant_cast<QObject *>(find.evaluate()));
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (beneath) {
+            const QStringList names = namesBeneath(accessible);
+            QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1String(" | "))));
+            if (body.startsWith("Lumo.Heading")) {
+                QCOMPARE(speaker(accessible, QAccessible::Heading)->role(), QAccessible::Heading);
+                QCOMPARE(speaker(accessible, QAccessible::Heading)->text(QAccessible::Name), name);
+            }
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
     }
 };
 

@@ -59,6 +59,7 @@ Lumo.ScrollablePage {
             width: grid.cardWidth
             height: grid.cellHeight - grid.spacing
             showClickFeedback: true
+            Accessible.name: qsTr("Album %1").arg(index + 1)
             Lumo.Heading { level: 4; text: qsTr("Album %1").arg(index + 1) }
             Lumo.Label { Layout.fillWidth: true; text: qsTr("%1 photos").arg((index + 2) * 7) }
         }

@@ -14,6 +14,7 @@ Lumo.ScrollablePage {
         Lumo.Label { text: qsTr("Balance") }
         QQC2.Slider {
             id: balance
+            Accessible.name: qsTr("Balance")
             Layout.fillWidth: true
             from: 0
             to: 1

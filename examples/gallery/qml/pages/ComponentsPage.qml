@@ -62,6 +62,7 @@ Lumo.ScrollablePage {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             showClickFeedback: true
+            Accessible.name: qsTr("An abstract card")
             Lumo.Heading { level: 4; text: qsTr("An abstract card") }
             Lumo.Label {
                 Layout.fillWidth: true

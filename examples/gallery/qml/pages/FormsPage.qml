@@ -16,6 +16,7 @@ Lumo.ScrollablePage {
         }
         QQC2.TextField {
             Lumo.FormData.label: qsTr("&Name:")
+            Accessible.name: qsTr("Name")
             text: "Ada Lovelace"
         }
         QQC2.TextField {
@@ -31,6 +32,7 @@ Lumo.ScrollablePage {
         }
         QQC2.ComboBox {
             Lumo.FormData.label: qsTr("&Language:")
+            Accessible.name: qsTr("Language")
             model: ["English", "Deutsch", "Français", "日本語"]
         }
         QQC2.CheckBox {
@@ -40,6 +42,7 @@ Lumo.ScrollablePage {
         }
         QQC2.SpinBox {
             Lumo.FormData.label: qsTr("&Font size:")
+            Accessible.name: qsTr("Font size")
             value: 11
             from: 6
             to: 40

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import org.zeq.lumorana 2.20 as Lumo
 
 Lumo.AbstractCard {
+    Accessible.name: qsTr("First pooled page")
     property int counter: 0
     Lumo.Heading { level: 3; text: qsTr("First pooled page") }
     Lumo.Label {

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import org.zeq.lumorana 2.20 as Lumo
 
 Lumo.AbstractCard {
+    Accessible.name: qsTr("Second pooled page")
     Lumo.Heading { level: 3; text: qsTr("Second pooled page") }
     Lumo.Label {
         Layout.fillWidth: true

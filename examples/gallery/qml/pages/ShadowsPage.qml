@@ -61,6 +61,7 @@ Lumo.ScrollablePage {
         Lumo.Label { text: qsTr("Shadow size") }
         QQC2.Slider {
             id: radiusSlider
+            Accessible.name: qsTr("Shadow size")
             Layout.fillWidth: true
             from: 0
             to: 40

@@ -67,6 +67,7 @@ Lumo.ScrollablePage {
         Lumo.Label { text: qsTr("Width") }
         QQC2.Slider {
             id: widthSlider
+            Accessible.name: qsTr("Width")
             Layout.fillWidth: true
             from: Lumo.Units.gridUnit * 3
             to: Lumo.Units.gridUnit * 40
