@@ -63,7 +63,9 @@ Lumo.AbstractListItem {
             children: root.leading ? [root.leading] : []
         }
         Lumo.Icon {
-            visible: root.__hasIcon || root.reserveSpaceForIcon
+            // An icon size of nothing or less (an out-of-range number becomes the smallest int
+            // on Qt 5) leaves no room, not even the spacing beside it.
+            visible: root.iconSize > 0 && (root.__hasIcon || root.reserveSpaceForIcon)
             source: root.__hasIcon ? root.iconSource : ""
             implicitWidth: root.iconSize
             implicitHeight: root.iconSize

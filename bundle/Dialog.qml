@@ -50,7 +50,8 @@ T.Dialog {
     /*! The height the dialog takes when not negative, bounded by the window. */
     property real preferredHeight: -1
 
-    /*! The widest the dialog grows by its content alone. */
+    /*! The widest the dialog grows by its content alone; a negative value sets no bound but
+        the window's. */
     property real maximumWidth: Lumo.Units.gridUnit * 30
 
     /*!
@@ -68,6 +69,12 @@ T.Dialog {
     /*! \internal */
     readonly property real __windowMargin: Lumo.Units.gridUnit
 
+    /*! \internal The length, or 0 when it is not a number or infinite: such a length in the
+        geometry would have the popup place itself again and again, for ever. */
+    function __finite(length) {
+        return isFinite(length) ? length : 0
+    }
+
     /*! Returns the footer button of the standard \a button, or null. */
     function standardButton(button) {
         return buttonBox.standardButton(button)
@@ -83,17 +90,18 @@ T.Dialog {
     bottomPadding: Lumo.Units.largeSpacing
     spacing: 0
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitHeaderWidth, implicitFooterWidth)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding
-                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
-                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+    implicitWidth: __finite(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + __finite(leftPadding) + __finite(rightPadding),
+                                     implicitHeaderWidth, implicitFooterWidth))
+    implicitHeight: __finite(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + __finite(topPadding) + __finite(bottomPadding)
+                                      + (implicitHeaderHeight > 0 ? implicitHeaderHeight + __finite(spacing) : 0)
+                                      + (implicitFooterHeight > 0 ? implicitFooterHeight + __finite(spacing) : 0)))
 
     width: Math.min(__parentWidth - __windowMargin * 2,
                     preferredWidth >= 0 ? preferredWidth
-                                        : Math.min(maximumWidth, Math.max(implicitWidth, Lumo.Units.gridUnit * 16)))
+                                        : Math.min(maximumWidth >= 0 ? maximumWidth : Infinity,
+                                                   Math.max(implicitWidth, Lumo.Units.gridUnit * 16)))
     height: Math.min(__parentHeight - __windowMargin * 2, preferredHeight >= 0 ? preferredHeight : implicitHeight)
     x: Math.round((__parentWidth - width) / 2)
     y: Math.round((__parentHeight - height) / 2)

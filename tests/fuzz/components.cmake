@@ -7,3 +7,5 @@ add_dependencies(fuzz_components LumoranaPlugin LumoranaQmlTypes)
 # The seeds, one per type (named after it): open it, set its properties one after the other to each
 # kind of value in turn with the event loop run between, make it again with its parent going first,
 # set more, open, close, and make it again with the parent going last.
+# Seeds named after a type and a fault (checkablelistitem-huge-icon-size) are inputs that once
+# failed, kept so that the fault stays mended.

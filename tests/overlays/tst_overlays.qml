@@ -407,6 +407,37 @@ Item {
             verify(dialog.x + dialog.width <= root.Window.window.width && dialog.y + dialog.height <= windowHeight())
         }
 
+        // Lengths that are not numbers, infinite or absurd leave the dialog where it belongs, at
+        // the size it has without them; none sets the popup placing itself for ever.
+        function test_dialogGeometryWithHostileLengths_data() {
+            return [
+                { tag: "padding not a number", property: "padding", value: NaN },
+                { tag: "padding huge negative", property: "padding", value: -1e300 },
+                { tag: "spacing not a number", property: "spacing", value: NaN },
+                { tag: "spacing infinite", property: "spacing", value: Infinity },
+                { tag: "maximum width infinite", property: "maximumWidth", value: Infinity, sameWidth: true },
+                { tag: "maximum width minus infinity", property: "maximumWidth", value: -Infinity, sameWidth: true },
+                { tag: "maximum width not a number", property: "maximumWidth", value: NaN, sameWidth: true },
+                { tag: "maximum width huge negative", property: "maximumWidth", value: -1e300, sameWidth: true }
+            ]
+        }
+        function test_dialogGeometryWithHostileLengths(data) {
+            const reference = openPopup(promptComponent)
+            const dialog = openPopup(promptComponent)
+            dialog[data.property] = data.value
+            wait(50)
+            for (const length of [dialog.x, dialog.y, dialog.width, dialog.height, dialog.implicitWidth, dialog.implicitHeight]) {
+                verify(isFinite(length), "finite geometry: " + [dialog.x, dialog.y, dialog.width, dialog.height])
+            }
+            verify(dialog.width > 0 && dialog.height > 0)
+            verify(dialog.x >= 0 && dialog.y >= 0)
+            verify(dialog.x + dialog.width <= root.Window.window.width && dialog.y + dialog.height <= windowHeight())
+            if (data.sameWidth) {
+                compare(dialog.width, reference.width)
+                compare(dialog.height, reference.height)
+            }
+        }
+
         function test_dialogStandardButtonsFollowProperty() {
             const dialog = openPopup(dialogComponent)
             verify(dialog.standardButton(QQC2.Dialog.Ok))

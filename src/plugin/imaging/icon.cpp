@@ -961,7 +961,10 @@ bool Icon::storePaintedSize()
 
 QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    if (LumoranaQt::isNull(m_source) || qFuzzyIsNull(width()) || qFuzzyIsNull(height())) {
+    // Under a pixel, negative or not a number: nothing to draw, so no node. A texture node left
+    // without a texture crashes the software scene graph.
+    const QRect itemRect(0, 0, wholePixels(width()), wholePixels(height()));
+    if (LumoranaQt::isNull(m_source) || itemRect.isEmpty() || m_icon.isNull()) {
         delete node;
         return nullptr;
     }
@@ -969,21 +972,23 @@ QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         return node;
     }
 
+    const auto texture = ImageTexturesCache::instance()->loadTexture(window(), m_icon, QQuickWindow::TextureCanUseAtlas);
+    if (!texture) {
+        delete node;
+        return nullptr;
+    }
     auto mNode = dynamic_cast<ManagedTextureNode *>(node);
     if (!mNode) {
         delete node;
         mNode = new ManagedTextureNode;
     }
 
-    const QRect itemRect(0, 0, wholePixels(width()), wholePixels(height()));
+    mNode->setTexture(texture);
     QRect targetRect = itemRect;
-    if (itemRect.width() != 0 && itemRect.height() != 0 && !m_icon.isNull()) {
-        mNode->setTexture(ImageTexturesCache::instance()->loadTexture(window(), m_icon, QQuickWindow::TextureCanUseAtlas));
-        if (m_icon.size() != itemRect.size()) {
-            const QSize fitted = m_icon.size().scaled(itemRect.size(), Qt::KeepAspectRatio);
-            targetRect = QRect(QPoint(0, 0), fitted);
-            targetRect.moveCenter(itemRect.center());
-        }
+    if (m_icon.size() != itemRect.size()) {
+        const QSize fitted = m_icon.size().scaled(itemRect.size(), Qt::KeepAspectRatio);
+        targetRect = QRect(QPoint(0, 0), fitted);
+        targetRect.moveCenter(itemRect.center());
     }
     mNode->setRect(targetRect);
     if (smooth()) {
