@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Script mode (cmake -DSOURCE=<file.qml> -DOUTPUT=<file.qml> -P LumoranaBundle.cmake): writes the
 # file for Qt 6 with the versions of Qt's own imports dropped. Qt 5 needs them; Qt 6 hides from a
 # versioned import whatever its modules gained since, the items' palette among it.

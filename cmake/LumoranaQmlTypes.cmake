@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Writes the type information of a QML module with qmlplugindump: the plugin's native types and
 # every component file that the module registers and the style bundle holds.
 # Script mode: cmake -DQMLPLUGINDUMP=... -DMODULE=... -DVERSION=... -DIMPORT_DIR=... -DOUTPUT=...

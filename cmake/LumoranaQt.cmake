@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Chooses the Qt major the tree is built against and finds it. Everything after this uses the
 # versionless Qt:: targets and the variables set here, so that the two builds differ only here.
 #   LUMORANA_QT_MAJOR        5 or 6 (cache; when unset Qt 5.15 wins if installed, the reference build)

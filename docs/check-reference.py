@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 """Checks that the generated reference covers the module's whole public QML API.
 
 Reads what the module registers (src/plugin/lumoranaplugin.cpp), the native types' members as the

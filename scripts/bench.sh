@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release and runs every side-by-side pair, interleaved over rounds
 # (round 1 runs every benchmark, then round 2 runs every benchmark, ...), under Xvfb, then prints
 # one line per pair: project figure, peer figure and project / peer, medians over the rounds.

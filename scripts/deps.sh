@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the tests and the gallery need.
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
@@ -13,6 +15,8 @@ packages=(
   libqt5opengl5-dev libgl1-mesa-dri libegl-mesa0 libgles2 libegl1 libgl1
   xvfb xauth fonts-dejavu-core adwaita-icon-theme libqt5svg5
   python3
+  # Licence metadata of every file, checked by tst_reuse.
+  reuse
   # Appearance's test runs a private session bus with a stand-in desktop portal.
   dbus-daemon
   qdoc-qt5 qhelpgenerator-qt5

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Builds the API reference: HTML pages and a Qt help file (.qch) for Qt Creator and Qt Assistant.
 #
 #   scripts/docs.sh [--build-dir DIR] [--output DIR] [--no-build]

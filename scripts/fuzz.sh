@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and libFuzzer (plus the address and undefined-behaviour
 # sanitizers) and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 600] [build directory, default build-fuzz]

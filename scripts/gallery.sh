@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Builds Lumorana and starts the gallery.
 # With a display it opens the gallery window. Without one (no DISPLAY), or with --screenshots,
 # it runs the gallery under Xvfb, saves every page as a PNG and prints the paths.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Builds the whole project with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer
 # and runs the full test suite on it. Any report from our own code fails the run.
 # Usage: scripts/test-sanitizers.sh [build directory]   (default: build-asan)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Builds Lumorana and runs the whole test suite headless under Xvfb.
 # Usage: scripts/test.sh [--qt 5|6] [build directory]
 #   --qt 5 (the default) builds against Qt 5.15 in build/, --qt 6 against Qt 6 in build-qt6/.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Extracts the texts the default style's components show by themselves into the translation
 # template translations/lumorana_bundle.ts. Translators start their catalogue from it; lrelease
 # turns a catalogue into the liblumorana2plugin_qt.qm an application package ships under

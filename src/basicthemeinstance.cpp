@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #include "basicthemeinstance_p.h"
 #include "appearance.h"
 #include "basictheme_p.h"

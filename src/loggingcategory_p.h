@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef LUMORANA_LOGGINGCATEGORY_P_H
 #define LUMORANA_LOGGINGCATEGORY_P_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The few places where Qt 5.15 and Qt 6 spell the same thing differently, so that the rest of
 // the code reads the same on both.
 #pragma once

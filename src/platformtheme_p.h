@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef LUMORANA_PLATFORMTHEME_P_H
 #define LUMORANA_PLATFORMTHEME_P_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #include "platformthemedata.h"
 #include "platformtheme_p.h"
 #include "platformthemeevents.h"

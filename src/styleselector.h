@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef LUMORANA_STYLESELECTOR_H
 #define LUMORANA_STYLESELECTOR_H
 

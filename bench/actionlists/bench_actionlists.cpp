@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Long action lists given from script: 10,000 actions assigned to a menu dialog or a global
 // drawer, which then opens, makes its rows, triggers one and goes. Side by side with what an
 // application would write with Qt Quick Controls alone: a Dialog or a Drawer holding a ListView

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Palette extraction of a 128 by 128 image and of a full-size photograph: the extraction alone,
 // side by side with node-vibrant on the same files at 128, 1024 and 4096 pixels a side, and the
 // GUI thread's time per source change (the extraction itself runs on the thread pool).

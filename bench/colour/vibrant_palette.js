@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Times node-vibrant's palette extraction, for comparison with ImageColors.
 // Usage: node vibrant_palette.js <decoding|pixels> <quality> <iterations> <file>
 //   decoding: each extraction decodes the file, as Vibrant.from(file).getPalette() does;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/columnview/bench_columnviewlayout
 // The cost of one layout pass should grow linearly with the number of columns.
 #include "columnview.h"

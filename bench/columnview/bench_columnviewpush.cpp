@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/columnview/bench_columnviewpush [pages...]
 //              [--only=columns|bare|stack]
 // Pushes pages onto a ColumnView (with the default bundle's separators, and without them) and

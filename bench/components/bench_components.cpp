@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Components beside the Qt Quick Controls 2 peer doing the same work: creating N instances up to
 // their first frame (polish, synchronisation and rendering, read back), and the heap each instance
 // holds while shown. Both sides run in one process under one Qt Quick Controls style, the one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Icons side by side with the plain Image item a user would otherwise reach for: the first frame
 // of 100 items showing the same picture in one window, and the cost of judging whether an image is
 // monochrome. The engine and the window are made once, outside the figures; rounds alternate

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Scrolls a 10,000-row list from top to bottom with DelegateRecycler rows beside the same list
 // with the view's own reuse (reuseItems) and with plain delegates, interleaved over rounds, both
 // without rendering and rendered frame by frame. The recyclers sit in a plain view, which makes a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/navigation/bench_pagerouter
 // Pairs: a router pushing and popping fresh pages beside a StackView doing the same with the same
 // page component, cached pages beside fresh ones, and navigateToRoute over N routes (N - 1 cached

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Frame cost of 1,000 shadowed rectangles beside what a user would pick instead: plain
 // rectangles with radius and border (no shadow), and rectangles each with a DropShadow effect.
 // Run it on the software back end too (QT_QUICK_BACKEND=software), where the items are painted.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Start-up: the first frame of a window showing one page of Lumorana components beside the same
 // page built from Qt Quick Controls 2 controls. Every start runs in a fresh process (this program
 // started again with --child), so that neither side finds the other's types, files or glyphs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Shared by the side-by-side benchmarks: one machine-readable line per pair, collected by
 // scripts/bench.sh, and the small helpers every pair needs.
 //

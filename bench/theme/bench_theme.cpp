@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // A tree of 10,000 themed items under one owning root: the cost of a root colour change until every
 // theme has emitted its coalesced signals, the cost of attaching the themes, and memory per theme.
 // Side by side with QML: the same items with a colour bound to Lumo.Theme against the same items

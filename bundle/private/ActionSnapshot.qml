@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQml 2.15
 
 // A copy of a list of actions for views to read, taken again once per change of the list

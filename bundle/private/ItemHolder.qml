@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQuick 2.15
 
 // Shows one item as its own child, as large as itself, and takes its implicit size from it. A

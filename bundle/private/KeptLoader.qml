@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQuick 2.15
 
 // Makes its item the first time it is `needed`, and keeps it when it no longer is: an optional

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 """Mends what qdoc cannot say on the generated pages.
 
 - Base types. qdoc takes a component's base type from the root object of its file (not from

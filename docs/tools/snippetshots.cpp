@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Draws the pictures of the API reference: each example of docs/snippets as it looks, at a
 // phone's width in tablet mode and at the example's own width in the desktop form, in the light
 // and the dark colour scheme. The reference is built from these, so its pictures always show

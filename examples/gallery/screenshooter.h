@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef GALLERY_SCREENSHOOTER_H
 #define GALLERY_SCREENSHOOTER_H
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 """Walks the gallery through the real accessibility stack, as a screen reader does.
 
 Starts a private X server, a private session bus and the accessibility bus with its registry

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #include "bundlecomponents.h"
 
 #include <documentview.h>
@@ -391,7 +393,8 @@ private Q_SLOTS:
         QTest::newRow("swipe row, inline action") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: true\n"
                                                               " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
                                                 << "Delete Lunch on Friday?" << true;
-        QTest::newRow("swipe row, handle") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: false\n"
+        // The handle shows in the touch form.
+        QTest::newRow("swipe row, handle") << QByteArray("Lumo.SwipeListItem { id: probe; width: 300; text: \"Lunch on Friday?\"; alwaysVisibleActions: false; __touch: true\n"
                                                        " actions: [ Lumo.Action { text: \"Delete\"; icon.name: \"edit-delete\" } ] }")
                                          << "Actions for Lunch on Friday?" << true;
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Runs one start-up scenario in a fresh process and prints what the core library decided, as JSON.
 // The style chain and the plugin search are computed once per process, so each scenario of the
 // tests that use this needs a process of its own.

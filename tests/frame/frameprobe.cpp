@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Starts an application the way a scenario asks, loads the module and prints, as JSON, what the
 // module frame decided. Translations are loaded once per process and the settings are read once
 // per process, so every scenario needs a process of its own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Off Android the module shows the desktop form: no tablet mode, not mobile, and touch input
 // reported only while a touch screen is used.
 #include <settings.h>

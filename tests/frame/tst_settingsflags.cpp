@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The flag rules of Settings, driven through its native setters (linked in, no QML engine).
 #include <settings.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Every component of the module, given hostile property values while shown, opened and destroyed.
 # It loads the module from the build's QML folder, so it waits for the plugin and its style.
 lumorana_add_fuzz_target(components SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/components/fuzz_components.cpp

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Replays a fuzz target's corpus without libFuzzer: every file given (or found in a given folder)
 // is fed to the target once. A crash or a sanitizer report fails the run.
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // How large an Icon renders: an item of any size is drawn from an image of bounded pixels, which
 // the scene graph scales up, and a small file that decodes large is read scaled down.
 #include "icon.h"

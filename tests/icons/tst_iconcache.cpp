@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Icons showing the same picture at the same size decode it once, whether given by theme name or
 // by file, and a change of the icon theme shows the new theme's pictures.
 #include "icon.h"

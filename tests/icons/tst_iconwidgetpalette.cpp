@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Icons in an application built on QApplication, where the widget style draws the disabled and
 // selected pictures of an icon from the application palette.
 #include <testpackage.h>

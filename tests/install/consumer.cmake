@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix, builds the consumer against it with find_package and runs
 # it with a clean environment: only the display (and a sanitizer runtime, if the build has one).
 # Variables: BUILD_DIR, SOURCE_DIR, WORK_DIR, LAUNCHER (compiler launcher), PRELOAD (sanitizer runtime),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Text that comes from outside the application, shown by the components that show it: markup in
 // it stays text, styled text where the application asks for it fetches no image from the network,
 // and its links open only through the application's handler. A local HTTP server records every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef NAVIGATION_FIXTURE_H
 #define NAVIGATION_FIXTURE_H
 

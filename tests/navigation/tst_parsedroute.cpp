@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The identities that route data is cached under: shared by equal values, gone with their last
 // holder, and found without looking through every value seen before.
 #include <parsedroute.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
@@ -175,7 +177,8 @@ Item {
 
             const list = settings.__categoryList
             list.forceActiveFocus()
-            keyClick(Qt.Key_Down)
+            // The list's focus goes back to the row last used, which becomes the current one.
+            compare(list.currentIndex, 0)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
             compare(settings.currentIndex, 1)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
@@ -57,8 +59,9 @@ Item {
                 { tag: "TextArea", w: g * 10, h: Math.max(ch, fh + s * 4) },
                 { tag: "ComboBox", w: g * 8, h: ch },
                 { tag: "SpinBox", w: g * 7, h: ch },
-                { tag: "Slider", w: g * 10, h: handle + s * 2 },
-                { tag: "RangeSlider", w: g * 10, h: handle + s * 2 },
+                // A finger's worth across the groove in tablet mode.
+                { tag: "Slider", w: g * 10, h: Math.max(handle + s * 2, Lumo.Settings.tabletMode ? g * 2.75 : 0) },
+                { tag: "RangeSlider", w: g * 10, h: Math.max(handle + s * 2, Lumo.Settings.tabletMode ? g * 2.75 : 0) },
                 { tag: "Dial", w: g * 5, h: g * 5 },
                 { tag: "Tumbler", w: g * 3, h: g * 8 },
                 { tag: "ProgressBar", w: g * 10, h: s * 1.5 },

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // What the bytes of an icon download decode to: images of any size the header admits were
 // decoded in full before, so a tiny file could claim gigabytes of pixels.
 #include "icon.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Mnemonic labels holding literal ampersands read the same whether or not Alt is held or the
 // control is disabled. An ampersand written "&&" before a space used to come out doubled.
 #include "mnemonicattached.h"

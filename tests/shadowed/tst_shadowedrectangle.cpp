@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The QML-facing side of the shadowed rectangles: defaults, change signals, groups and sources.
 
 #include <testpackage.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Renders shadowed rectangles in a real window and compares every pixel with the distance fields
 // evaluated here on the CPU. One executable, one process per graphics back end.
 

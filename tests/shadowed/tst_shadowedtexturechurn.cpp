@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Shadowed textures created and destroyed in bulk while the threaded render loop draws them, with
 // sources of their own and one shared source whose layer comes and goes: the render thread must
 // never see a texture or node of an item that is gone. Bounded in time; the survivors are checked.

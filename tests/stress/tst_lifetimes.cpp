@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Objects destroyed in the middle of operations that hold references to them. Each case checks
 // what the survivors show afterwards: no dangling entries, the right counts, and that they still work.
 #include <testpackage.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Runs a test on an X server of its own: keyboard focus, window activation and the clipboard then
 # belong to that test alone while the others run beside it on the suite's shared server.
 # Usage: own-display.sh <program> [arguments...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Appearance's System scheme follows the desktop: the portal's colour-scheme setting on a private
 // session bus with a stand-in portal, flipped live, or the palette where no portal answers.
 #include <appearance.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The default style's shipped schemes, read back through the attached Theme of real items: every
 // text colour of every colour set against both of the set's backgrounds, computed as WCAG
 // contrast here, and a change of scheme or accent re-colouring items that already exist.

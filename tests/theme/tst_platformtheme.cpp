@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The theme's native interface: what style implementations and the core rely on.
 #include <testpackage.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The theme definition is loaded once per process, so each scenario here runs in a process of its
 // own (see CMakeLists.txt), with its own style bundle and, for style plugins, its own style.
 #include <messagecatcher.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 """What QML tools see of the module: qmllint over the bundle, the gallery and the README's
 examples, and the type information file against the plugin's registrations.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Icons and colour: the Icon item, the image reader behind icons and palettes, palette extraction
 # and colour utilities.
 set(lumorana_imaging_sources

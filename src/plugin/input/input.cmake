@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Input: the wheel handler, mnemonics, input method hints, spell checking and scene positions.
 set(lumorana_input_sources
     ${CMAKE_CURRENT_LIST_DIR}/inputmethod.cpp

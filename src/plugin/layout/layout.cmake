@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Layout helpers: the toolbar layout and its delegates, form layout data, size groups and the
 # delegate recycler.
 set(lumorana_layout_sources

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The QML interface of the column view; the operations behind it are in columnview_p.cpp.
 #include "columnview.h"
 #include "columnview_p.h"

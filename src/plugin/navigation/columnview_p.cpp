@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Operations on the column view's private part: its notifications, the columns joining and
 // leaving, and the current column. The layout, the slide, the separators and the drag each have a
 // file of their own beside this one.

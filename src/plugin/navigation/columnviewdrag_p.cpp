@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The column view's input: dragging the row with mouse or touch, the drag threshold and the back
 // and forward mouse buttons.
 #include "columnview_p.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The column view's layout of the row: column widths, the layout pass, pinned columns and
 // finding the column at a point.
 #include "columnview_p.h"

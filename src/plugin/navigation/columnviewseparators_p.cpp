@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The column view's separators: which columns are in sight, the separators they carry, and
 // handing spare separators on to the columns that come into sight.
 #include "columnview_p.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The column view's slide: moving the row to a position, animated or not, snapping to a column
 // and what follows the end of a slide.
 #include "columnview_p.h"

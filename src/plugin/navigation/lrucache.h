@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef LRUCACHE_H
 #define LRUCACHE_H
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Navigation: the column view and its attached type, the page router, its routes, preloading and
 # caches, and the page pool.
 set(lumorana_navigation_sources

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # The scene-graph part of the plugin: the distance-field materials, their shaders and the painted
 # fallback. Where a whole class differs between Qt majors, the file carries the major in its name
 # (name_qt5.cpp, name_qt6.cpp) and only the one for the Qt being built is compiled.

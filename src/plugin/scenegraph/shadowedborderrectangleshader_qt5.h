@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef SHADOWEDBORDERRECTANGLESHADER_QT5_H
 #define SHADOWEDBORDERRECTANGLESHADER_QT5_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef SHADOWEDRECTANGLESHADER_QT5_H
 #define SHADOWEDRECTANGLESHADER_QT5_H
 

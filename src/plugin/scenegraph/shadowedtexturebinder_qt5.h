@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef SHADOWEDTEXTUREBINDER_QT5_H
 #define SHADOWEDTEXTUREBINDER_QT5_H
 

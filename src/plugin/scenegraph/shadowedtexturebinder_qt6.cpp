@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #include "shadowedtexturebinder_qt6.h"
 
 QSGTexture *ShadowedTextureBinder::texture(QSGMaterialShader::RenderState &state, QSGTexture *texture)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #include "shadowedtextureshader_qt5.h"
 #include "shadowedtexturematerial.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef SHADOWEDTEXTURESHADER_QT5_H
 #define SHADOWEDTEXTURESHADER_QT5_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #include "cornersgroup.h"
 
 CornersGroup::CornersGroup(QObject *parent)

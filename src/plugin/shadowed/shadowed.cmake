@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Shadowed shapes: the rectangle and texture items and their border, corner and shadow groups
 # (their nodes are in scenegraph/).
 set(lumorana_shadowed_sources

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 #ifndef LUMORANAPLUGIN_LOGGINGCATEGORY_H
 #define LUMORANAPLUGIN_LOGGINGCATEGORY_H
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Utilities: settings, translations and language changes, the copy helper, name utilities,
 # avatar groups, enums and the plugin's logging category.
 set(lumorana_util_sources

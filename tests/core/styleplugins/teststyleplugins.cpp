@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Style plugins built only for the tests: each variant is compiled with one of the macros below.
 #include <lumoranapluginfactory.h>
 #include <units.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQuick 2.15
 
 // A theme of the old kind: a plain object with colour properties and propagation methods.

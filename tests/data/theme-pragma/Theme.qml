@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // A theme written as a singleton, as older styles did.
 pragma Singleton
 import QtQuick 2.15

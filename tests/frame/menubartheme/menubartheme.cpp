@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // A platform theme that offers a native menu bar, as desktop sessions with a global menu do.
 #include <qpa/qplatformmenu.h>
 #include <qpa/qplatformtheme.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // ColorUtils adjustments from outside JSON: the text is parsed by the script engine's JSON.parse
 // (never evaluated as code) and handed to adjustColor and scaleColor as the JavaScript object
 // QML would pass. A "balance" number also drives the interpolation and tint operations.

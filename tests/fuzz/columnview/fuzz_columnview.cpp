@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Sequences of ColumnView operations, read from the input: insert, move, remove, replace, pop,
 // clear, assign contentChildren, set currentIndex and columnWidth, destroy or reparent a page,
 // put a page into the row or the view directly, run the event loop, with positions that may be negative or out of range. After every step the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Hostile property values for every component of the module, read from the input: which type,
 // then steps that set a writable property to null, undefined, NaN, plus or minus infinity, a
 // 1 MB string, a value of the wrong type, a list of 10,000 numbers or nulls or an object of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The bytes of an icon download, as Icon decodes them: the format is guessed from the file name of
 // the URL (chosen by the first byte), then from the content. Whatever arrives, the result is a
 // null image or one no larger than an icon download may be.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Answers of an asynchronous image provider in any order and at any time, against icons that
 // change their source and size, or die, while they wait. After every step: each source change asks
 // at most once, the status tells how the current source went, the icon shows what the current

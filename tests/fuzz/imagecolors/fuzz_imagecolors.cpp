@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Palette computation on small images from outside data: a size, a pixel format (premultiplied
 // ones included, where bytes can hold impossible values), a colour table and raw pixels, with
 // theme colours that decide the legibility adjustment.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Mnemonic labels from outside text: markers stripped, characters ranked, and sequences assigned
 // and taken away across several controls of different weights, some disabled or destroyed on the way.
 #include "fuzzsupport.h"

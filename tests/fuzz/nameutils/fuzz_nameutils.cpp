@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Initials, the initials-suitability rule and the avatar colour of names from outside text, read
 // both as UTF-8 and as raw UTF-16 (which reaches lone surrogates).
 #include "fuzzsupport.h"

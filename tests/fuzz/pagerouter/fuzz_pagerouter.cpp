@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Route values for the page router from outside JSON (parsed by the script engine's JSON.parse,
 // never evaluated): a string, an object with "route" and "data", or a list of these. The router
 // parses them, compares them and runs the navigation calls that need no page stack.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Shows a heading of the style and checks that it was drawn; exits with 0 only then.
 #include <QGuiApplication>
 #include <QImage>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 The Lumorana developers
+# SPDX-License-Identifier: MIT
 # Runs the README's qmlscene example exactly as the README shows it, from a folder holding only that
 # file. Variables: README, QMLSCENE, WORK_DIR
 file(READ "${README}" readme)

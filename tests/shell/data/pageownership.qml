@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 import QtQuick 2.15
 import org.zeq.lumorana 2.20 as Lumo
 

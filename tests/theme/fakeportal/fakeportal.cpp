@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // A stand-in for the desktop portal's settings on a private session bus: it answers the
 // colour-scheme setting, and each number written to its standard input becomes the new value,
 // announced with SettingChanged as the real portal does. With --without-read-one it offers only

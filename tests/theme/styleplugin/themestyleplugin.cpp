@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // A style plugin that brings its own theme implementation, for the theme attachment tests.
 #include <lumoranapluginfactory.h>
 #include <platformtheme.h>

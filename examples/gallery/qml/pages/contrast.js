@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 .pragma library
 
 // Black or white, whichever reads better on the given fill: the gallery's samples of colours

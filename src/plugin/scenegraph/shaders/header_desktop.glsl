@@ -1,4 +1,6 @@
 #version 120
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Desktop OpenGL 2.1: precision qualifiers mean nothing here, so they compile away.
 #ifndef lowp
 #define lowp

@@ -1,4 +1,6 @@
 #version 100
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // OpenGL ES 2.0: fwidth() needs the standard derivatives extension.
 #extension GL_OES_standard_derivatives : enable
 // ES fragment stages have no default float precision.

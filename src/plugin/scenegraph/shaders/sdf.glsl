@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Signed distance functions: negative inside a shape, zero on its outline, positive outside.
 // The low-power programs put sdf_lowpower.glsl first, which picks the cheaper sdf_render.
 

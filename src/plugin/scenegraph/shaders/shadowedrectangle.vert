@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // The one vertex program: uv runs from -aspect at the top-left vertex to +aspect at the
 // bottom-right one, so a uv unit has the same length on both axes.
 #ifdef BAKED

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Fills a rounded rectangle, the texture blended over the fill inside the outline; no shadow, the quad is the item itself.
 #ifdef BAKED
 // Baked for Qt 6: the values live in the uniform block of qt6/header.glsl.

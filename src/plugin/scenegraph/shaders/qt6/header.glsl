@@ -1,4 +1,6 @@
 #version 440
+// SPDX-FileCopyrightText: 2027 The Lumorana developers
+// SPDX-License-Identifier: MIT
 // Vulkan-style GLSL, baked at build time into every shading language the scene graph may run. The
 // distance-field library and a program of the OpenGL ones follow this header; BAKED gives them the
 // declarations of this form. All programs share one uniform block, which both stages must declare
