@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY2(warnings.size() >= 2, qPrintable(warnings.join('\n')));
         QCOMPARE(warnings.takeLast(), QStringLiteral("Invalid Theme file, using default Basic theme."));
         for (const QString &error : qAsConst(warnings)) {
-            QVERIFY2(error.startsWith(QLatin1String("qrc:/android_rcc_bundle/qml/org/zeq/lumorana.2/Theme.qml:6:")),
+            QVERIFY2(error.startsWith(QLatin1String("qrc:/android_rcc_bundle/qml/org/zeq/lumorana.2/Theme.qml:8:")),
                      qPrintable(error));
         }
         QCOMPARE(themeOf(scenario.tree.data())->textColor(), QColor(builtInText));
