@@ -41,9 +41,11 @@ QObject *themeParent(QObject *object)
     if (auto item = qobject_cast<QQuickItem *>(object)) {
         if (QQuickItem *parentItem = item->parentItem()) {
             // Most items are the object children of their visual parent: no name to compare.
+            // The owner may be in its destructor (deleting its children), so it is asked only by
+            // name, and only for items on an overlay.
             QObject *owner = item->parent();
-            if (owner && owner != parentItem && !qobject_cast<QQuickItem *>(owner) && owner->inherits("QQuickPopup")
-                && parentItem->inherits("QQuickOverlay")) {
+            if (owner && owner != parentItem && parentItem->inherits("QQuickOverlay") && !owner->inherits("QQuickItem")
+                && owner->inherits("QQuickPopup")) {
                 return owner;
             }
             return parentItem;
